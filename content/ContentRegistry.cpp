@@ -1,0 +1,12 @@
+#include "content/ContentRegistry.h"
+
+#include "content/Boot/BootScene.h"
+#include "engine/core/Engine.h"
+
+namespace content {
+
+void ContentRegistry::RegisterScenes(engine::Engine& engine) {
+    engine.RegisterScene(BootScene::kName, 0, &BootScene::Build);
+}
+
+}  // namespace content

@@ -1,0 +1,92 @@
+#include "engine/core/Component.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/core/Time.h"
+#include "engine/platform/Log.h"
+
+namespace engine {
+
+Component::Component() = default;
+Component::~Component() = default;
+
+Transform* Component::transform() const { return gameObject_ != nullptr ? gameObject_->transform() : nullptr; }
+
+void Component::setEnabled(bool enabled) {
+    if (enabled_ == enabled) return;
+    enabled_ = enabled;
+    if (gameObject_ != nullptr) Engine::Current().OnComponentEnabledChanged(*this);
+}
+
+bool Component::isActiveAndEnabled() const {
+    return enabled_ && gameObject_ != nullptr && gameObject_->activeInHierarchy();
+}
+
+const std::string& Component::tag() const {
+    static const std::string untagged = "Untagged";
+    return gameObject_ != nullptr ? gameObject_->tag() : untagged;
+}
+
+bool Component::CompareTag(std::string_view tag) const { return gameObject_ != nullptr && gameObject_->CompareTag(tag); }
+
+RoutineHandle Component::StartRoutine(Routine routine) {
+    if (gameObject_ == nullptr || !gameObject_->activeInHierarchy()) {
+        Log::Error("[Engine]: " + TypeName() + " cannot start a routine while its object '" +
+                   (gameObject_ ? gameObject_->name() : std::string()) + "' is inactive");
+        return {};
+    }
+    return Engine::Current().routines().Start(*this, std::move(routine));
+}
+
+void Component::StopRoutine(RoutineHandle handle) {
+    if (handle) Engine::Current().routines().Stop(handle.id);
+}
+
+void Component::StopAllRoutines() { Engine::Current().routines().StopAllFor(*this); }
+
+void Component::RegisterOperation(std::string name, std::function<void()> operation) {
+    if (!operations_) operations_ = std::make_unique<std::unordered_map<std::string, std::function<void()>>>();
+    (*operations_)[std::move(name)] = std::move(operation);
+}
+
+bool Component::HasOperation(std::string_view name) const {
+    return operations_ && operations_->find(std::string(name)) != operations_->end();
+}
+
+bool Component::CallOperation(std::string_view name) {
+    if (operations_) {
+        auto it = operations_->find(std::string(name));
+        if (it != operations_->end()) {
+            std::function<void()> operation = it->second;  // it may unregister itself
+            operation();
+            return true;
+        }
+    }
+    Log::Error("[Engine]: " + TypeName() + " has no operation named '" + std::string(name) + "'");
+    return false;
+}
+
+void Component::Invoke(std::string_view name, float delay) {
+    Engine& engine = Engine::Current();
+    engine.invokes().Schedule(*this, name, engine.clocks().time + delay, 0.0f);
+}
+
+void Component::InvokeRepeating(std::string_view name, float delay, float rate) {
+    Engine& engine = Engine::Current();
+    engine.invokes().Schedule(*this, name, engine.clocks().time + delay, rate);
+}
+
+void Component::CancelInvoke() { Engine::Current().invokes().Cancel(*this); }
+void Component::CancelInvoke(std::string_view name) { Engine::Current().invokes().Cancel(*this, name); }
+bool Component::IsInvoking() const { return Engine::Current().invokes().IsPending(*this); }
+bool Component::IsInvoking(std::string_view name) const { return Engine::Current().invokes().IsPending(*this, name); }
+
+void Component::RequestDestroy() {
+    destroyRequested_ = true;
+    Engine::Current().QueueDestroy(*this);
+}
+
+void Component::DestroyNow() { Engine::Current().DestroyComponentNow(*this); }
+
+}  // namespace engine

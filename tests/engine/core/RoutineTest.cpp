@@ -1,0 +1,220 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/Wait.h"
+#include "tests/fixtures/EngineTest.h"
+
+using engine::GameObject;
+using engine::Routine;
+using engine::Wait;
+
+namespace {
+
+struct Host : engine::Component {
+    std::vector<std::string> notes;
+    int counter = 0;
+};
+
+class RoutineTest : public testing_support::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        object = GameObject::Create("host");
+        host = object->AddComponent<Host>();
+    }
+    GameObject* object = nullptr;
+    Host* host = nullptr;
+};
+
+Routine WaitSeconds(Host& h, float seconds) {
+    h.notes.push_back("begin");
+    co_await Wait::Seconds(seconds);
+    h.notes.push_back("end");
+}
+
+Routine CountFrames(Host& h) {
+    for (;;) {
+        ++h.counter;
+        co_await Wait::NextFrame();
+    }
+}
+
+TEST_F(RoutineTest, RunsSynchronouslyUpToItsFirstWait) {
+    host->StartRoutine(WaitSeconds(*host, 1.0f));
+    EXPECT_EQ(host->notes, (std::vector<std::string>{"begin"}));
+}
+
+TEST_F(RoutineTest, ScaledWaitStandsStillAtTimeScaleZeroWhileRealWaitGoesOn) {
+    auto realWait = [](Host& h) -> Routine {
+        co_await Wait::RealSeconds(0.5f);
+        h.notes.push_back("real");
+    };
+    host->StartRoutine(WaitSeconds(*host, 0.5f));
+    host->StartRoutine(realWait(*host));
+    engine::Time::setTimeScale(0.0f);
+    StepSeconds(2.0f);
+    EXPECT_EQ(host->notes, (std::vector<std::string>{"begin", "real"}));
+    engine::Time::setTimeScale(1.0f);
+    StepSeconds(0.6f);
+    EXPECT_EQ(host->notes, (std::vector<std::string>{"begin", "real", "end"}));
+}
+
+TEST_F(RoutineTest, NextFrameResumesOncePerFrameFromTheFollowingFrame) {
+    host->StartRoutine(CountFrames(*host));
+    EXPECT_EQ(host->counter, 1);
+    Step(3);
+    EXPECT_EQ(host->counter, 4);
+}
+
+TEST_F(RoutineTest, DeactivatingTheHostStopsItButDisablingDoesNot) {
+    host->StartRoutine(CountFrames(*host));
+    host->setEnabled(false);
+    Step(2);
+    EXPECT_EQ(host->counter, 3);
+    object->SetActive(false);
+    Step(2);
+    object->SetActive(true);
+    Step(2);
+    EXPECT_EQ(host->counter, 3);
+    EXPECT_EQ(engine->routines().RunningCount(), 0u);
+}
+
+TEST_F(RoutineTest, DestroyingTheHostStopsIt) {
+    host->StartRoutine(CountFrames(*host));
+    engine::Object::Destroy(object);
+    Step(3);
+    EXPECT_EQ(engine->routines().RunningCount(), 0u);
+}
+
+TEST_F(RoutineTest, StartingCannotHappenOnAnInactiveObject) {
+    object->SetActive(false);
+    EXPECT_FALSE(host->StartRoutine(CountFrames(*host)));
+    EXPECT_TRUE(log->Contains(engine::LogLevel::Error, "cannot start a routine"));
+}
+
+TEST_F(RoutineTest, NestedRoutineRunsAtOnceAndTheOuterGoesOnWhenItEnds) {
+    auto inner = [](Host& h) -> Routine {
+        h.notes.push_back("inner begin");
+        co_await Wait::NextFrame();
+        h.notes.push_back("inner end");
+    };
+    auto outer = [inner](Host& h) -> Routine {
+        h.notes.push_back("outer begin");
+        co_await inner(h);
+        h.notes.push_back("outer end");
+    };
+    host->StartRoutine(outer(*host));
+    EXPECT_EQ(host->notes, (std::vector<std::string>{"outer begin", "inner begin"}));
+    Step();
+    EXPECT_EQ(host->notes, (std::vector<std::string>{"outer begin", "inner begin", "inner end", "outer end"}));
+}
+
+TEST_F(RoutineTest, RoutineStartedInsideARoutineRunsOnItsOwnAndCanBeAwaited) {
+    auto child = [](Host& h) -> Routine {
+        co_await Wait::Seconds(0.1f);
+        h.notes.push_back("child");
+    };
+    auto parent = [child](Host& h) -> Routine {
+        engine::RoutineHandle started = h.StartRoutine(child(h));
+        h.notes.push_back("parent started child");
+        co_await Wait::For(started);
+        h.notes.push_back("parent after child");
+    };
+    host->StartRoutine(parent(*host));
+    StepSeconds(0.2f);
+    EXPECT_EQ(host->notes, (std::vector<std::string>{"parent started child", "child", "parent after child"}));
+}
+
+TEST_F(RoutineTest, UntilIsCheckedEveryFrameAndEndOfFrameRunsBeforeDestruction) {
+    auto waiter = [](Host& h) -> Routine {
+        co_await Wait::Until([&h] { return h.counter >= 3; });
+        h.notes.push_back("until");
+        co_await Wait::EndOfFrame();
+        h.notes.push_back("end of frame");
+    };
+    host->StartRoutine(waiter(*host));
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_TRUE(host->notes.empty());
+        ++host->counter;
+        Step();
+    }
+    EXPECT_EQ(host->notes, (std::vector<std::string>{"until", "end of frame"}));
+}
+
+TEST_F(RoutineTest, AFailingRoutineIsLoggedAndStopped) {
+    auto failing = [](Host& h) -> Routine {
+        co_await Wait::NextFrame();
+        h.notes.push_back("before");
+        throw std::runtime_error("routine broke");
+    };
+    host->StartRoutine(failing(*host));
+    Step(2);
+    EXPECT_TRUE(log->Contains(engine::LogLevel::Error, "routine broke"));
+    EXPECT_EQ(host->notes, (std::vector<std::string>{"before"}));
+    EXPECT_EQ(engine->routines().RunningCount(), 0u);
+}
+
+TEST_F(RoutineTest, StopRoutineFromInsideItself) {
+    engine::RoutineHandle handle;
+    auto selfStopping = [&handle](Host& h) -> Routine {
+        co_await Wait::NextFrame();
+        h.StopRoutine(handle);
+        h.notes.push_back("stopped");
+        co_await Wait::NextFrame();
+        h.notes.push_back("never");
+    };
+    handle = host->StartRoutine(selfStopping(*host));
+    Step(3);
+    EXPECT_EQ(host->notes, (std::vector<std::string>{"stopped"}));
+}
+
+struct Invoked : engine::Component {
+    int calls = 0;
+    Invoked() { RegisterOperation("Tick", [this] { ++calls; }); }
+};
+
+class InvokeTest : public testing_support::EngineTest {};
+
+TEST_F(InvokeTest, RunsInScaledTimeAndSurvivesDeactivation) {
+    GameObject* object = GameObject::Create("o");
+    Invoked* target = object->AddComponent<Invoked>();
+    target->Invoke("Tick", 0.5f);
+    EXPECT_TRUE(target->IsInvoking("Tick"));
+    object->SetActive(false);
+    engine::Time::setTimeScale(0.0f);
+    StepSeconds(1.0f);
+    EXPECT_EQ(target->calls, 0);
+    engine::Time::setTimeScale(1.0f);
+    StepSeconds(0.52f);
+    EXPECT_EQ(target->calls, 1);
+    EXPECT_FALSE(target->IsInvoking());
+}
+
+TEST_F(InvokeTest, RepeatsUntilCancelled) {
+    Invoked* target = GameObject::Create("o")->AddComponent<Invoked>();
+    target->InvokeRepeating("Tick", 0.1f, 0.2f);
+    StepSeconds(0.55f);
+    EXPECT_EQ(target->calls, 3);  // 0.1, 0.3, 0.5
+    target->CancelInvoke("Tick");
+    StepSeconds(1.0f);
+    EXPECT_EQ(target->calls, 3);
+}
+
+TEST_F(InvokeTest, UnknownOperationIsLogged) {
+    Invoked* target = GameObject::Create("o")->AddComponent<Invoked>();
+    target->Invoke("Missing", 0.0f);
+    Step();
+    EXPECT_TRUE(log->Contains(engine::LogLevel::Error, "Missing"));
+}
+
+TEST_F(InvokeTest, DestroyedTargetIsDropped) {
+    GameObject* object = GameObject::Create("o");
+    Invoked* target = object->AddComponent<Invoked>();
+    target->Invoke("Tick", 0.1f);
+    engine::Object::Destroy(object);
+    StepSeconds(0.5f);
+    EXPECT_EQ(engine->invokes().PendingCount(), 0u);
+}
+
+}  // namespace

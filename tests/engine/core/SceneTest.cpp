@@ -1,0 +1,134 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Scene.h"
+#include "tests/engine/core/Recorder.h"
+#include "tests/fixtures/EngineTest.h"
+
+using engine::GameObject;
+using engine::LoadSceneMode;
+using engine::Ref;
+using recorder::Journal;
+using recorder::Recorder;
+
+namespace {
+
+class SceneTest : public testing_support::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        Journal().clear();
+        for (const char* name : {"Menu", "Game", "World"}) {
+            std::string label = name;
+            engine->RegisterScene(label, static_cast<int>(builtScenes++), [label](engine::Scene& scene) {
+                GameObject::Create(label + " root", &scene)->AddComponent<Recorder>(label);
+            });
+        }
+    }
+    size_t builtScenes = 0;
+};
+
+TEST_F(SceneTest, SingleLoadReplacesEveryLoadedSceneButKeptObjects) {
+    engine->LoadScene("Menu");
+    GameObject* kept = GameObject::Create("kept");
+    engine->KeepAcrossLoads(kept);
+    Ref<GameObject> keptRef(kept);
+    Ref<GameObject> menuRoot(GameObject::Find("Menu root"));
+    ASSERT_TRUE(menuRoot);
+
+    engine->LoadScene("Game");
+    EXPECT_FALSE(menuRoot);
+    EXPECT_TRUE(keptRef);
+    EXPECT_EQ(engine->sceneCount(), 1);
+    EXPECT_EQ(engine->activeScene()->name(), "Game");
+    EXPECT_EQ(engine->activeScene()->buildIndex(), 1);
+    EXPECT_NE(GameObject::Find("kept"), nullptr);
+}
+
+TEST_F(SceneTest, LoadAskedInsideAFrameHappensAtItsEnd) {
+    engine->LoadScene("Menu");
+    Recorder* r = GameObject::Find("Menu root")->GetComponent<Recorder>();
+    r->onFrame = [this] { engine->LoadScene("Game"); };
+    Step();
+    EXPECT_EQ(engine->activeScene()->name(), "Game");
+    std::vector<std::string> j = Journal();
+    auto late = std::find(j.begin(), j.end(), "late Menu");
+    auto wake = std::find(j.begin(), j.end(), "wake Game");
+    ASSERT_NE(late, j.end());
+    ASSERT_NE(wake, j.end());
+    EXPECT_LT(late, wake);
+}
+
+TEST_F(SceneTest, BackgroundLoadStallsAtNineTenthsUntilActivationIsAllowed) {
+    engine->LoadScene("Menu");
+    auto op = engine->LoadSceneAsync("Game");
+    ASSERT_TRUE(op);
+    op->allowSceneActivation = false;
+    Step(10);
+    EXPECT_FLOAT_EQ(op->progress(), 0.9f);
+    EXPECT_FALSE(op->isDone());
+    EXPECT_EQ(engine->activeScene()->name(), "Menu");
+
+    bool completed = false;
+    op->completed.Add([&](engine::AsyncOperation&) { completed = true; });
+    op->allowSceneActivation = true;
+    Step();
+    EXPECT_TRUE(op->isDone());
+    EXPECT_TRUE(completed);
+    EXPECT_FLOAT_EQ(op->progress(), 1.0f);
+    EXPECT_EQ(engine->activeScene()->name(), "Game");
+}
+
+TEST_F(SceneTest, AdditiveLoadAndUnloadKeepTheOthers) {
+    engine->LoadScene("Game");
+    auto load = engine->LoadSceneAsync("World", LoadSceneMode::Additive);
+    Step(5);
+    ASSERT_TRUE(load->isDone());
+    EXPECT_EQ(engine->sceneCount(), 2);
+    EXPECT_EQ(engine->activeScene()->name(), "Game");
+    EXPECT_EQ(engine->GetSceneByBuildIndex(2)->name(), "World");
+    Journal().clear();
+
+    auto unload = engine->UnloadSceneAsync("World");
+    ASSERT_TRUE(unload);
+    Step();
+    EXPECT_TRUE(unload->isDone());
+    EXPECT_EQ(engine->sceneCount(), 1);
+    EXPECT_EQ(GameObject::Find("World root"), nullptr);
+    EXPECT_NE(GameObject::Find("Game root"), nullptr);
+    std::vector<std::string> j = Journal();
+    EXPECT_NE(std::find(j.begin(), j.end(), "destroy World"), j.end());
+}
+
+TEST_F(SceneTest, MovingAnObjectIntoAnotherSceneTakesItsChildren) {
+    engine->LoadScene("Game");
+    engine::Scene* other = engine->CreateScene("Other");
+    GameObject* parent = GameObject::Create("p");
+    GameObject::Create("c", parent->transform());
+    engine->MoveGameObjectToScene(parent, other);
+    EXPECT_EQ(parent->scene(), other);
+    EXPECT_EQ(parent->transform()->GetChild(0)->gameObject()->scene(), other);
+    EXPECT_EQ(other->objectCount(), 2u);
+}
+
+TEST_F(SceneTest, UnknownScenesAreLoggedNotLoaded) {
+    engine->LoadScene("Nowhere");
+    engine->LoadScene(42);
+    EXPECT_EQ(engine->LoadSceneAsync("Nowhere"), nullptr);
+    EXPECT_EQ(log->Count(engine::LogLevel::Error), 3);
+}
+
+TEST_F(SceneTest, EveryWakeOfALoadedSceneRunsBeforeAnyFirstFrame) {
+    engine->RegisterScene("Busy", 9, [](engine::Scene& scene) {
+        GameObject::Create("a", &scene)->AddComponent<Recorder>("A", 5);
+        GameObject::Create("b", &scene)->AddComponent<Recorder>("B", -5);
+    });
+    engine->LoadScene("Busy");
+    Step();
+    std::vector<std::string> j = Journal();
+    std::vector<std::string> head(j.begin(), j.begin() + 6);
+    EXPECT_EQ(head, (std::vector<std::string>{"wake B", "enable B", "wake A", "enable A", "start B", "start A"}));
+}
+
+}  // namespace
