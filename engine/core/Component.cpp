@@ -82,6 +82,21 @@ void Component::CancelInvoke(std::string_view name) { Engine::Current().invokes(
 bool Component::IsInvoking() const { return Engine::Current().invokes().IsPending(*this); }
 bool Component::IsInvoking(std::string_view name) const { return Engine::Current().invokes().IsPending(*this, name); }
 
+void Component::DeliverTrigger(TriggerPhase phase, Collider& other) {
+    if (!receivesCallbacks_) return;
+    try {
+        switch (phase) {
+            case TriggerPhase::Begin: OnTriggerBegin(other); break;
+            case TriggerPhase::Stay: OnTriggerStay(other); break;
+            case TriggerPhase::End: OnTriggerEnd(other); break;
+        }
+    } catch (const std::exception& e) {
+        Log::Error("[Engine]: " + TypeName() + " failed in a trigger callback: " + e.what());
+    } catch (...) {
+        Log::Error("[Engine]: " + TypeName() + " failed in a trigger callback");
+    }
+}
+
 void Component::RequestDestroy() {
     destroyRequested_ = true;
     Engine::Current().QueueDestroy(*this);

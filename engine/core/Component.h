@@ -69,6 +69,11 @@ public:
     bool IsInvoking() const;
     bool IsInvoking(std::string_view name) const;
 
+    enum class TriggerPhase { Begin, Stay, End };
+    // How the physics world tells a component about a trigger contact. A
+    // failure inside the handler is logged and goes no further.
+    void DeliverTrigger(TriggerPhase phase, Collider& other);
+
 protected:
     friend class Engine;
     friend class GameObject;
