@@ -31,7 +31,9 @@ int AnimationCurve::AddKey(float time, float value) { return AddKey(Keyframe{tim
 int AnimationCurve::AddKey(const Keyframe& key) {
     const auto at = std::lower_bound(keys_.begin(), keys_.end(), key, EarlierKey);
     if (at != keys_.end() && at->time == key.time) return -1;
-    return static_cast<int>(keys_.insert(at, key) - keys_.begin());
+    const auto index = at - keys_.begin();
+    keys_.insert(at, key);
+    return static_cast<int>(index);
 }
 
 int AnimationCurve::MoveKey(int index, const Keyframe& key) {
