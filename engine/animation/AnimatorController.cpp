@@ -1,0 +1,26 @@
+#include "engine/animation/AnimatorController.h"
+
+#include "engine/platform/Log.h"
+
+namespace engine {
+
+AnimatorController& AnimatorController::AddParameter(std::string name, ParameterType type) {
+    parameters.push_back(Parameter{std::move(name), type});
+    return *this;
+}
+
+int AnimatorController::AddLayer(std::string name, float defaultWeight) {
+    layers.push_back(Layer{std::move(name), layers.empty() ? 1.0f : defaultWeight, {}});
+    return static_cast<int>(layers.size()) - 1;
+}
+
+AnimatorController& AnimatorController::AddState(int layer, std::string name, AnimationClip* clip, float speed) {
+    if (layer < 0 || layer >= static_cast<int>(layers.size())) {
+        Log::Error("[Animator]: " + this->name() + " has no layer " + std::to_string(layer) + " for state " + name);
+        return *this;
+    }
+    layers[static_cast<size_t>(layer)].states.push_back(State{std::move(name), Ref<AnimationClip>(clip), speed});
+    return *this;
+}
+
+}  // namespace engine

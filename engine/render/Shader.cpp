@@ -1,0 +1,48 @@
+#include "engine/render/Shader.h"
+
+#include <mutex>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/render/ShaderGlobals.h"
+
+namespace engine {
+
+namespace {
+
+struct IdTable {
+    std::mutex mutex;
+    std::unordered_map<std::string, int> ids;
+    std::vector<std::string> names;
+};
+
+IdTable& Table() {
+    static IdTable table;
+    return table;
+}
+
+}  // namespace
+
+int Shader::PropertyToID(std::string_view name) {
+    IdTable& table = Table();
+    std::lock_guard lock(table.mutex);
+    auto [it, added] = table.ids.emplace(std::string(name), static_cast<int>(table.names.size()));
+    if (added) table.names.emplace_back(name);
+    return it->second;
+}
+
+std::string Shader::PropertyName(int id) {
+    IdTable& table = Table();
+    std::lock_guard lock(table.mutex);
+    return id >= 0 && static_cast<size_t>(id) < table.names.size() ? table.names[static_cast<size_t>(id)] : std::string();
+}
+
+ShaderProperties& Shader::Globals() {
+    // Without an engine (tools) the values live for the process.
+    static ShaderProperties detached;
+    Engine* engine = Engine::TryCurrent();
+    return engine != nullptr ? engine->GetSystem<ShaderGlobals>().values : detached;
+}
+
+}  // namespace engine

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <unordered_map>
+
+#include "engine/core/Ref.h"
+#include "engine/math/Color.h"
+#include "engine/math/Vector4.h"
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+// Named shader values by property id (Shader::PropertyToID): what materials,
+// property blocks and the global shader state hold. Reading a value that was
+// never set gives the type's zero (black for colours, no texture).
+class ShaderProperties {
+public:
+    void SetFloat(int id, float value) { floats_[id] = value; }
+    void SetColor(int id, Color value) { colors_[id] = value; }
+    void SetVector(int id, Vector4 value) { vectors_[id] = value; }
+    void SetTexture(int id, Texture* value) { textures_[id] = Ref<Texture>(value); }
+    float GetFloat(int id) const;
+    Color GetColor(int id) const;
+    Vector4 GetVector(int id) const;
+    Texture* GetTexture(int id) const;
+    bool HasFloat(int id) const { return floats_.count(id) != 0; }
+    bool HasColor(int id) const { return colors_.count(id) != 0; }
+    bool HasVector(int id) const { return vectors_.count(id) != 0; }
+    bool HasTexture(int id) const { return textures_.count(id) != 0; }
+    bool Has(int id) const { return HasFloat(id) || HasColor(id) || HasVector(id) || HasTexture(id); }
+    bool empty() const { return floats_.empty() && colors_.empty() && vectors_.empty() && textures_.empty(); }
+    void Clear();
+
+private:
+    std::unordered_map<int, float> floats_;
+    std::unordered_map<int, Color> colors_;
+    std::unordered_map<int, Vector4> vectors_;
+    std::unordered_map<int, Ref<Texture>> textures_;
+};
+
+}  // namespace engine

@@ -1,0 +1,9 @@
+#include "engine/ui/CanvasSystem.h"
+
+#include "engine/ui/Canvas.h"
+
+namespace engine {
+
+void CanvasSystem::FrameBegin() { Canvas::RefreshAll(); }
+
+}  // namespace engine
