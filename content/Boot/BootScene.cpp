@@ -1,13 +1,50 @@
 #include "content/Boot/BootScene.h"
 
-#include "content/Boot/Heartbeat.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "game/Core/Modules/Initialiser/GameLoadingInitModule.h"
+#include "game/Core/Modules/Initialiser/Initialiser.h"
+#include "game/Core/Modules/Initialiser/ProjectInitSettings.h"
+#include "game/Core/Modules/Initialiser/SaveInitModule.h"
+#include "game/Core/Modules/Initialiser/ScreenSettings.h"
 
 namespace content {
 
+namespace {
+
+// The start-up modules and their settings, as the editor would keep them.
+// Owned here for the life of the program. The tween, sound, vibration,
+// floating-message and input modules join the list as those services land.
+struct BootAssets {
+    Veltrane::SaveInitModule save{"Save Init Module"};
+    Veltrane::ScreenSettings screen{"Screen Settings"};
+    Veltrane::GameLoadingInitModule loading{"Game Loading Init Module"};
+    Veltrane::ProjectInitSettings settings{"Project Init Settings"};
+
+    BootAssets() {
+        save.useAutoSave = true;
+        screen.defaultFrameRate = Veltrane::ScreenSettings::AllowedFrameRates::Rate60;
+        screen.sleepTimeout = -1;
+        settings.modules = {&save, &screen, &loading};
+    }
+};
+
+BootAssets& Assets() {
+    static BootAssets assets;
+    return assets;
+}
+
+}  // namespace
+
 void BootScene::Build(engine::Scene& scene) {
-    engine::GameObject* heartbeat = engine::GameObject::Create("Heartbeat", &scene);
-    heartbeat->AddComponent<Heartbeat>();
+    BootAssets& assets = Assets();
+    engine::GameObject* eventSystem = engine::GameObject::Create("EventSystem", &scene);
+    engine::GameObject* systemCanvas = engine::GameObject::Create("System Canvas", &scene);
+    engine::GameObject* holder = engine::GameObject::Create("Initialiser", &scene);
+    Veltrane::Initialiser* initialiser = holder->AddComponent<Veltrane::Initialiser>();
+    initialiser->initSettings = &assets.settings;
+    initialiser->eventSystem = eventSystem;
+    initialiser->systemCanvas = systemCanvas;
 }
 
 }  // namespace content

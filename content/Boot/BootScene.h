@@ -6,7 +6,8 @@ class Scene;
 
 namespace content {
 
-// The scene the program starts in.
+// The scene the program starts in: the start-up object that brings the
+// framework's services up for the whole process.
 class BootScene {
 public:
     static constexpr const char* kName = "Boot";

@@ -1,0 +1,276 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/MainThreadQueue.h"
+#include "game/Core/Modules/Save Module/GlobalSave.h"
+#include "game/Core/Modules/Save Module/SaveCallbackReceiver.h"
+#include "game/Core/Modules/Save Module/SimpleBoolSave.h"
+#include "game/Core/Modules/Save Module/SimpleFloatSave.h"
+#include "game/Core/Modules/Save Module/SimpleIntSave.h"
+#include "game/Core/Modules/Save Module/SimpleStringSave.h"
+#include "tests/game/core/save/SaveFixture.h"
+
+using namespace Veltrane;
+
+namespace {
+
+// A record whose loaded text keeps its flushed state apart from run-time state.
+struct CountingSave : ISaveObject {
+    int runtimeCount = 0;
+    int savedCount = 0;
+    void Flush() override { savedCount = runtimeCount; }
+    void Fields(RecordFields& f) override { f.Field("count", savedCount); }
+};
+
+std::vector<std::uint8_t> ReadFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void WriteFile(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+using SaveControllerTest = SaveFixture;
+
+TEST_F(SaveControllerTest, LookupsBeforeLoadingFailWithAnError) {
+    EXPECT_EQ(SaveController::GetSaveObject<SimpleIntSave>("coins"), nullptr);
+    EXPECT_TRUE(log->Contains(engine::LogLevel::Error, "Save controller has not been initialized"));
+    EXPECT_FALSE(SaveController::IsSaveLoaded());
+}
+
+TEST_F(SaveControllerTest, FirstRunStartsFromDefaultsAndASecondRunReadsItBack) {
+    SaveController::Initialise(false);
+    EXPECT_TRUE(log->Contains(engine::LogLevel::Info, "[Save Controller]: Save is loaded!"));
+    EXPECT_EQ(log->Count(engine::LogLevel::Error), 0);
+    auto* coins = SaveController::GetSaveObject<SimpleIntSave>("coins");
+    ASSERT_NE(coins, nullptr);
+    EXPECT_EQ(coins->Value(), 0);
+    EXPECT_EQ(SaveController::GetSaveObject<SimpleIntSave>("coins"), coins) << "one object per key";
+    coins->SetValue(42);
+    SaveController::GetSaveObject<SimpleStringSave>("name")->SetValue("Ada");
+    SaveController::GetSaveObject<SimpleBoolSave>("untouched");  // made, never changed
+    SaveController::Save(true);
+    EXPECT_TRUE(log->Contains(engine::LogLevel::Info, "[Save Controller]: Game is saved!"));
+    SaveController::WaitForPendingWrites();
+
+    Restart();
+    EXPECT_EQ(SaveController::GetSaveObject<SimpleIntSave>("coins")->Value(), 42);
+    EXPECT_EQ(SaveController::GetSaveObject<SimpleStringSave>("name")->Value(), "Ada");
+    const GlobalSave* save = SaveController::globalSave();
+    ASSERT_EQ(save->saveObjectsList.size(), 3u);
+    EXPECT_EQ(save->saveObjectsList[2]->hash, KeyHash::Of("untouched"));
+    EXPECT_EQ(save->saveObjectsList[2]->json, R"({"value":false})");
+}
+
+TEST_F(SaveControllerTest, EntriesNotAskedForSurviveSavesUnchanged) {
+    SaveController::Initialise(false);
+    SaveController::GetSaveObject<SimpleFloatSave>("kept")->SetValue(0.5f);
+    SaveController::GetSaveObject<SimpleIntSave>("busy")->SetValue(1);
+    SaveController::Save(true);
+    for (int run = 2; run <= 4; ++run) {
+        Restart();
+        SaveController::GetSaveObject<SimpleIntSave>("busy")->SetValue(run);
+        SaveController::Save(true);
+    }
+    Restart();
+    const GlobalSave* save = SaveController::globalSave();
+    EXPECT_EQ(save->saveObjectsList[0]->json, R"({"value":0.5})");
+    EXPECT_EQ(SaveController::GetSaveObject<SimpleIntSave>("busy")->Value(), 4);
+}
+
+TEST_F(SaveControllerTest, FlushRunsBeforeTheTextIsTaken) {
+    SaveController::Initialise(false);
+    SaveController::GetSaveObject<CountingSave>("counter")->runtimeCount = 9;
+    SaveController::Save(true);
+    Restart();
+    EXPECT_EQ(SaveController::GetSaveObject<CountingSave>("counter")->savedCount, 9);
+}
+
+TEST_F(SaveControllerTest, AKeyAskedForWithAnotherTypeIsATypeError) {
+    SaveController::Initialise(false);
+    SaveController::GetSaveObject<SimpleIntSave>("coins");
+    EXPECT_THROW(SaveController::GetSaveObject<SimpleStringSave>("coins"), SaveTypeError);
+    // The same holds for a record restored from the file.
+    SaveController::Save(true);
+    Restart();
+    SaveController::GetSaveObject<SimpleIntSave>("coins");
+    EXPECT_THROW(SaveController::GetSaveObject<SimpleBoolSave>("coins"), SaveTypeError);
+}
+
+TEST_F(SaveControllerTest, ARecordWhoseTextDoesNotParseStartsFromDefaults) {
+    SaveController::Initialise(false);
+    SaveController::GetSaveObject<SimpleIntSave>("coins")->SetValue(5);
+    SaveController::GetSaveObject<SimpleIntSave>("gems")->SetValue(6);
+    SaveController::Save(true);
+    Restart();
+    SaveController::globalSave()->saveObjectsList[0]->json = R"({"value":"five"})";
+    SimpleIntSave* coins = nullptr;
+    EXPECT_NO_THROW(coins = SaveController::GetSaveObject<SimpleIntSave>("coins"));
+    ASSERT_NE(coins, nullptr);
+    EXPECT_EQ(coins->Value(), 0);
+    EXPECT_TRUE(log->Contains(engine::LogLevel::Error, "cannot be read"));
+    EXPECT_EQ(SaveController::GetSaveObject<SimpleIntSave>("gems")->Value(), 6);
+}
+
+TEST_F(SaveControllerTest, SavesOnlyWhenForcedOrMarked) {
+    SaveController::Initialise(false);
+    SaveController::Save(false);
+    SaveController::WaitForPendingWrites();
+    EXPECT_FALSE(std::filesystem::exists(SavePath()));
+    SaveController::MarkAsSaveIsRequired();
+    SaveController::Save(false);
+    SaveController::WaitForPendingWrites();
+    EXPECT_TRUE(std::filesystem::exists(SavePath()));
+    EXPECT_FALSE(SaveController::IsSaveRequired());
+}
+
+TEST_F(SaveControllerTest, AutoSaveWaitsThirtySecondsOfGameTimeAndStandsStillAtTimeScaleZero) {
+    SaveController::Initialise(true);
+    SaveController::MarkAsSaveIsRequired();
+    engine::Time::setTimeScale(0.0f);
+    StepSeconds(40.0f, 0.1f);
+    SaveController::WaitForPendingWrites();
+    EXPECT_FALSE(log->Contains("[Save Controller]: Game is saved!"));
+    EXPECT_FALSE(std::filesystem::exists(SavePath()));
+
+    // Losing focus still saves while the clock is frozen.
+    engine::Application::SimulateFocusChange(false);
+    Step();
+    SaveController::WaitForPendingWrites();
+    EXPECT_TRUE(std::filesystem::exists(SavePath()));
+    EXPECT_FALSE(SaveController::IsSaveRequired());
+
+    engine::Time::setTimeScale(1.0f);
+    SaveController::MarkAsSaveIsRequired();
+    StepSeconds(29.0f, 0.1f);
+    EXPECT_TRUE(SaveController::IsSaveRequired());
+    StepSeconds(1.5f, 0.1f);
+    EXPECT_FALSE(SaveController::IsSaveRequired());
+}
+
+TEST_F(SaveControllerTest, FocusLossWithoutChangesWritesNothing) {
+    SaveController::Initialise(false);
+    engine::Application::SimulateFocusChange(false);
+    Step();
+    engine::Application::SimulateFocusChange(true);
+    Step();
+    SaveController::WaitForPendingWrites();
+    EXPECT_FALSE(std::filesystem::exists(SavePath()));
+}
+
+TEST_F(SaveControllerTest, TheReceiverIsOneHiddenObjectKeptAcrossLoads) {
+    SaveController::Initialise(true);
+    SaveController::Initialise(true);
+    engine::GameObject* holder = engine::GameObject::Find("[SAVE CALLBACK RECIEVER]");
+    ASSERT_NE(holder, nullptr);
+    EXPECT_EQ(holder->scene(), engine->persistentScene());
+    EXPECT_EQ(engine->FindObjectsOfType<SaveController::SaveCallbackReceiver>().size(), 1u);
+}
+
+TEST_F(SaveControllerTest, UnreadableFilesLogAnErrorAndStartFresh) {
+    SaveController::Initialise(false);
+    SaveController::GetSaveObject<SimpleIntSave>("coins")->SetValue(5);
+    SaveController::Save(true);
+    SaveController::WaitForPendingWrites();
+    const std::vector<std::uint8_t> good = ReadFile(SavePath());
+    ASSERT_GT(good.size(), 100u);
+
+    std::vector<std::vector<std::uint8_t>> bad = {{}, {'h', 'e', 'l', 'l', 'o'}};
+    for (size_t cut = 1; cut < good.size(); cut += 7) bad.emplace_back(good.begin(), good.begin() + cut);
+    std::vector<std::uint8_t> foreignRoot = good;
+    // Rename the root class (same length) so the graph is valid but not ours.
+    const std::string name = "Veltrane.GlobalSave";
+    auto at = std::search(foreignRoot.begin(), foreignRoot.end(), name.begin(), name.end());
+    ASSERT_NE(at, foreignRoot.end());
+    *(at + 9) = 'X';
+    bad.push_back(foreignRoot);
+
+    for (const auto& bytes : bad) {
+        WriteFile(SavePath(), bytes);
+        log->Clear();
+        Restart();
+        EXPECT_TRUE(log->Contains(engine::LogLevel::Error, "[Save Controller]: The save file cannot be read"))
+            << bytes.size() << " bytes";
+        EXPECT_TRUE(SaveController::IsSaveLoaded());
+        EXPECT_EQ(SaveController::GetSaveObject<SimpleIntSave>("coins")->Value(), 0);
+    }
+    // The next save overwrites the bad file with a good one.
+    SaveController::GetSaveObject<SimpleIntSave>("coins")->SetValue(8);
+    SaveController::Save(true);
+    Restart();
+    EXPECT_EQ(SaveController::GetSaveObject<SimpleIntSave>("coins")->Value(), 8);
+}
+
+TEST_F(SaveControllerTest, AFailedWriteIsLoggedAndRetriedAndKeepsTheOldFile) {
+    SaveController::Initialise(false);
+    SaveController::GetSaveObject<SimpleIntSave>("coins")->SetValue(1);
+    SaveController::Save(true);
+    SaveController::WaitForPendingWrites();
+    const std::vector<std::uint8_t> before = ReadFile(SavePath());
+
+    // A folder where the temporary file goes makes the next write fail.
+    std::filesystem::create_directory(dataDir / "save.tmp");
+    SaveController::GetSaveObject<SimpleIntSave>("coins")->SetValue(2);
+    SaveController::MarkAsSaveIsRequired();
+    SaveController::Save(false);
+    SaveController::WaitForPendingWrites();
+    EXPECT_TRUE(log->Contains(engine::LogLevel::Info, "[Save Controller]: Game is saved!"));
+    EXPECT_TRUE(log->Contains(engine::LogLevel::Error, "[Save Controller]: The save file could not be written"));
+    EXPECT_TRUE(SaveController::IsSaveRequired()) << "the next save must retry";
+    EXPECT_EQ(ReadFile(SavePath()), before) << "the previous save stays whole";
+
+    std::filesystem::remove(dataDir / "save.tmp");
+    SaveController::Save(false);
+    SaveController::WaitForPendingWrites();
+    EXPECT_FALSE(SaveController::IsSaveRequired());
+    Restart();
+    EXPECT_EQ(SaveController::GetSaveObject<SimpleIntSave>("coins")->Value(), 2);
+}
+
+TEST_F(SaveControllerTest, ManySavesInARowLeaveOneWholeFile) {
+    SaveController::Initialise(false);
+    auto* coins = SaveController::GetSaveObject<SimpleIntSave>("coins");
+    for (int i = 1; i <= 50; ++i) {
+        coins->SetValue(i);
+        SaveController::Save(true);
+    }
+    SaveController::WaitForPendingWrites();
+    std::vector<std::filesystem::path> files;
+    for (const auto& e : std::filesystem::directory_iterator(dataDir)) files.push_back(e.path().filename());
+    EXPECT_EQ(files, std::vector<std::filesystem::path>{"save"});
+    Restart();
+    EXPECT_EQ(SaveController::GetSaveObject<SimpleIntSave>("coins")->Value(), 50);
+}
+
+TEST_F(SaveControllerTest, PlayTimeAndExitTimeAreKept) {
+    SaveController::Initialise(false, false, 10.0f);
+    SaveController::UpdateTime(25.0f);
+    EXPECT_FLOAT_EQ(SaveController::GameTime(), 15.0f);
+    engine::Clock::SetFixedUtc(engine::Clock::TimePoint(std::chrono::seconds(1'700'000'000)));
+    SaveController::Save(true);
+    Restart();
+    EXPECT_FLOAT_EQ(SaveController::GameTime(), 15.0f);
+    EXPECT_EQ(SaveController::LastExitTime(), engine::Clock::Now());
+    engine::Clock::Reset();
+}
+
+TEST_F(SaveControllerTest, OnSaveLoadedIsRaisedByALoadButNotByAClearStart) {
+    int raised = 0;
+    SaveController::AddOnSaveLoaded([&] { ++raised; });
+    SaveController::Initialise(false, true);
+    EXPECT_TRUE(log->Contains("[Save Controller]: Created clear save!"));
+    EXPECT_EQ(raised, 0);
+    SaveController::Reset();
+    SaveController::AddOnSaveLoaded([&] { ++raised; });
+    SaveController::Initialise(false);
+    EXPECT_EQ(raised, 1);
+}
+
+}  // namespace
