@@ -6,9 +6,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <thread>
 
+#include "app/InputScript.h"
 #include "app/ProgramOptions.h"
 #include "content/ContentRegistry.h"
 #include "engine/core/Engine.h"
@@ -26,7 +28,7 @@ std::filesystem::path DefaultDataFolder() {
     return std::filesystem::current_path() / "veltrane-data";
 }
 
-int Run(const app::ProgramOptions& options) {
+int Run(const app::ProgramOptions& options, const std::filesystem::path& inputScriptPath) {
     std::error_code error;
     std::filesystem::create_directories(options.dataDir, error);
     if (error) {
@@ -36,6 +38,14 @@ int Run(const app::ProgramOptions& options) {
     }
     engine::Application::SetDataPath(options.dataDir);
     engine::Random::InitState(options.seed);
+
+    std::optional<app::InputScript> inputScript;
+    if (!inputScriptPath.empty()) {
+        inputScript = app::InputScript::Load(inputScriptPath);
+        if (!inputScript) return 1;
+        engine::Log::Info("[veltrane]: input script " + inputScriptPath.string() + " with " +
+                          std::to_string(inputScript->actionCount()) + " actions");
+    }
 
     engine::Engine engine;
     content::ContentRegistry::RegisterScenes(engine);
@@ -50,6 +60,8 @@ int Run(const app::ProgramOptions& options) {
     const auto frame = std::chrono::duration<double>(options.dt);
     auto next = Clock::now();
     while (engine.clocks().unscaledTime + 1e-9 < options.seconds && !engine::Application::QuitRequested()) {
+        // Lines due by the start of the coming frame are what that frame sees.
+        if (inputScript) inputScript->ApplyDue(engine.clocks().unscaledTime);
         engine.Step(options.dt);
         if (options.realtime) {
             next += std::chrono::duration_cast<Clock::duration>(frame);
@@ -68,6 +80,7 @@ int main(int argc, char** argv) {
     options.dataDir = DefaultDataFolder();
     std::string logLevel = "info";
     std::string dataDir;
+    std::string inputScript;
     cli.add_option("--seconds", options.seconds, "How long to run, in seconds of unscaled time")
         ->check(CLI::PositiveNumber)
         ->capture_default_str();
@@ -77,6 +90,7 @@ int main(int argc, char** argv) {
         ->capture_default_str();
     cli.add_option("--seed", options.seed, "Seed of the shared random generator")->capture_default_str();
     cli.add_option("--data-dir", dataDir, "Folder for the save and stored preferences (default: a per-user folder)");
+    cli.add_option("--input", inputScript, "Text file of timed input lines (keys, sticks, taps, focus)");
     cli.add_option("--log-level", logLevel, "info, warning, error or none")
         ->check(CLI::IsMember({"info", "warning", "error", "none"}))
         ->capture_default_str();
@@ -86,5 +100,5 @@ int main(int argc, char** argv) {
     engine::LogLevel level = engine::LogLevel::Info;
     engine::Log::ParseLevel(logLevel, level);
     engine::Log::SetMinimumLevel(level);
-    return Run(options);
+    return Run(options, inputScript);
 }

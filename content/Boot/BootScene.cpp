@@ -7,16 +7,18 @@
 #include "game/Core/Modules/Initialiser/ProjectInitSettings.h"
 #include "game/Core/Modules/Initialiser/SaveInitModule.h"
 #include "game/Core/Modules/Initialiser/ScreenSettings.h"
+#include "game/Core/Modules/Tween/TweenInitModule.h"
 
 namespace content {
 
 namespace {
 
 // The start-up modules and their settings, as the editor would keep them.
-// Owned here for the life of the program. The tween, sound, vibration,
-// floating-message and input modules join the list as those services land.
+// Owned here for the life of the program. The tween engine comes before
+// everything that runs tweens or routines.
 struct BootAssets {
     Veltrane::SaveInitModule save{"Save Init Module"};
+    Veltrane::TweenInitModule tween{"Tween Init Module"};
     Veltrane::ScreenSettings screen{"Screen Settings"};
     Veltrane::GameLoadingInitModule loading{"Game Loading Init Module"};
     Veltrane::ProjectInitSettings settings{"Project Init Settings"};
@@ -25,7 +27,7 @@ struct BootAssets {
         save.useAutoSave = true;
         screen.defaultFrameRate = Veltrane::ScreenSettings::AllowedFrameRates::Rate60;
         screen.sleepTimeout = -1;
-        settings.modules = {&save, &screen, &loading};
+        settings.modules = {&save, &tween, &screen, &loading};
     }
 };
 

@@ -5,6 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Wait.h"
 #include "engine/platform/Log.h"
+#include "game/Core/Modules/Tween/Tween.h"
 
 namespace Veltrane {
 
@@ -36,6 +37,12 @@ void GameLoading::LoadGameScene(SimpleCallback onSceneLoaded) {
 }
 
 void GameLoading::Start(engine::Routine routine) {
+    // The sequence runs on the tween engine's component when it is up, as
+    // every framework routine does; the initialiser hosts it otherwise.
+    if (Tween::instance) {
+        Tween::InvokeCoroutine(std::move(routine));
+        return;
+    }
     engine::Component* host = RoutineHost();
     if (host == nullptr) {
         engine::Log::Error("[Loading]: There is no component to run the loading sequence on.");

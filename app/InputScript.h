@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/input/Key.h"
+#include "engine/math/Vector2.h"
+
+namespace app {
+
+// Timed input for the `veltrane` program: a text file of lines
+//
+//     <seconds> press <key>
+//     <seconds> release <key>
+//     <seconds> hold <key> <duration>
+//     <seconds> stick <left|right> <x> <y> [<duration>]
+//     <seconds> tap <x> <y>
+//     <seconds> focus <lost|regained>
+//
+// where <seconds> is unscaled time since start-up; '#' starts a comment.
+// Before each frame the program hands every line that is due to the input
+// devices (a stick connects the gamepad; a tap touches the screen for one
+// frame; focus goes through the application). Lines at the same time apply
+// in file order. A bad line is logged with its number and skipped.
+class InputScript {
+public:
+    // Null (logged) when the file cannot be read.
+    static std::optional<InputScript> Load(const std::filesystem::path& path);
+    static InputScript Parse(std::string_view text, std::string_view sourceName = "input script");
+
+    // Applies every action due at `now` that has not been applied yet.
+    void ApplyDue(double now);
+    size_t actionCount() const { return actions_.size(); }
+    bool finished() const { return next_ >= actions_.size(); }
+
+private:
+    enum class Kind { KeyDown, KeyUp, LeftStick, RightStick, Tap, Focus };
+    struct Action {
+        double time;
+        Kind kind;
+        engine::Key key = engine::Key::None;
+        engine::Vector2 value;
+        bool flag = false;
+    };
+    // False (and a reason) when the line is bad.
+    bool ParseLine(std::string_view line, std::string& reason);
+    void Apply(const Action& action);
+
+    std::vector<Action> actions_;
+    size_t next_ = 0;
+    int nextTouchId_ = 1;
+};
+
+}  // namespace app

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace engine {
+
+enum class MouseButton { Left, Right, Middle, Count };
+
+}  // namespace engine
