@@ -1,11 +1,13 @@
 #include "content/ContentRegistry.h"
 
 #include "content/Boot/BootScene.h"
+#include "content/ProjectLayers.h"
 #include "engine/core/Engine.h"
 
 namespace content {
 
 void ContentRegistry::RegisterScenes(engine::Engine& engine) {
+    ProjectLayers::Define();
     engine.RegisterScene(BootScene::kName, 0, &BootScene::Build);
 }
 

@@ -6,8 +6,8 @@ class Engine;
 
 namespace content {
 
-// Registers every scene of the game with its build index. Build index 0 is
-// the scene the program boots.
+// Names the project's layers and registers every scene of the game with its
+// build index. Build index 0 is the scene the program boots.
 class ContentRegistry {
 public:
     static void RegisterScenes(engine::Engine& engine);

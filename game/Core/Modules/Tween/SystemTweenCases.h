@@ -1,9 +1,13 @@
 #pragma once
 
+#include <concepts>
 #include <functional>
 #include <memory>
+#include <utility>
 
 #include "engine/core/AsyncOperation.h"
+#include "engine/core/Object.h"
+#include "engine/core/Ref.h"
 #include "engine/math/Color.h"
 #include "game/Core/Modules/Tween/TweenCase.h"
 #include "game/Core/Scripts/SimpleCallback.h"
@@ -117,6 +121,46 @@ public:
         std::shared_ptr<engine::AsyncOperation> operation;
         SimpleCallback callback;
     };
+
+    // A value that the caller's action blends itself: each pass calls
+    // action(start, result, eased state), completion action(start, result, 1).
+    // Never ends because an object went away.
+    template <class T>
+    class Action : public TweenCase {
+    public:
+        using ActionFunction = std::function<void(T startValue, T resultValue, float state)>;
+        Action(engine::Object* tweenObject, ActionFunction action, T startValue, T resultValue)
+            : tweenObject(tweenObject), action(std::move(action)), startValue(startValue), resultValue(resultValue) {}
+        bool Validate() override { return true; }
+        void Invoke(float) override {
+            if (action) action(startValue, resultValue, Interpolate(state));
+        }
+        void DefaultComplete() override {
+            if (action) action(startValue, resultValue, 1.0f);
+        }
+
+        engine::Ref<engine::Object> tweenObject;
+
+    private:
+        ActionFunction action;
+        T startValue;
+        T resultValue;
+    };
+
+    template <class T, class F>
+        requires std::invocable<F&, T, T, float>
+    static std::shared_ptr<TweenCase> DOAction(engine::Object* tweenObject, F&& action, T startValue, T resultValue,
+                                               float time, float delay = 0.0f, bool unscaledTime = false,
+                                               Veltrane::UpdateMethod tweenType = Veltrane::UpdateMethod::Update) {
+        auto tweenCase = std::make_shared<Action<T>>(tweenObject, typename Action<T>::ActionFunction(
+                                                                      std::forward<F>(action)),
+                                                     startValue, resultValue);
+        tweenCase->SetDelay(delay);
+        tweenCase->SetDuration(time);
+        tweenCase->SetUnscaledMode(unscaledTime);
+        tweenCase->SetUpdateMethod(tweenType);
+        return tweenCase->StartTween();
+    }
 
     // Calls back (in the frame list, in unscaled time) once the operation's
     // progress reaches 1. An empty operation is logged and starts nothing.

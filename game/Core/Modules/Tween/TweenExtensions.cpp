@@ -1,5 +1,9 @@
 #include "game/Core/Modules/Tween/TweenExtensions.h"
 
+#include "engine/platform/Log.h"
+#include "game/Core/Modules/Tween/RectTransformTweenCases.h"
+#include "game/Core/Scripts/CoreExtensions.h"
+
 namespace Veltrane {
 
 bool TweenExtensions::ExistsAndActive(const std::shared_ptr<TweenCase>& tweenCase) {
@@ -32,6 +36,30 @@ void TweenExtensions::CompleteActive(std::span<const std::shared_ptr<TweenCase>>
     for (const std::shared_ptr<TweenCase>& c : tweenCases) {
         if (ExistsAndActive(c)) CompleteActive(c);
     }
+}
+
+std::shared_ptr<TweenCase> TweenExtensions::SnapToTarget(engine::ScrollRect* scrollView, engine::Vector3 target,
+                                                         float duration, float offsetX, float offsetY) {
+    if (scrollView->content() == nullptr) {
+        engine::Log::Warning("[Tween]: the scroll view has no content to snap.");
+        return nullptr;
+    }
+    return RectTransformTweenCases::DOAnchoredPosition(
+        scrollView->content(), CoreExtensions::SnapPosition(scrollView, target, offsetX, offsetY), duration);
+}
+
+std::shared_ptr<TweenCase> TweenExtensions::DoSnapTargetTop(engine::ScrollRect* scrollView,
+                                                            engine::RectTransform* target, float duration,
+                                                            float offsetX, float offsetY) {
+    return SnapToTarget(scrollView, target->transform()->position(), duration, offsetX, offsetY);
+}
+
+std::shared_ptr<TweenCase> TweenExtensions::DoSnapTargetBottom(engine::ScrollRect* scrollView,
+                                                               engine::RectTransform* target, float duration,
+                                                               float offsetX, float offsetY) {
+    const float rise = scrollView->viewport()->rect().height / 2.0f + target->sizeDelta().y;
+    return SnapToTarget(scrollView, target->transform()->position() + engine::Vector3(0.0f, rise, 0.0f), duration,
+                        offsetX, offsetY);
 }
 
 }  // namespace Veltrane

@@ -1,0 +1,10 @@
+#include "game/Core/Modules/Audio Controller/AudioControllerInitModule.h"
+
+namespace Veltrane {
+
+void AudioControllerInitModule::CreateComponent(engine::GameObject& /*holderObject*/) {
+    AudioController::OverrideDefaultSettings(rolloffCurve, maxDistance, spread);
+    AudioController::Initialise(audioSettings.get(), audioSourcesPoolSize);
+}
+
+}  // namespace Veltrane

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "game/Core/Modules/Audio Controller/AudioClips.h"
+#include "game/Core/Modules/Audio Controller/AudioController.h"
+#include "game/Core/Modules/Audio Controller/MusicSource.h"
+#include "game/Core/Modules/Save Module/SaveController.h"
+#include "game/Core/Modules/Tween/Tween.h"
+#include "tests/fixtures/EngineTest.h"
+
+// A loaded save store, a running tween engine and a forgotten sound service
+// per test, so that each case starts as a new process would.
+class AudioFixture : public testing_support::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        ForgetServices();
+        StartServices();
+    }
+    void TearDown() override {
+        Veltrane::SaveController::WaitForPendingWrites();
+        ForgetServices();
+        EngineTest::TearDown();
+    }
+
+    void InitAudio(int poolSize = 4) { Veltrane::AudioController::Initialise(&clips, poolSize); }
+
+    // A later run of the program on the same data folder.
+    void Restart(int poolSize = 4) {
+        Veltrane::SaveController::Save(true);
+        Veltrane::SaveController::WaitForPendingWrites();
+        ForgetServices();
+        engine.reset();
+        engine = std::make_unique<engine::Engine>();
+        StartServices();
+        InitAudio(poolSize);
+    }
+
+    static const std::vector<Veltrane::AudioSourceCase>& Pool() { return Veltrane::AudioController::AudioSourcesPool(); }
+
+    engine::AudioClip clip{"punch", 0.5f};
+    engine::AudioClip longClip{"theme", 60.0f};
+    Veltrane::AudioClips clips{"Audio Clips"};
+
+private:
+    static void ForgetServices() {
+        Veltrane::SaveController::Reset();
+        Veltrane::AudioController::Reset();
+        Veltrane::MusicSource::defaultMusicSource.reset();
+        Veltrane::MusicSource::activeMusicSource.reset();
+        Veltrane::Tween::DestroyObject();
+    }
+    void StartServices() {
+        Veltrane::SaveController::Initialise(false);
+        engine::GameObject::Create("[Tween]")->AddComponent<Veltrane::Tween>()->Initialise(300, 30, 0, false);
+    }
+};
