@@ -1,5 +1,7 @@
 #include "engine/math/Vector2.h"
 
+#include "engine/math/VectorSmoothDamp.h"
+
 namespace engine {
 
 namespace {
@@ -47,26 +49,7 @@ Vector2 Vector2::Reflect(Vector2 direction, Vector2 normal) {
 
 Vector2 Vector2::SmoothDamp(Vector2 current, Vector2 target, Vector2& velocity, float smoothTime, float maxSpeed,
                             float deltaTime) {
-    if (!(deltaTime > 0.0f)) return current;
-    smoothTime = Maths::Max(0.0001f, smoothTime);
-    const float omega = 2.0f / smoothTime;
-    const float x = omega * deltaTime;
-    const float decay = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
-    const Vector2 originalTarget = target;
-    Vector2 change = current - target;
-    const float maxChange = maxSpeed * smoothTime;
-    const float sqrChange = change.sqrMagnitude();
-    if (sqrChange > maxChange * maxChange) change = change / std::sqrt(sqrChange) * maxChange;
-    target = current - change;
-    const Vector2 temp = (velocity + omega * change) * deltaTime;
-    velocity = (velocity - omega * temp) * decay;
-    Vector2 output = target + (change + temp) * decay;
-    // Passing the target means the spring would swing back: stop on it instead.
-    if (Dot(originalTarget - current, output - originalTarget) > 0.0f) {
-        output = originalTarget;
-        velocity = zero();
-    }
-    return output;
+    return VectorSmoothDamp(current, target, velocity, smoothTime, maxSpeed, deltaTime);
 }
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/math/Vector3.h"
 
+#include "engine/math/VectorSmoothDamp.h"
+
 #include "engine/math/Quaternion.h"
 
 namespace engine {
@@ -98,26 +100,7 @@ float Vector3::SignedAngle(Vector3 from, Vector3 to, Vector3 axis) {
 
 Vector3 Vector3::SmoothDamp(Vector3 current, Vector3 target, Vector3& velocity, float smoothTime, float maxSpeed,
                             float deltaTime) {
-    if (!(deltaTime > 0.0f)) return current;
-    smoothTime = Maths::Max(0.0001f, smoothTime);
-    const float omega = 2.0f / smoothTime;
-    const float x = omega * deltaTime;
-    const float decay = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
-    const Vector3 originalTarget = target;
-    Vector3 change = current - target;
-    const float maxChange = maxSpeed * smoothTime;
-    const float sqrChange = change.sqrMagnitude();
-    if (sqrChange > maxChange * maxChange) change = change / std::sqrt(sqrChange) * maxChange;
-    target = current - change;
-    const Vector3 temp = (velocity + omega * change) * deltaTime;
-    velocity = (velocity - omega * temp) * decay;
-    Vector3 output = target + (change + temp) * decay;
-    // Passing the target means the spring would swing back: stop on it instead.
-    if (Dot(originalTarget - current, output - originalTarget) > 0.0f) {
-        output = originalTarget;
-        velocity = zero();
-    }
-    return output;
+    return VectorSmoothDamp(current, target, velocity, smoothTime, maxSpeed, deltaTime);
 }
 
 }  // namespace engine
