@@ -1,0 +1,21 @@
+#include "game/Core/Modules/Currencies Module/CurrencyPrice.h"
+
+#include "engine/text/Format.h"
+#include "game/Core/Modules/Currencies Module/CurrenciesController.h"
+#include "game/Core/Modules/Currencies Module/CurrenciesHelper.h"
+
+namespace Veltrane {
+
+Veltrane::Currency* CurrencyPrice::Currency() const { return CurrenciesController::GetCurrency(currencyType); }
+
+std::string CurrencyPrice::FormattedPrice() const { return CurrenciesHelper::Format(price); }
+
+bool CurrencyPrice::EnoughMoneyOnBalance() const { return CurrenciesController::HasAmount(currencyType, price); }
+
+void CurrencyPrice::SubstractFromBalance() const { CurrenciesController::Substract(currencyType, price); }
+
+std::string CurrencyPrice::GetTextWithIcon() const {
+    return engine::Format(TEXT_FORMAT, ToString(currencyType), price);
+}
+
+}  // namespace Veltrane

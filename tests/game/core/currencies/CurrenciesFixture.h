@@ -1,0 +1,61 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/core/GameObject.h"
+#include "game/Core/Modules/Currencies Module/CurrenciesController.h"
+#include "game/Core/Modules/Currencies Module/CurrenciesDatabase.h"
+#include "game/Core/Modules/Save Module/GlobalSave.h"
+#include "game/Core/Modules/Save Module/KeyHash.h"
+#include "game/Core/Modules/Save Module/SaveController.h"
+#include "tests/fixtures/EngineTest.h"
+
+// An engine, a loaded save store and a small currency database per test; the
+// statics of both services are forgotten before and after, as in a new process.
+class CurrenciesFixture : public testing_support::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        Veltrane::CurrenciesController::Reset();
+        Veltrane::SaveController::Reset();
+        Veltrane::SaveController::Initialise(false);
+        database = std::make_unique<Veltrane::CurrenciesDatabase>("Currencies");
+        database->currencies = {{Veltrane::CurrencyType::Coins, 100},
+                                {Veltrane::CurrencyType::Wood, 0},
+                                {Veltrane::CurrencyType::Stone, 5}};
+    }
+    void TearDown() override {
+        Veltrane::CurrenciesController::Reset();
+        Veltrane::SaveController::Reset();
+        database.reset();
+        EngineTest::TearDown();
+    }
+
+    // The game scene's controller, as the game controller brings it up.
+    Veltrane::CurrenciesController* StartController() {
+        auto* controller = engine::GameObject::Create("Game Controller")->AddComponent<Veltrane::CurrenciesController>();
+        controller->currenciesDatabase = database.get();
+        controller->Initialise();
+        return controller;
+    }
+
+    // Writes the file and starts the store and the currencies again, as a later run would.
+    void SaveAndRestart() {
+        Veltrane::SaveController::Save(true);
+        Veltrane::SaveController::WaitForPendingWrites();
+        Veltrane::CurrenciesController::Reset();
+        Veltrane::SaveController::Reset();
+        Veltrane::SaveController::Initialise(false);
+    }
+
+    // The JSON text last flushed under the key; empty when there is none.
+    static std::string StoredJson(std::string_view key) {
+        for (const auto& entry : Veltrane::SaveController::globalSave()->saveObjectsList)
+            if (entry->hash == Veltrane::KeyHash::Of(key)) return entry->json.value_or("");
+        return {};
+    }
+
+    std::unique_ptr<Veltrane::CurrenciesDatabase> database;
+};
