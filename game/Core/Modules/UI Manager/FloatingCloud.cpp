@@ -293,7 +293,12 @@ void FloatingCloud::ShowText(std::string text, engine::Transform* parent, const 
 void FloatingCloud::Unload() {
     std::vector<std::shared_ptr<Animation>> running;
     running.swap(activeClouds);
-    for (const auto& animation : running) animation->KillTweens();
+    // A world unloading must not swallow a reward still in flight: bursts that
+    // have not paid yet pay now, once.
+    for (const auto& animation : running) {
+        animation->KillTweens();
+        animation->CallHit();
+    }
     StopText();
     if (engine::Text* label = SharedText()) label->gameObject()->SetActive(false);
 }

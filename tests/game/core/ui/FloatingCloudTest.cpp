@@ -123,13 +123,21 @@ TEST_F(FloatingCloudTest, ANewBurstOfTheSameCaseEndsTheEarlierOneAndPaysItOnce) 
     EXPECT_EQ(thirdHits, 1);
 }
 
-TEST_F(FloatingCloudTest, UnloadStopsEveryBurstWithoutPaying) {
+TEST_F(FloatingCloudTest, UnloadStopsEveryBurstAndPaysTheUnpaidOnesOnce) {
     int hits = 0;
     FloatingCloud::SpawnCurrency("Coins", from, to, 3, "", [&] { ++hits; });
     FloatingCloud::Unload();
     EXPECT_TRUE(FloatingCloud::activeClouds.empty());
+    EXPECT_EQ(hits, 1);
     StepSeconds(kBurstTime);
-    EXPECT_EQ(hits, 0);
+    EXPECT_EQ(hits, 1);
+
+    int paidBefore = 0;
+    FloatingCloud::SpawnCurrency("Coins", from, to, 3, "", [&] { ++paidBefore; });
+    StepSeconds(kBurstTime);
+    ASSERT_EQ(paidBefore, 1);
+    FloatingCloud::Unload();
+    EXPECT_EQ(paidBefore, 1);
 }
 
 TEST_F(FloatingCloudTest, ABurstWithoutIconsPaysAtOnce) {
