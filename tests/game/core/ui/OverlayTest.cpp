@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "game/Core/Modules/UI Manager/DummyOverlayPanel.h"
 #include "game/Core/Modules/UI Manager/FadeOverlayPanel.h"
+#include "game/Core/Modules/UI Manager/SwapOverlayPanel.h"
 #include "game/Core/Modules/UI Manager/Overlay.h"
 #include "tests/game/core/ui/UIFixture.h"
 
@@ -118,6 +119,42 @@ TEST_F(OverlayTest, ClearRemovesThePlainFadeImage) {
     int shown = 0;
     Overlay::Show(0.3f, [&] { ++shown; });  // nothing to fade: the caller still goes on
     EXPECT_EQ(shown, 1);
+}
+
+TEST_F(OverlayTest, ASwapPanelSlidesAGradientDownOverTheScreenAndOnDownOffIt) {
+    engine::GameObject* root = MakeMainCanvas();
+    engine::GameObject* panelObject = engine::GameObject::Create("Swap Overlay", root->transform());
+    panelObject->AddComponent<engine::Canvas>();
+    panelObject->AddComponent<engine::CanvasScaler>();
+    engine::GameObject* imageObject = engine::GameObject::Create("Image", panelObject->transform());
+    engine::RectTransform::Of(*imageObject);
+    auto* panel = panelObject->AddComponent<Veltrane::SwapOverlayPanel>();
+    panel->image = imageObject->AddComponent<engine::RawImage>();
+    panel->gradient.SetKeys({{engine::Color::black(), 0.0f}, {engine::Color::white(), 1.0f}}, {{1.0f, 0.0f}});
+    controller->Initialise();
+    ASSERT_EQ(Overlay::OverlayPanel(), panel);
+
+    // The texture is one column of 100 samples of the gradient, at i / 99.
+    ASSERT_NE(panel->GradientTexture(), nullptr);
+    EXPECT_NEAR(panel->GradientTexture()->GetPixel(0, 0).r, 0.0f, 1e-4f);
+    EXPECT_NEAR(panel->GradientTexture()->GetPixel(0, 99).r, 1.0f, 1e-4f);
+
+    auto y = [&] { return engine::RectTransform::Of(*imageObject)->anchoredPosition().y; };
+    const float height = panel->Size().y;
+    ASSERT_GT(height, 0.0f);
+    int shown = 0, hidden = 0;
+    Overlay::Show(0.5f, [&] { ++shown; });
+    Step();
+    EXPECT_GT(y(), panel->Center().y);  // coming down from one height above
+    EXPECT_LT(y(), panel->Center().y + height);
+    StepSeconds(0.6f);
+    EXPECT_EQ(shown, 1);
+    EXPECT_NEAR(y(), panel->Center().y, 1e-3f);
+
+    Overlay::Hide(0.5f, [&] { ++hidden; });
+    StepSeconds(0.6f);
+    EXPECT_EQ(hidden, 1);
+    EXPECT_NEAR(y(), panel->Center().y - height, 1e-3f);
 }
 
 }  // namespace
