@@ -161,12 +161,18 @@ void Engine::ForEachScript(void (Component::*callback)()) {
     // Components attached meanwhile wait in the pending list; removed ones
     // leave a null behind, so indices stay valid throughout.
     for (size_t i = 0; i < scripts_.size(); ++i) {
-        Component* c = scripts_[i];
+        Component* c = scripts_[i].component;
         if (c == nullptr || !c->started_ || !c->enabled_ || !c->enableCalled_) continue;
         Call(*c, callback);
     }
     --iterating_;
 }
+
+namespace {
+bool KeyBefore(int order, uint64_t creation, int otherOrder, uint64_t otherCreation) {
+    return order != otherOrder ? order < otherOrder : creation < otherCreation;
+}
+}  // namespace
 
 void Engine::MergePendingScripts() {
     if (pendingScripts_.empty() || iterating_ > 0) return;
@@ -174,17 +180,16 @@ void Engine::MergePendingScripts() {
     pending.swap(pendingScripts_);
     for (Component* c : pending) {
         if (c == nullptr) continue;
-        auto at = std::upper_bound(scripts_.begin(), scripts_.end(), c, [](const Component* a, const Component* b) {
-            if (b == nullptr) return false;
-            return ScriptOrder{}(a, b);
+        auto at = std::upper_bound(scripts_.begin(), scripts_.end(), c, [](const Component* a, const ScriptEntry& e) {
+            return KeyBefore(a->order_, a->creationOrder_, e.order, e.creationOrder);
         });
-        scripts_.insert(at, c);
+        scripts_.insert(at, ScriptEntry{c->order_, c->creationOrder_, c});
     }
 }
 
 void Engine::CompactScripts() {
     if (removedScripts_ == 0 || iterating_ > 0) return;
-    std::erase(scripts_, nullptr);
+    std::erase_if(scripts_, [](const ScriptEntry& e) { return e.component == nullptr; });
     removedScripts_ = 0;
 }
 
@@ -194,10 +199,11 @@ void Engine::RemoveScript(Component& component) {
         *pending = nullptr;
         return;
     }
-    // Nulls may sit anywhere, so a binary search cannot be trusted: scan.
-    auto it = std::find(scripts_.begin(), scripts_.end(), &component);
-    if (it != scripts_.end()) {
-        *it = nullptr;
+    auto it = std::lower_bound(scripts_.begin(), scripts_.end(), &component, [](const ScriptEntry& e, const Component* c) {
+        return KeyBefore(e.order, e.creationOrder, c->order_, c->creationOrder_);
+    });
+    if (it != scripts_.end() && it->component == &component) {
+        it->component = nullptr;
         ++removedScripts_;
     }
 }
@@ -334,7 +340,7 @@ void Engine::DeliverFocus(bool hasFocus) {
     MergePendingScripts();
     ++iterating_;
     for (size_t i = 0; i < scripts_.size(); ++i) {
-        Component* c = scripts_[i];
+        Component* c = scripts_[i].component;
         if (c == nullptr || !c->enabled_ || !c->enableCalled_) continue;
         Call(*c, &Component::OnFocusChanged, hasFocus);
     }

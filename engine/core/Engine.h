@@ -214,7 +214,14 @@ private:
     std::vector<std::unique_ptr<EngineSystem>> systems_;
     std::unordered_map<std::type_index, size_t> systemIndex_;
 
-    std::vector<Component*> scripts_;         // sorted by (order, creation)
+    // A component's place in the frame loop. The key stays when the component
+    // goes (its pointer is cleared), so the list stays sorted and searchable.
+    struct ScriptEntry {
+        int order;
+        uint64_t creationOrder;
+        Component* component;
+    };
+    std::vector<ScriptEntry> scripts_;        // sorted by (order, creation)
     std::vector<Component*> pendingScripts_;  // attached since the last merge
     size_t removedScripts_ = 0;
     int iterating_ = 0;

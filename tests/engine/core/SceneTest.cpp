@@ -131,4 +131,34 @@ TEST_F(SceneTest, EveryWakeOfALoadedSceneRunsBeforeAnyFirstFrame) {
     EXPECT_EQ(head, (std::vector<std::string>{"wake B", "enable B", "wake A", "enable A", "start B", "start A"}));
 }
 
+TEST_F(SceneTest, ASceneLoadedRightAfterDeferredDestructionKeepsTheFrameOrder) {
+    engine->RegisterScene("Late", 7, [](engine::Scene& scene) {
+        GameObject::Create("early", &scene)->AddComponent<Recorder>("Early", -5);
+        GameObject::Create("middle", &scene)->AddComponent<Recorder>("Middle", 1);
+        GameObject::Create("late", &scene)->AddComponent<Recorder>("Late", 5);
+    });
+    engine->LoadScene("Game");
+    std::vector<GameObject*> doomed;
+    for (int i = 0; i < 6; ++i) {
+        GameObject* o = GameObject::Create("doomed");
+        o->AddComponent<Recorder>("Doomed", i % 3);
+        doomed.push_back(o);
+    }
+    Recorder* keeper = GameObject::Create("keeper")->AddComponent<Recorder>("Keeper", 0);
+    keeper->onFrame = [&] {
+        for (GameObject* o : doomed) engine::Object::Destroy(o);
+        doomed.clear();
+        engine->LoadScene("Late", LoadSceneMode::Additive);
+        keeper->onFrame = nullptr;
+    };
+    Step(2);
+    Journal().clear();
+    Step();
+    std::vector<std::string> frames;
+    for (const std::string& entry : Journal())
+        if (entry.rfind("frame ", 0) == 0) frames.push_back(entry);
+    EXPECT_EQ(frames, (std::vector<std::string>{"frame Early", "frame Game", "frame Keeper", "frame Middle",
+                                                "frame Late"}));
+}
+
 }  // namespace
