@@ -36,7 +36,7 @@ void Animator::setRuntimeAnimatorController(RuntimeAnimatorController* controlle
             if (kept.hash == v.hash && kept.type == v.type) v = kept;
         values_.push_back(v);
     }
-    for (const auto& layer : base->layers) layers_.push_back(LayerState{layer.name, layer.defaultWeight, -1, {}});
+    for (const auto& layer : base->layers) layers_.push_back(LayerState{layer.name, layer.defaultWeight, -1, {}, 0.0f});
     for (size_t i = 0; i < layers_.size(); ++i)
         if (!base->layers[i].states.empty()) Enter(i, 0, 0.0f);
 }
@@ -114,6 +114,70 @@ void Animator::Enter(size_t layer, int state, float normalizedTime) {
     const AnimatorController::State* s = StateOf(l, layer);
     AnimationClip* clip = s != nullptr ? controller_->Resolve(s->clip.get()) : nullptr;
     l.head.Start(clip, clip != nullptr ? normalizedTime * clip->length() : 0.0f);
+    l.playedLoops = normalizedTime;
+}
+
+int Animator::StateIndex(size_t layer, const std::string& name) const {
+    const AnimatorController* base = controller_ ? controller_->baseController() : nullptr;
+    if (base == nullptr || layer >= base->layers.size()) return -1;
+    const auto& states = base->layers[layer].states;
+    for (size_t s = 0; s < states.size(); ++s)
+        if (states[s].name == name) return static_cast<int>(s);
+    return -1;
+}
+
+bool Animator::Holds(const AnimatorController::Condition& condition) const {
+    using Mode = AnimatorController::ConditionMode;
+    const int hash = StringToHash(condition.parameter);
+    for (const Value& v : values_) {
+        if (v.hash != hash) continue;
+        const float number = v.type == ParameterType::Int ? static_cast<float>(v.i) : v.f;
+        switch (condition.mode) {
+            case Mode::If: return v.b;
+            case Mode::IfNot: return !v.b;
+            case Mode::Greater: return number > condition.threshold;
+            case Mode::Less: return number < condition.threshold;
+            case Mode::Equals: return number == condition.threshold;
+            case Mode::NotEqual: return number != condition.threshold;
+        }
+    }
+    return false;
+}
+
+bool Animator::Holds(const AnimatorController::Transition& transition, const LayerState& layer) const {
+    if (transition.hasExitTime && layer.playedLoops < transition.exitTime) return false;
+    for (const auto& condition : transition.conditions)
+        if (!Holds(condition)) return false;
+    return true;
+}
+
+void Animator::UseTriggers(const AnimatorController::Transition& transition) {
+    for (const auto& condition : transition.conditions) {
+        const int hash = StringToHash(condition.parameter);
+        for (Value& v : values_)
+            if (v.hash == hash && v.type == ParameterType::Trigger) v.b = false;
+    }
+}
+
+void Animator::TakeTransitions(size_t layer) {
+    const AnimatorController* base = controller_ ? controller_->baseController() : nullptr;
+    if (base == nullptr || layer >= base->layers.size()) return;
+    LayerState& l = layers_[layer];
+    const AnimatorController::State* current = StateOf(l, layer);
+    auto take = [&](const AnimatorController::Transition& t) {
+        const int destination = StateIndex(layer, t.destination);
+        if (destination < 0) return false;
+        UseTriggers(t);
+        Enter(layer, destination, 0.0f);
+        return true;
+    };
+    for (const auto& t : base->layers[layer].anyStateTransitions) {
+        if (current != nullptr && t.destination == current->name) continue;
+        if (Holds(t, l) && take(t)) return;
+    }
+    if (current == nullptr) return;
+    for (const auto& t : current->transitions)
+        if (Holds(t, l) && take(t)) return;
 }
 
 void Animator::Play(std::string_view stateName, int layer, float normalizedTime) {
@@ -161,11 +225,15 @@ AnimationClip* Animator::currentClip(int layer) const {
 void Animator::Advance(float deltaTime) {
     Ref<Animator> self(this);
     for (size_t i = 0; i < layers_.size() && self; ++i) {
+        TakeTransitions(i);
         LayerState& l = layers_[i];
         const AnimatorController::State* s = StateOf(l, i);
         if (s == nullptr) continue;
         GameObject* receiver = (i == 0 || l.weight > 0.0f) ? gameObject() : nullptr;
-        l.head.Advance(deltaTime * speed * s->speed, receiver);
+        const float seconds = deltaTime * speed * s->speed;
+        AnimationClip* clip = l.head.clip();
+        if (seconds > 0.0f) l.playedLoops += clip != nullptr && clip->length() > 0.0f ? seconds / clip->length() : 1.0f;
+        l.head.Advance(seconds, receiver);
     }
 }
 

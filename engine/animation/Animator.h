@@ -17,8 +17,9 @@ namespace engine {
 // current state per layer, whose clip the frame loop's animation step
 // advances (scaled delta × speed × the state's speed). Clip events go to the
 // components of the animator's own object; layers of weight 0 (other than
-// the base layer) fire none. States change only through Play; triggers stay
-// set until reset.
+// the base layer) fire none. States change through Play and through the
+// controller's transitions, checked at each animation step before the clip
+// advances; a transition that fires uses up the triggers it tested.
 //
 // Parameters must exist in the controller: an unknown name (or the wrong
 // type) is logged once per animator and parameter, and reads as zero.
@@ -92,11 +93,17 @@ private:
         float weight = 1.0f;
         int state = -1;
         ClipPlayhead head;
+        float playedLoops = 0.0f;  // how far the current state has played, in clip lengths
     };
 
     Value* Find(int hash, AnimatorController::ParameterType type) const;
     const AnimatorController::State* StateOf(const LayerState& layer, size_t index) const;
     void Enter(size_t layer, int state, float normalizedTime);
+    void TakeTransitions(size_t layer);
+    bool Holds(const AnimatorController::Transition& transition, const LayerState& layer) const;
+    bool Holds(const AnimatorController::Condition& condition) const;
+    void UseTriggers(const AnimatorController::Transition& transition);
+    int StateIndex(size_t layer, const std::string& name) const;
     bool ValidLayer(int layer) const { return layer >= 0 && layer < layerCount(); }
 
     Ref<RuntimeAnimatorController> controller_;

@@ -10,7 +10,7 @@ AnimatorController& AnimatorController::AddParameter(std::string name, Parameter
 }
 
 int AnimatorController::AddLayer(std::string name, float defaultWeight) {
-    layers.push_back(Layer{std::move(name), layers.empty() ? 1.0f : defaultWeight, {}});
+    layers.push_back(Layer{std::move(name), layers.empty() ? 1.0f : defaultWeight, {}, {}});
     return static_cast<int>(layers.size()) - 1;
 }
 
@@ -19,7 +19,31 @@ AnimatorController& AnimatorController::AddState(int layer, std::string name, An
         Log::Error("[Animator]: " + this->name() + " has no layer " + std::to_string(layer) + " for state " + name);
         return *this;
     }
-    layers[static_cast<size_t>(layer)].states.push_back(State{std::move(name), Ref<AnimationClip>(clip), speed});
+    layers[static_cast<size_t>(layer)].states.push_back(State{std::move(name), Ref<AnimationClip>(clip), speed, {}});
+    return *this;
+}
+
+AnimatorController& AnimatorController::AddTransition(int layer, const std::string& from, Transition transition) {
+    if (layer < 0 || layer >= static_cast<int>(layers.size())) {
+        Log::Error("[Animator]: " + name() + " has no layer " + std::to_string(layer) + " for a transition");
+        return *this;
+    }
+    if (transition.conditions.empty() && !transition.hasExitTime) {
+        Log::Error("[Animator]: a transition to " + transition.destination + " needs a condition or an exit time");
+        return *this;
+    }
+    Layer& l = layers[static_cast<size_t>(layer)];
+    if (from == kAnyState) {
+        l.anyStateTransitions.push_back(std::move(transition));
+        return *this;
+    }
+    for (State& state : l.states) {
+        if (state.name == from) {
+            state.transitions.push_back(std::move(transition));
+            return *this;
+        }
+    }
+    Log::Error("[Animator]: " + name() + " has no state " + from + " on layer " + std::to_string(layer));
     return *this;
 }
 

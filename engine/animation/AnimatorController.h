@@ -9,8 +9,11 @@
 
 namespace engine {
 
-// The parameters, layers and states an animator works with. Each layer
-// starts in its first state. States change only when the game plays one.
+// The parameters, layers, states and transitions an animator works with.
+// Each layer starts in its first state. A state changes when the game plays
+// another, or when one of its transitions (or one of the layer's any-state
+// transitions) holds: every condition true and, where it has an exit time,
+// the state played that far.
 class AnimatorController : public RuntimeAnimatorController {
 public:
     enum class ParameterType { Float, Int, Bool, Trigger };
@@ -21,16 +24,35 @@ public:
         int defaultInt = 0;
         bool defaultBool = false;
     };
+    // If and IfNot test a bool or a trigger; the others compare a float or
+    // an int parameter with the threshold.
+    enum class ConditionMode { If, IfNot, Greater, Less, Equals, NotEqual };
+    struct Condition {
+        std::string parameter;
+        ConditionMode mode = ConditionMode::If;
+        float threshold = 0.0f;
+    };
+    struct Transition {
+        std::string destination;
+        std::vector<Condition> conditions;
+        bool hasExitTime = false;
+        // In loops of the state's clip: 1 is the end of its first play.
+        float exitTime = 1.0f;
+    };
     struct State {
         std::string name;
         Ref<AnimationClip> clip;
         float speed = 1.0f;
+        std::vector<Transition> transitions;
     };
     struct Layer {
         std::string name;
         float defaultWeight = 1.0f;
         std::vector<State> states;
+        // Taken from whatever state the layer is in, except into that state.
+        std::vector<Transition> anyStateTransitions;
     };
+    static constexpr const char* kAnyState = "Any State";
 
     using RuntimeAnimatorController::RuntimeAnimatorController;
 
@@ -41,6 +63,9 @@ public:
     // Adds a layer (the first is the base layer, weight 1) and returns its index.
     int AddLayer(std::string name, float defaultWeight = 1.0f);
     AnimatorController& AddState(int layer, std::string name, AnimationClip* clip, float speed = 1.0f);
+    // From a state of the layer, or from kAnyState. A transition needs a
+    // condition or an exit time; one with neither is refused with a log line.
+    AnimatorController& AddTransition(int layer, const std::string& from, Transition transition);
 
     const AnimatorController* baseController() const override { return this; }
     AnimationClip* Resolve(AnimationClip* original) const override { return original; }
