@@ -215,7 +215,10 @@ void Tween::RunPass(List& list, float scaledStep, float unscaledStep) {
         }
     }
     RemoveKilled(list);
-    if (--g_passDepth == 0) g_graveyard.clear();
+    if (--g_passDepth == 0) {
+        for (const std::shared_ptr<TweenCase>& removed : g_graveyard) removed->ReleaseCallbacks();
+        g_graveyard.clear();
+    }
 }
 
 void Tween::Advance(List& list, TweenCase& tween, float scaledStep, float unscaledStep) {
@@ -388,7 +391,13 @@ void Tween::DestroyObject() {
             if (!slot) continue;
             slot->ActiveID = -1;
             slot->IsActive = false;
-            if (g_passDepth > 0) g_graveyard.push_back(std::move(slot));
+            // A case still running in this pass keeps its callbacks until the
+            // pass ends; any other lets go of them now, so that no callback
+            // holding its own case (or a collection) keeps it alive.
+            if (g_passDepth > 0)
+                g_graveyard.push_back(std::move(slot));
+            else
+                slot->ReleaseCallbacks();
             slot.reset();
         }
         list.count = 0;

@@ -37,6 +37,10 @@ protected:
         Tween::DestroyObject();  // the lists are process-wide
         MakeEngine(300, 30, 30);
     }
+    void TearDown() override {
+        Tween::DestroyObject();
+        EngineTest::TearDown();
+    }
 
     void MakeEngine(int update, int fixed, int late) {
         holder = engine::GameObject::Create("[Tween]");
