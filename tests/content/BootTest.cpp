@@ -1,0 +1,89 @@
+// The program's start-up scene, run the way the program runs it: the
+// framework comes up, the save is loaded, and a change reaches the file on a
+// loss of focus from the input script.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "app/InputScript.h"
+#include "content/ContentRegistry.h"
+#include "engine/core/Engine.h"
+#include "game/Core/Modules/Audio Controller/AudioController.h"
+#include "game/Core/Modules/Initialiser/GameLoading.h"
+#include "game/Core/Modules/Initialiser/Initialiser.h"
+#include "game/Core/Modules/Initialiser/LoadingGraphics.h"
+#include "game/Core/Modules/Save Module/SaveController.h"
+#include "game/Core/Modules/Tween/Tween.h"
+#include "game/Core/Extra Components/Haptic/Haptic.h"
+#include "tests/fixtures/EngineTest.h"
+
+using namespace Veltrane;
+
+namespace {
+
+class BootTest : public testing_support::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        ResetServices();
+        content::ContentRegistry::RegisterScenes(*engine);
+    }
+    void TearDown() override {
+        engine.reset();
+        ResetServices();
+        EngineTest::TearDown();
+    }
+    static void ResetServices() {
+        Tween::DestroyObject();
+        SaveController::Reset();
+        AudioController::Reset();
+        Haptic::Reset();
+        GameLoading::Reset();
+        Initialiser::Reset();
+    }
+    void Run(app::InputScript& script, float seconds) {
+        const float dt = 1.0f / 60.0f;
+        while (engine->clocks().unscaledTime + 1e-9 < seconds) {
+            script.ApplyDue(engine->clocks().unscaledTime);
+            engine->Step(dt);
+        }
+    }
+    std::filesystem::path SaveFile() const { return dataDir / "save"; }
+};
+
+TEST_F(BootTest, TheFrameworkComesUpAndTheLoadingScreenGoes) {
+    engine->LoadScene(0);
+    app::InputScript nothing = app::InputScript::Parse("");
+    Run(nothing, 1.0f);
+    EXPECT_TRUE(Initialiser::IsInititalized);
+    EXPECT_TRUE(Initialiser::IsStartInitialized);
+    EXPECT_TRUE(SaveController::IsSaveLoaded());
+    EXPECT_TRUE(Tween::instance);
+    EXPECT_TRUE(AudioController::IsInitialised());
+    EXPECT_EQ(engine->FindObjectOfType<LoadingGraphics>(true), nullptr);
+    EXPECT_EQ(log->Count(engine::LogLevel::Error), 0);
+    EXPECT_FALSE(std::filesystem::exists(SaveFile())) << "nothing changed, nothing written";
+}
+
+TEST_F(BootTest, AChangeIsWrittenWhenFocusIsLostAndReadBackNextRun) {
+    engine->LoadScene(0);
+    app::InputScript script = app::InputScript::Parse("2 focus lost\n3 focus regained\n");
+    Run(script, 1.0f);
+    AudioController::SetVolume(AudioType::Music, 0.25f);
+    Run(script, 4.0f);
+    SaveController::WaitForPendingWrites();
+    ASSERT_TRUE(std::filesystem::exists(SaveFile()));
+    EXPECT_TRUE(log->Contains("[Save Controller]: Game is saved!"));
+
+    // The next run, in the same data folder.
+    engine.reset();
+    ResetServices();
+    engine = std::make_unique<engine::Engine>();
+    content::ContentRegistry::RegisterScenes(*engine);
+    engine->LoadScene(0);
+    engine->Step(1.0f / 60.0f);
+    EXPECT_FLOAT_EQ(AudioController::GetVolume(AudioType::Music), 0.25f);
+}
+
+}  // namespace
