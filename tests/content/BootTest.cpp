@@ -10,13 +10,12 @@
 #include "content/ContentRegistry.h"
 #include "engine/core/Engine.h"
 #include "game/Core/Modules/Audio Controller/AudioController.h"
-#include "game/Core/Modules/Initialiser/GameLoading.h"
 #include "game/Core/Modules/Initialiser/Initialiser.h"
 #include "game/Core/Modules/Initialiser/LoadingGraphics.h"
 #include "game/Core/Modules/Save Module/SaveController.h"
 #include "game/Core/Modules/Tween/Tween.h"
-#include "game/Core/Extra Components/Haptic/Haptic.h"
 #include "tests/fixtures/EngineTest.h"
+#include "tests/fixtures/FrameworkServices.h"
 
 using namespace Veltrane;
 
@@ -34,14 +33,7 @@ protected:
         ResetServices();
         EngineTest::TearDown();
     }
-    static void ResetServices() {
-        Tween::DestroyObject();
-        SaveController::Reset();
-        AudioController::Reset();
-        Haptic::Reset();
-        GameLoading::Reset();
-        Initialiser::Reset();
-    }
+    static void ResetServices() { testing_support::FrameworkServices::Reset(); }
     void Run(app::InputScript& script, float seconds) {
         const float dt = 1.0f / 60.0f;
         while (engine->clocks().unscaledTime + 1e-9 < seconds) {

@@ -13,6 +13,7 @@
 #include "game/Core/Modules/Save Module/SaveController.h"
 #include "game/Core/Modules/Tween/Tween.h"
 #include "tests/fixtures/EngineTest.h"
+#include "tests/fixtures/FrameworkServices.h"
 
 using namespace Veltrane;
 
@@ -23,18 +24,13 @@ class LoadingGraphicsTest : public testing_support::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        Initialiser::Reset();
-        GameLoading::Reset();
-        SaveController::Reset();
+        testing_support::FrameworkServices::Reset();
         content::ContentRegistry::RegisterScenes(*engine);
     }
     void TearDown() override {
-        engine->FlushDestroyed();
-        Tween::DestroyObject();
-        SaveController::Reset();
+        engine.reset();
+        testing_support::FrameworkServices::Reset();
         EngineTest::TearDown();
-        GameLoading::Reset();
-        Initialiser::Reset();
     }
     LoadingGraphics* Screen() const { return engine->FindObjectOfType<LoadingGraphics>(true); }
 };
