@@ -6,15 +6,18 @@
 
 namespace engine {
 namespace {
+// The layers every project starts with; content names the rest.
+std::array<std::string, Layers::kCount> DefaultNames() {
+    std::array<std::string, Layers::kCount> n;
+    n[0] = "Default";
+    n[2] = "Ignore Raycast";
+    n[4] = "Water";
+    n[5] = "UI";
+    return n;
+}
+
 std::array<std::string, Layers::kCount>& Names() {
-    static std::array<std::string, Layers::kCount> names = [] {
-        std::array<std::string, Layers::kCount> n;
-        n[0] = "Default";
-        n[2] = "Ignore Raycast";
-        n[4] = "Water";
-        n[5] = "UI";
-        return n;
-    }();
+    static std::array<std::string, Layers::kCount> names = DefaultNames();
     return names;
 }
 }  // namespace
@@ -48,13 +51,6 @@ uint32_t Layers::GetMask(std::initializer_list<std::string_view> names) {
     return mask;
 }
 
-void Layers::Reset() {
-    auto& names = Names();
-    names.fill({});
-    names[0] = "Default";
-    names[2] = "Ignore Raycast";
-    names[4] = "Water";
-    names[5] = "UI";
-}
+void Layers::Reset() { Names() = DefaultNames(); }
 
 }  // namespace engine
