@@ -13,12 +13,12 @@
 #include "engine/core/Engine.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Log.h"
-#include "game/Core/Modules/Save Module/SaveController.h"
-#include "game/Core/Modules/Save Module/SimpleBoolSave.h"
-#include "game/Core/Modules/Save Module/SimpleFloatSave.h"
-#include "game/Core/Modules/Save Module/SimpleIntSave.h"
-#include "game/Core/Modules/Save Module/SimpleLongSave.h"
-#include "game/Core/Modules/Save Module/SimpleStringSave.h"
+#include "game/core/save/SaveController.h"
+#include "game/core/save/SimpleBoolSave.h"
+#include "game/core/save/SimpleFloatSave.h"
+#include "game/core/save/SimpleIntSave.h"
+#include "game/core/save/SimpleLongSave.h"
+#include "game/core/save/SimpleStringSave.h"
 
 using namespace Veltrane;
 

@@ -10,7 +10,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/Log.h"
-#include "game/Core/Modules/Tween/Tween.h"
+#include "game/core/tween/Tween.h"
 
 namespace {
 

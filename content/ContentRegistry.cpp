@@ -1,6 +1,6 @@
 #include "content/ContentRegistry.h"
 
-#include "content/Boot/BootScene.h"
+#include "content/boot/BootScene.h"
 #include "content/ProjectLayers.h"
 #include "engine/core/Engine.h"
 

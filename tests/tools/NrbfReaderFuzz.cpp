@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "game/Core/Modules/Save Module/GlobalSave.h"
-#include "game/Core/Modules/Save Module/NrbfReader.h"
-#include "game/Core/Modules/Save Module/NrbfWriter.h"
+#include "game/core/save/GlobalSave.h"
+#include "game/core/save/NrbfReader.h"
+#include "game/core/save/NrbfWriter.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     Veltrane::GlobalSave save;

@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "game/Core/Modules/Save Module/GlobalSave.h"
-#include "game/Core/Modules/Save Module/KeyHash.h"
-#include "game/Core/Modules/Save Module/RecordJson.h"
-#include "game/Core/Modules/Save Module/SaveController.h"
-#include "game/Game/Scripts/Resources Forder/ResourceListSave.h"
+#include "game/core/save/GlobalSave.h"
+#include "game/core/save/KeyHash.h"
+#include "game/core/save/RecordJson.h"
+#include "game/core/save/SaveController.h"
+#include "game/resources/ResourceListSave.h"
 #include "tests/fixtures/EngineTest.h"
 
 using namespace Veltrane;

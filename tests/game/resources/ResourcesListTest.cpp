@@ -7,9 +7,9 @@
 #include <unordered_set>
 #include <vector>
 
-#include "game/Game/Scripts/Resources Forder/Resource.h"
-#include "game/Game/Scripts/Resources Forder/ResourceDictionary.h"
-#include "game/Game/Scripts/Resources Forder/ResourcesList.h"
+#include "game/resources/Resource.h"
+#include "game/resources/ResourceDictionary.h"
+#include "game/resources/ResourcesList.h"
 
 namespace Veltrane {
 // Failure messages show the entries.

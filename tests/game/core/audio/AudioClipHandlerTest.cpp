@@ -4,7 +4,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Time.h"
-#include "game/Core/Modules/Audio Controller/AudioClipHandler.h"
+#include "game/core/audio/AudioClipHandler.h"
 #include "tests/game/core/audio/AudioFixture.h"
 
 using namespace Veltrane;

@@ -9,10 +9,10 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Transform.h"
-#include "game/Core/Modules/Audio Controller/AudioControllerInitModule.h"
-#include "game/Core/Modules/Audio Controller/AudioSave.h"
-#include "game/Core/Modules/Save Module/GlobalSave.h"
-#include "game/Core/Modules/Save Module/KeyHash.h"
+#include "game/core/audio/AudioControllerInitModule.h"
+#include "game/core/audio/AudioSave.h"
+#include "game/core/save/GlobalSave.h"
+#include "game/core/save/KeyHash.h"
 #include "tests/game/core/audio/AudioFixture.h"
 
 using namespace Veltrane;

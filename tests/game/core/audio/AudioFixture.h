@@ -5,11 +5,11 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "game/Core/Modules/Audio Controller/AudioClips.h"
-#include "game/Core/Modules/Audio Controller/AudioController.h"
-#include "game/Core/Modules/Audio Controller/MusicSource.h"
-#include "game/Core/Modules/Save Module/SaveController.h"
-#include "game/Core/Modules/Tween/Tween.h"
+#include "game/core/audio/AudioClips.h"
+#include "game/core/audio/AudioController.h"
+#include "game/core/audio/MusicSource.h"
+#include "game/core/save/SaveController.h"
+#include "game/core/tween/Tween.h"
 #include "tests/fixtures/EngineTest.h"
 
 // A loaded save store, a running tween engine and a forgotten sound service

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/audio/AudioSource.h"
-#include "game/Core/Modules/Audio Controller/MusicSource.h"
+#include "game/core/audio/MusicSource.h"
 #include "tests/game/core/audio/AudioFixture.h"
 
 using namespace Veltrane;

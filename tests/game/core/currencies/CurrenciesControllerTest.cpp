@@ -6,8 +6,8 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/ObjectTemplate.h"
-#include "game/Core/Modules/Currencies Module/CurrencyPrice.h"
-#include "game/Core/Modules/Save Module/RecordJson.h"
+#include "game/core/currencies/CurrencyPrice.h"
+#include "game/core/save/RecordJson.h"
 #include "tests/game/core/currencies/CurrenciesFixture.h"
 
 using namespace Veltrane;

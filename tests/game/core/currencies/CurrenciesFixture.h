@@ -5,11 +5,11 @@
 #include <string_view>
 
 #include "engine/core/GameObject.h"
-#include "game/Core/Modules/Currencies Module/CurrenciesController.h"
-#include "game/Core/Modules/Currencies Module/CurrenciesDatabase.h"
-#include "game/Core/Modules/Save Module/GlobalSave.h"
-#include "game/Core/Modules/Save Module/KeyHash.h"
-#include "game/Core/Modules/Save Module/SaveController.h"
+#include "game/core/currencies/CurrenciesController.h"
+#include "game/core/currencies/CurrenciesDatabase.h"
+#include "game/core/save/GlobalSave.h"
+#include "game/core/save/KeyHash.h"
+#include "game/core/save/SaveController.h"
 #include "tests/fixtures/EngineTest.h"
 
 // An engine, a loaded save store and a small currency database per test; the

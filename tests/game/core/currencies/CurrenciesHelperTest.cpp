@@ -4,7 +4,7 @@
 #include <limits>
 #include <string>
 
-#include "game/Core/Modules/Currencies Module/CurrenciesHelper.h"
+#include "game/core/currencies/CurrenciesHelper.h"
 
 using Veltrane::CurrenciesHelper;
 

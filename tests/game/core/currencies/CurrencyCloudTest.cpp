@@ -12,10 +12,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/Core/Modules/Reward System/CurrencyReward.h"
-#include "game/Core/Modules/Save Module/KeyHash.h"
-#include "game/Core/Modules/Tween/Tween.h"
-#include "game/Core/Modules/UI Manager/FloatingCloud.h"
+#include "game/core/rewards/CurrencyReward.h"
+#include "game/core/save/KeyHash.h"
+#include "game/core/tween/Tween.h"
+#include "game/core/ui/FloatingCloud.h"
 #include "tests/game/core/currencies/CurrenciesFixture.h"
 
 using namespace Veltrane;

@@ -4,7 +4,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/Core/Modules/Reward System/CurrencyReward.h"
+#include "game/core/rewards/CurrencyReward.h"
 #include "tests/game/core/currencies/CurrenciesFixture.h"
 
 using namespace Veltrane;

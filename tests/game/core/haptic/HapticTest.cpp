@@ -4,12 +4,12 @@
 #include <vector>
 
 #include "engine/platform/Vibrator.h"
-#include "game/Core/Extra Components/Haptic/AndroidHapticWrapper.h"
-#include "game/Core/Extra Components/Haptic/EditorHapticWrapper.h"
-#include "game/Core/Extra Components/Haptic/Haptic.h"
-#include "game/Core/Extra Components/Haptic/HapticInitModule.h"
-#include "game/Core/Modules/Save Module/SaveController.h"
-#include "game/Core/Modules/Save Module/SimpleBoolSave.h"
+#include "game/core/haptic/AndroidHapticWrapper.h"
+#include "game/core/haptic/EditorHapticWrapper.h"
+#include "game/core/haptic/Haptic.h"
+#include "game/core/haptic/HapticInitModule.h"
+#include "game/core/save/SaveController.h"
+#include "game/core/save/SimpleBoolSave.h"
 #include "tests/fixtures/EngineTest.h"
 
 using namespace Veltrane;

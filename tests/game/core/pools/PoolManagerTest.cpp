@@ -6,10 +6,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectTemplate.h"
 #include "engine/platform/Log.h"
-#include "game/Core/Modules/Pool Manager/Pool.h"
-#include "game/Core/Modules/Pool Manager/PoolGeneric.h"
-#include "game/Core/Modules/Pool Manager/PoolManager.h"
-#include "game/Core/Modules/Pool Manager/PoolSettings.h"
+#include "game/core/pools/Pool.h"
+#include "game/core/pools/PoolGeneric.h"
+#include "game/core/pools/PoolManager.h"
+#include "game/core/pools/PoolSettings.h"
 #include "tests/fixtures/EngineTest.h"
 
 namespace {

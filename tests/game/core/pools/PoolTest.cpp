@@ -9,11 +9,11 @@
 #include "engine/core/Transform.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Random.h"
-#include "game/Core/Modules/Pool Manager/Pool.h"
-#include "game/Core/Modules/Pool Manager/PoolGeneric.h"
-#include "game/Core/Modules/Pool Manager/PoolManager.h"
-#include "game/Core/Modules/Pool Manager/PoolSettings.h"
-#include "game/Core/Modules/Pool Manager/PooledObjectSettings.h"
+#include "game/core/pools/Pool.h"
+#include "game/core/pools/PoolGeneric.h"
+#include "game/core/pools/PoolManager.h"
+#include "game/core/pools/PoolSettings.h"
+#include "game/core/pools/PooledObjectSettings.h"
 #include "tests/fixtures/EngineTest.h"
 
 namespace {

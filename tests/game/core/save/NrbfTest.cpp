@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "game/Core/Modules/Save Module/GlobalSave.h"
-#include "game/Core/Modules/Save Module/NrbfReader.h"
-#include "game/Core/Modules/Save Module/NrbfRecord.h"
-#include "game/Core/Modules/Save Module/NrbfWriter.h"
+#include "game/core/save/GlobalSave.h"
+#include "game/core/save/NrbfReader.h"
+#include "game/core/save/NrbfRecord.h"
+#include "game/core/save/NrbfWriter.h"
 
 using namespace Veltrane;
 

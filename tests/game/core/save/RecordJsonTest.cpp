@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "game/Core/Modules/Save Module/KeyHash.h"
-#include "game/Core/Modules/Save Module/RecordJson.h"
-#include "game/Core/Modules/Save Module/SimpleBoolSave.h"
-#include "game/Core/Modules/Save Module/SimpleFloatSave.h"
-#include "game/Core/Modules/Save Module/SimpleIntSave.h"
-#include "game/Core/Modules/Save Module/SimpleLongSave.h"
-#include "game/Core/Modules/Save Module/SimpleStringSave.h"
+#include "game/core/save/KeyHash.h"
+#include "game/core/save/RecordJson.h"
+#include "game/core/save/SimpleBoolSave.h"
+#include "game/core/save/SimpleFloatSave.h"
+#include "game/core/save/SimpleIntSave.h"
+#include "game/core/save/SimpleLongSave.h"
+#include "game/core/save/SimpleStringSave.h"
 
 using namespace Veltrane;
 

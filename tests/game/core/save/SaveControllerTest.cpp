@@ -7,12 +7,12 @@
 #include "engine/core/Time.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/MainThreadQueue.h"
-#include "game/Core/Modules/Save Module/GlobalSave.h"
-#include "game/Core/Modules/Save Module/SaveCallbackReceiver.h"
-#include "game/Core/Modules/Save Module/SimpleBoolSave.h"
-#include "game/Core/Modules/Save Module/SimpleFloatSave.h"
-#include "game/Core/Modules/Save Module/SimpleIntSave.h"
-#include "game/Core/Modules/Save Module/SimpleStringSave.h"
+#include "game/core/save/GlobalSave.h"
+#include "game/core/save/SaveCallbackReceiver.h"
+#include "game/core/save/SimpleBoolSave.h"
+#include "game/core/save/SimpleFloatSave.h"
+#include "game/core/save/SimpleIntSave.h"
+#include "game/core/save/SimpleStringSave.h"
 #include "tests/game/core/save/SaveFixture.h"
 
 using namespace Veltrane;

@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "engine/core/Engine.h"
-#include "game/Core/Modules/Save Module/SaveController.h"
+#include "game/core/save/SaveController.h"
 #include "tests/fixtures/EngineTest.h"
 
 // An engine per test with the save store forgotten before and after, so

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "engine/platform/Log.h"
-#include "game/Core/Modules/Save Module/KeyHash.h"
-#include "game/Core/Modules/Tween/AnimationCurveEasingFunction.h"
-#include "game/Core/Modules/Tween/CustomEasingFunction.h"
-#include "game/Core/Modules/Tween/Ease.h"
+#include "game/core/save/KeyHash.h"
+#include "game/core/tween/AnimationCurveEasingFunction.h"
+#include "game/core/tween/CustomEasingFunction.h"
+#include "game/core/tween/Ease.h"
 
 namespace {
 

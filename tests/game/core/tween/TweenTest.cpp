@@ -12,11 +12,11 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Time.h"
 #include "engine/core/Wait.h"
-#include "game/Core/Modules/Tween/SystemTweenCases.h"
-#include "game/Core/Modules/Tween/Tween.h"
-#include "game/Core/Modules/Tween/TweenCaseCollection.h"
-#include "game/Core/Modules/Tween/TweenExtensions.h"
-#include "game/Core/Modules/Tween/TweenInitModule.h"
+#include "game/core/tween/SystemTweenCases.h"
+#include "game/core/tween/Tween.h"
+#include "game/core/tween/TweenCaseCollection.h"
+#include "game/core/tween/TweenExtensions.h"
+#include "game/core/tween/TweenInitModule.h"
 #include "tests/fixtures/EngineTest.h"
 
 namespace {

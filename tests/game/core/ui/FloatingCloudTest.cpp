@@ -8,8 +8,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/text/Format.h"
-#include "game/Core/Modules/Save Module/KeyHash.h"
-#include "game/Core/Modules/UI Manager/FloatingCloud.h"
+#include "game/core/save/KeyHash.h"
+#include "game/core/ui/FloatingCloud.h"
 #include "tests/game/core/ui/UIFixture.h"
 
 namespace {

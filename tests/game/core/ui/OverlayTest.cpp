@@ -4,10 +4,10 @@
 #include "engine/core/Time.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
-#include "game/Core/Modules/UI Manager/DummyOverlayPanel.h"
-#include "game/Core/Modules/UI Manager/FadeOverlayPanel.h"
-#include "game/Core/Modules/UI Manager/SwapOverlayPanel.h"
-#include "game/Core/Modules/UI Manager/Overlay.h"
+#include "game/core/ui/DummyOverlayPanel.h"
+#include "game/core/ui/FadeOverlayPanel.h"
+#include "game/core/ui/SwapOverlayPanel.h"
+#include "game/core/ui/Overlay.h"
 #include "tests/game/core/ui/UIFixture.h"
 
 namespace {

@@ -3,10 +3,10 @@
 #include "engine/core/Time.h"
 #include "engine/platform/Screen.h"
 #include "engine/ui/CanvasGroup.h"
-#include "game/Core/Modules/UI Manager/NotchSaveArea.h"
-#include "game/Core/Modules/UI Manager/UIFadeAnimation.h"
-#include "game/Core/Modules/UI Manager/UIScaleAnimation.h"
-#include "game/Core/Modules/UI Manager/UIUtils.h"
+#include "game/core/ui/NotchSaveArea.h"
+#include "game/core/ui/UIFadeAnimation.h"
+#include "game/core/ui/UIScaleAnimation.h"
+#include "game/core/ui/UIUtils.h"
 #include "tests/game/core/ui/UIFixture.h"
 
 namespace {

@@ -9,9 +9,9 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/RectTransform.h"
-#include "game/Core/Modules/Tween/Tween.h"
-#include "game/Core/Modules/UI Manager/UIController.h"
-#include "game/Core/Modules/UI Manager/UIPage.h"
+#include "game/core/tween/Tween.h"
+#include "game/core/ui/UIController.h"
+#include "game/core/ui/UIPage.h"
 #include "tests/fixtures/EngineTest.h"
 
 namespace ui_test {

@@ -1,0 +1,133 @@
+#include "content/boot/BootScene.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/ObjectTemplate.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/audio/AudioClip.h"
+#include "game/core/haptic/HapticInitModule.h"
+#include "game/core/audio/AudioClips.h"
+#include "game/core/audio/AudioControllerInitModule.h"
+#include "game/core/startup/LoadingGraphics.h"
+#include "engine/core/Scene.h"
+#include "game/core/startup/GameLoadingInitModule.h"
+#include "game/core/startup/Initialiser.h"
+#include "game/core/startup/ProjectInitSettings.h"
+#include "game/core/startup/SaveInitModule.h"
+#include "game/core/startup/ScreenSettings.h"
+#include "game/core/tween/TweenInitModule.h"
+
+namespace content {
+
+namespace {
+
+// The start-up modules and their settings, as the editor would keep them.
+// Owned here for the life of the program. The tween engine comes before
+// everything that runs tweens or routines.
+// The loading screen: a full-screen canvas with a background, a message and
+// its own camera, faded out by LoadingGraphics when loading ends.
+void BuildLoadingScreen(engine::GameObject& root) {
+    root.AddComponent<engine::Canvas>()->setSortingOrder(999);
+    auto* scaler = root.AddComponent<engine::CanvasScaler>();
+    scaler->setUiScaleMode(engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
+    scaler->setReferenceResolution({1080, 1920});
+
+    engine::GameObject* background = engine::GameObject::Create("Background", root.transform());
+    engine::RectTransform::Of(*background)->StretchToParent();
+    auto* image = background->AddComponent<engine::Image>();
+    image->setColor(engine::Color(0.1f, 0.12f, 0.1f, 1.0f));
+
+    engine::GameObject* message = engine::GameObject::Create("Loading Text", root.transform());
+    engine::RectTransform::Of(*message)->setSizeDelta({600, 120});
+    auto* text = message->AddComponent<engine::Text>();
+    text->setFontSize(60);
+
+    engine::GameObject* cameraObject = engine::GameObject::Create("Loading Camera", root.transform());
+    auto* camera = cameraObject->AddComponent<engine::Camera>();
+
+    auto* graphics = root.AddComponent<Veltrane::LoadingGraphics>();
+    graphics->loadingText = text;
+    graphics->backgroundImage = image;
+    graphics->canvasScaler = scaler;
+    graphics->loadingCamera = camera;
+}
+
+// The clips the whole game shares: names and lengths stand in for the sounds.
+struct SharedClips {
+    engine::AudioClip button{"Button", 0.15f};
+    engine::AudioClip reward{"Reward", 0.8f};
+    engine::AudioClip dropInStorage{"Drop In Storage", 0.3f};
+    engine::AudioClip pickUpFromStorage{"Pick Up From Storage", 0.3f};
+    engine::AudioClip water{"Water", 1.2f};
+    engine::AudioClip stepA{"Step A", 0.25f};
+    engine::AudioClip stepB{"Step B", 0.25f};
+    engine::AudioClip appear{"Appear", 0.5f};
+    engine::AudioClip boost{"Boost", 0.6f};
+    engine::AudioClip hummer{"Hummer", 0.4f};
+    engine::AudioClip punch{"Punch", 0.3f};
+    engine::AudioClip playerDeath{"Player Death", 1.5f};
+    engine::AudioClip playerDrowning{"Player Drowning", 1.5f};
+    Veltrane::AudioClips asset{"Audio Clips"};
+
+    SharedClips() {
+        asset.buttonSound = &button;
+        asset.reward = &reward;
+        asset.resourcesDropInStorageSound = &dropInStorage;
+        asset.resourcesPickUpFromStorageSound = &pickUpFromStorage;
+        asset.waterSound = &water;
+        asset.stepSounds = {&stepA, &stepB};
+        asset.appear = &appear;
+        asset.boost = &boost;
+        asset.hummer = &hummer;
+        asset.punch = &punch;
+        asset.playerDeathSound = &playerDeath;
+        asset.playerDrowningSound = &playerDrowning;
+    }
+};
+
+struct BootAssets {
+    SharedClips clips;
+    engine::ObjectTemplate loadingScreen{"Loading Canvas", &BuildLoadingScreen};
+    Veltrane::SaveInitModule save{"Save Init Module"};
+    Veltrane::TweenInitModule tween{"Tween Init Module"};
+    Veltrane::AudioControllerInitModule audio{"Audio Controller Init Module"};
+    Veltrane::HapticInitModule haptic{"Haptic Init Module"};
+    Veltrane::ScreenSettings screen{"Screen Settings"};
+    Veltrane::GameLoadingInitModule loading{"Game Loading Init Module"};
+    Veltrane::ProjectInitSettings settings{"Project Init Settings"};
+
+    BootAssets() {
+        save.useAutoSave = true;
+        screen.defaultFrameRate = Veltrane::ScreenSettings::AllowedFrameRates::Rate60;
+        screen.sleepTimeout = -1;
+        loading.loadingCanvasObject = &loadingScreen;
+        audio.audioSettings = &clips.asset;
+        settings.modules = {&save, &tween, &audio, &haptic, &screen, &loading};
+    }
+};
+
+BootAssets& Assets() {
+    static BootAssets assets;
+    return assets;
+}
+
+}  // namespace
+
+void BootScene::Build(engine::Scene& scene) {
+    BootAssets& assets = Assets();
+    engine::GameObject* eventSystem = engine::GameObject::Create("EventSystem", &scene);
+    eventSystem->AddComponent<engine::EventSystem>();
+    engine::GameObject* systemCanvas = engine::GameObject::Create("System Canvas", &scene);
+    engine::GameObject* holder = engine::GameObject::Create("Initialiser", &scene);
+    Veltrane::Initialiser* initialiser = holder->AddComponent<Veltrane::Initialiser>();
+    initialiser->initSettings = &assets.settings;
+    initialiser->eventSystem = eventSystem;
+    initialiser->systemCanvas = systemCanvas;
+}
+
+}  // namespace content

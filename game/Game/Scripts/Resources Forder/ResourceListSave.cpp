@@ -1,9 +1,0 @@
-#include "game/Game/Scripts/Resources Forder/ResourceListSave.h"
-
-namespace Veltrane {
-
-void ResourceListSave::Init() { resources = ResourcesList(saveCost); }
-
-void ResourceListSave::Flush() { saveCost.assign(resources.begin(), resources.end()); }
-
-}  // namespace Veltrane

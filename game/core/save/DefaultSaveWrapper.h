@@ -1,0 +1,16 @@
+#pragma once
+
+#include "game/core/save/BaseSaveWrapper.h"
+
+namespace Veltrane {
+
+// The save file in the data folder, written by the ordered worker thread.
+class DefaultSaveWrapper : public BaseSaveWrapper {
+public:
+    GlobalSave Load(std::string_view fileName) override;
+    void Save(const GlobalSave& save, std::string_view fileName, FailureHandler onFailure) override;
+    void Delete(std::string_view fileName) override;
+    bool UseThreads() const override { return true; }
+};
+
+}  // namespace Veltrane
