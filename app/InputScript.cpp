@@ -124,10 +124,8 @@ bool InputScript::ParseLine(std::string_view line, std::string& reason) {
         return true;
     }
     if (verb == "tap") {
-        if (!expect(4, 4, "tap <x> <y>") || !number(words[2], x, false) || !number(words[3], y, false))
-            return false;
-        actions_.push_back(
-            {time, Kind::Tap, engine::Key::None, {static_cast<float>(x), static_cast<float>(y)}, false});
+        if (!expect(4, 4, "tap <x> <y>") || !number(words[2], x, false) || !number(words[3], y, false)) return false;
+        actions_.push_back({time, Kind::Tap, engine::Key::None, {static_cast<float>(x), static_cast<float>(y)}, false});
         return true;
     }
     if (verb == "focus") {
@@ -151,18 +149,26 @@ void InputScript::ApplyDue(double now) {
 void InputScript::Apply(const Action& action) {
     engine::InputSystem& input = engine::InputSystem::Current();
     switch (action.kind) {
-        case Kind::KeyDown: input.keyboard().SetKey(action.key, true); break;
-        case Kind::KeyUp: input.keyboard().SetKey(action.key, false); break;
-        case Kind::LeftStick:
-            input.gamepad().setConnected(true);
-            input.gamepad().SetLeftStick(action.value);
-            break;
-        case Kind::RightStick:
-            input.gamepad().setConnected(true);
-            input.gamepad().SetRightStick(action.value);
-            break;
-        case Kind::Tap: input.touchscreen().Tap(nextTouchId_++, action.value); break;
-        case Kind::Focus: engine::Application::SimulateFocusChange(action.flag); break;
+    case Kind::KeyDown:
+        input.keyboard().SetKey(action.key, true);
+        break;
+    case Kind::KeyUp:
+        input.keyboard().SetKey(action.key, false);
+        break;
+    case Kind::LeftStick:
+        input.gamepad().setConnected(true);
+        input.gamepad().SetLeftStick(action.value);
+        break;
+    case Kind::RightStick:
+        input.gamepad().setConnected(true);
+        input.gamepad().SetRightStick(action.value);
+        break;
+    case Kind::Tap:
+        input.touchscreen().Tap(nextTouchId_++, action.value);
+        break;
+    case Kind::Focus:
+        engine::Application::SimulateFocusChange(action.flag);
+        break;
     }
 }
 

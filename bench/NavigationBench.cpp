@@ -34,7 +34,8 @@ struct World {
         surface->AddSource(engine::NavMeshBuildSource::Box(engine::Vector3{0, -0.5f, 0}, {kWorld, 1, kWorld}));
         for (int i = 0; i < kObstacles; ++i) {
             engine::GameObject* o = engine::GameObject::Create("obstacle");
-            o->transform()->setPosition({engine::Random::Range(-90.0f, 90.0f), 1, engine::Random::Range(-90.0f, 90.0f)});
+            o->transform()->setPosition(
+                {engine::Random::Range(-90.0f, 90.0f), 1, engine::Random::Range(-90.0f, 90.0f)});
             o->transform()->setEulerAngles({0, engine::Random::Range(0.0f, 90.0f), 0});
             auto* obstacle = o->AddComponent<engine::NavMeshObstacle>();
             obstacle->size = {engine::Random::Range(1.0f, 4.0f), 2, engine::Random::Range(1.0f, 4.0f)};

@@ -105,8 +105,8 @@ void BM_RaycastAcrossField(benchmark::State& state) {
     const engine::Ray ray({-kField, 0.5f, 0.3f}, {1, 0, 0});
     for (auto _ : state) {
         engine::RaycastHit hit;
-        benchmark::DoNotOptimize(world.Raycast(ray, 1000.0f, 0xFFFFFFFFu, engine::QueryTriggerInteraction::Ignore,
-                                               &hit));
+        benchmark::DoNotOptimize(
+            world.Raycast(ray, 1000.0f, 0xFFFFFFFFu, engine::QueryTriggerInteraction::Ignore, &hit));
     }
 }
 BENCHMARK(BM_RaycastAcrossField)->Unit(benchmark::kMicrosecond);

@@ -51,12 +51,24 @@ std::string Key(int i) { return "record:" + std::to_string(i); }
 void TouchRecord(int i) {
     const std::string key = Key(i);
     switch (i % 6) {
-        case 0: SaveController::GetSaveObject<SimpleIntSave>(key)->SetValue(i); break;
-        case 1: SaveController::GetSaveObject<SimpleFloatSave>(key)->SetValue(static_cast<float>(i) * 0.25f); break;
-        case 2: SaveController::GetSaveObject<SimpleStringSave>(key)->SetValue("name " + key); break;
-        case 3: SaveController::GetSaveObject<SimpleBoolSave>(key)->SetValue(i % 4 == 1); break;
-        case 4: SaveController::GetSaveObject<SimpleLongSave>(key)->SetValue(std::int64_t(i) << 33); break;
-        default: SaveController::GetSaveObject<CostSave>(key)->saveCost = {{1, i}, {50, i * 2}, {100, 3}}; break;
+    case 0:
+        SaveController::GetSaveObject<SimpleIntSave>(key)->SetValue(i);
+        break;
+    case 1:
+        SaveController::GetSaveObject<SimpleFloatSave>(key)->SetValue(static_cast<float>(i) * 0.25f);
+        break;
+    case 2:
+        SaveController::GetSaveObject<SimpleStringSave>(key)->SetValue("name " + key);
+        break;
+    case 3:
+        SaveController::GetSaveObject<SimpleBoolSave>(key)->SetValue(i % 4 == 1);
+        break;
+    case 4:
+        SaveController::GetSaveObject<SimpleLongSave>(key)->SetValue(std::int64_t(i) << 33);
+        break;
+    default:
+        SaveController::GetSaveObject<CostSave>(key)->saveCost = {{1, i}, {50, i * 2}, {100, 3}};
+        break;
     }
 }
 

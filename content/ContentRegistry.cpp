@@ -1,7 +1,7 @@
 #include "content/ContentRegistry.h"
 
-#include "content/boot/BootScene.h"
 #include "content/ProjectLayers.h"
+#include "content/boot/BootScene.h"
 #include "engine/core/Engine.h"
 
 namespace content {

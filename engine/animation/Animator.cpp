@@ -133,12 +133,18 @@ bool Animator::Holds(const AnimatorController::Condition& condition) const {
         if (v.hash != hash) continue;
         const float number = v.type == ParameterType::Int ? static_cast<float>(v.i) : v.f;
         switch (condition.mode) {
-            case Mode::If: return v.b;
-            case Mode::IfNot: return !v.b;
-            case Mode::Greater: return number > condition.threshold;
-            case Mode::Less: return number < condition.threshold;
-            case Mode::Equals: return number == condition.threshold;
-            case Mode::NotEqual: return number != condition.threshold;
+        case Mode::If:
+            return v.b;
+        case Mode::IfNot:
+            return !v.b;
+        case Mode::Greater:
+            return number > condition.threshold;
+        case Mode::Less:
+            return number < condition.threshold;
+        case Mode::Equals:
+            return number == condition.threshold;
+        case Mode::NotEqual:
+            return number != condition.threshold;
         }
     }
     return false;

@@ -10,7 +10,8 @@ namespace engine {
 class AudioClip : public Asset {
 public:
     AudioClip() = default;
-    explicit AudioClip(std::string name, float length = 1.0f) : Asset(std::move(name)), length_(length > 0 ? length : 0) {}
+    explicit AudioClip(std::string name, float length = 1.0f)
+        : Asset(std::move(name)), length_(length > 0 ? length : 0) {}
     float length() const { return length_; }
 
 private:

@@ -22,7 +22,8 @@ void AudioListener::OnEngineEnable() {
     int enabled = 0;
     for (AudioListener* l : engine->FindObjectsOfType<AudioListener>())
         if (l->isActiveAndEnabled()) ++enabled;
-    if (enabled > 1) Log::Warning("[Audio]: there are " + std::to_string(enabled) + " audio listeners; keep exactly one");
+    if (enabled > 1)
+        Log::Warning("[Audio]: there are " + std::to_string(enabled) + " audio listeners; keep exactly one");
 }
 
 }  // namespace engine

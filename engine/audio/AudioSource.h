@@ -1,9 +1,9 @@
 #pragma once
 
+#include "engine/audio/AudioClip.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/math/AnimationCurve.h"
-#include "engine/audio/AudioClip.h"
 
 namespace engine {
 

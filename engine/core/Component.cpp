@@ -2,8 +2,8 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Transform.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 #include "engine/platform/Log.h"
 
 namespace engine {
@@ -28,7 +28,9 @@ const std::string& Component::tag() const {
     return gameObject_ != nullptr ? gameObject_->tag() : untagged;
 }
 
-bool Component::CompareTag(std::string_view tag) const { return gameObject_ != nullptr && gameObject_->CompareTag(tag); }
+bool Component::CompareTag(std::string_view tag) const {
+    return gameObject_ != nullptr && gameObject_->CompareTag(tag);
+}
 
 RoutineHandle Component::StartRoutine(Routine routine) {
     if (gameObject_ == nullptr || !gameObject_->activeInHierarchy()) {
@@ -86,9 +88,15 @@ void Component::DeliverTrigger(TriggerPhase phase, Collider& other) {
     if (!receivesCallbacks_) return;
     try {
         switch (phase) {
-            case TriggerPhase::Begin: OnTriggerBegin(other); break;
-            case TriggerPhase::Stay: OnTriggerStay(other); break;
-            case TriggerPhase::End: OnTriggerEnd(other); break;
+        case TriggerPhase::Begin:
+            OnTriggerBegin(other);
+            break;
+        case TriggerPhase::Stay:
+            OnTriggerStay(other);
+            break;
+        case TriggerPhase::End:
+            OnTriggerEnd(other);
+            break;
         }
     } catch (const std::exception& e) {
         Log::Error("[Engine]: " + TypeName() + " failed in a trigger callback: " + e.what());

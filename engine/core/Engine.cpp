@@ -199,9 +199,10 @@ void Engine::RemoveScript(Component& component) {
         *pending = nullptr;
         return;
     }
-    auto it = std::lower_bound(scripts_.begin(), scripts_.end(), &component, [](const ScriptEntry& e, const Component* c) {
-        return KeyBefore(e.order, e.creationOrder, c->order_, c->creationOrder_);
-    });
+    auto it =
+        std::lower_bound(scripts_.begin(), scripts_.end(), &component, [](const ScriptEntry& e, const Component* c) {
+            return KeyBefore(e.order, e.creationOrder, c->order_, c->creationOrder_);
+        });
     if (it != scripts_.end() && it->component == &component) {
         it->component = nullptr;
         ++removedScripts_;

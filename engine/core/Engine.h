@@ -30,7 +30,7 @@ class Engine {
 public:
     struct Clocks {
         int64_t frameCount = 0;
-        double time = 0;                  // scaled
+        double time = 0;  // scaled
         double unscaledTime = 0;
         double realtimeSinceStartup = 0;
         double fixedTime = 0;
@@ -221,7 +221,7 @@ private:
         uint64_t creationOrder;
         Component* component;
     };
-    std::vector<ScriptEntry> scripts_;        // sorted by (order, creation)
+    std::vector<ScriptEntry> scripts_;  // sorted by (order, creation)
     std::vector<Component*> pendingScripts_;  // attached since the last merge
     size_t removedScripts_ = 0;
     int iterating_ = 0;

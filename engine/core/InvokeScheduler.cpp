@@ -33,7 +33,8 @@ bool InvokeScheduler::IsPending(const Component& target, std::string_view name) 
 }
 
 size_t InvokeScheduler::PendingCount() const {
-    return static_cast<size_t>(std::count_if(entries_.begin(), entries_.end(), [](const Entry& e) { return !e.cancelled; }));
+    return static_cast<size_t>(
+        std::count_if(entries_.begin(), entries_.end(), [](const Entry& e) { return !e.cancelled; }));
 }
 
 void InvokeScheduler::RunDue(double now) {

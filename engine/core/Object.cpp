@@ -35,7 +35,8 @@ void Object::DestroyNow() { delete this; }
 std::string Object::TypeName() const {
     const char* mangled = typeid(*this).name();
     int status = 0;
-    std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
+    std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
+                                                     std::free);
     std::string name = status == 0 && demangled ? demangled.get() : mangled;
     size_t colon = name.rfind("::");
     return colon == std::string::npos ? name : name.substr(colon + 2);

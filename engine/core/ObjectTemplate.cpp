@@ -21,7 +21,9 @@ GameObject* ObjectTemplate::Instantiate(const Vector3& position, const Quaternio
     return Build(nullptr, parent, true, &position, &rotation);
 }
 
-GameObject* ObjectTemplate::InstantiateInScene(Scene* scene) const { return Build(scene, nullptr, false, nullptr, nullptr); }
+GameObject* ObjectTemplate::InstantiateInScene(Scene* scene) const {
+    return Build(scene, nullptr, false, nullptr, nullptr);
+}
 
 GameObject* ObjectTemplate::Build(Scene* scene, Transform* parent, bool worldPositionStays, const Vector3* position,
                                   const Quaternion* rotation) const {

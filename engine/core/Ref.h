@@ -20,8 +20,7 @@ public:
         if (handle_.IsNull()) pointer_ = nullptr;
     }
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Ref(const Ref<U>& other) : Ref(other.get()) {}
+    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) : Ref(other.get()) {}
 
     T* get() const { return ObjectRegistry::IsAlive(handle_) ? pointer_ : nullptr; }
     T* operator->() const { return get(); }

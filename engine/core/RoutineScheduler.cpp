@@ -45,9 +45,15 @@ void RoutineScheduler::Suspend(RoutineState& state, const WaitRequest& request) 
     state.predicate = request.predicate;
     state.awaitedRoutine = request.routine;
     switch (request.kind) {
-        case WaitKind::Seconds: state.until = clocks.time + request.amount; break;
-        case WaitKind::RealSeconds: state.until = clocks.realtimeSinceStartup + request.amount; break;
-        default: state.until = 0; break;
+    case WaitKind::Seconds:
+        state.until = clocks.time + request.amount;
+        break;
+    case WaitKind::RealSeconds:
+        state.until = clocks.realtimeSinceStartup + request.amount;
+        break;
+    default:
+        state.until = 0;
+        break;
     }
 }
 
@@ -75,12 +81,18 @@ bool RoutineScheduler::IsDue(const RoutineState& state) const {
     const Engine::Clocks& clocks = engine_.clocks();
     if (clocks.frameCount <= state.suspendedFrame) return false;
     switch (state.wait) {
-        case WaitKind::NextFrame: return true;
-        case WaitKind::Seconds: return clocks.time >= state.until;
-        case WaitKind::RealSeconds: return clocks.realtimeSinceStartup >= state.until;
-        case WaitKind::Until: return !state.predicate || state.predicate();
-        case WaitKind::Routine: return !IsRunning(state.awaitedRoutine);
-        default: return false;
+    case WaitKind::NextFrame:
+        return true;
+    case WaitKind::Seconds:
+        return clocks.time >= state.until;
+    case WaitKind::RealSeconds:
+        return clocks.realtimeSinceStartup >= state.until;
+    case WaitKind::Until:
+        return !state.predicate || state.predicate();
+    case WaitKind::Routine:
+        return !IsRunning(state.awaitedRoutine);
+    default:
+        return false;
     }
 }
 
@@ -141,8 +153,8 @@ bool RoutineScheduler::IsRunning(uint64_t id) const {
 }
 
 size_t RoutineScheduler::RunningCount() const {
-    return static_cast<size_t>(std::count_if(states_.begin(), states_.end(),
-                                             [](const auto& s) { return !s->done && !s->stopRequested; }));
+    return static_cast<size_t>(
+        std::count_if(states_.begin(), states_.end(), [](const auto& s) { return !s->done && !s->stopRequested; }));
 }
 
 void RoutineScheduler::StopAll() {

@@ -25,7 +25,7 @@ public:
     size_t RunningCount() const;
 
     // Frame loop entry points.
-    void ResumeDue();        // next frame, seconds, real seconds, until, routine
+    void ResumeDue();  // next frame, seconds, real seconds, until, routine
     void ResumeFixedStep();
     void ResumeEndOfFrame();
     void Compact();

@@ -23,8 +23,8 @@ struct RoutineState {
     std::coroutine_handle<> leaf;
 
     WaitKind wait = WaitKind::None;
-    double until = 0;               // clock value for the timed waits
-    int64_t suspendedFrame = 0;     // a wait never ends in the frame it began
+    double until = 0;  // clock value for the timed waits
+    int64_t suspendedFrame = 0;  // a wait never ends in the frame it began
     std::function<bool()> predicate;
     uint64_t awaitedRoutine = 0;
 

@@ -32,8 +32,7 @@ public:
     template <class T>
     T& Extension() {
         auto it = extensions_.find(std::type_index(typeid(T)));
-        if (it == extensions_.end())
-            it = extensions_.emplace(std::type_index(typeid(T)), std::make_shared<T>()).first;
+        if (it == extensions_.end()) it = extensions_.emplace(std::type_index(typeid(T)), std::make_shared<T>()).first;
         return *std::static_pointer_cast<T>(it->second);
     }
     template <class T>

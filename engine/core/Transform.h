@@ -36,11 +36,20 @@ public:
 
     // Local pose.
     const Vector3& localPosition() const { return localPosition_; }
-    void setLocalPosition(const Vector3& p) { localPosition_ = p; Touch(); }
+    void setLocalPosition(const Vector3& p) {
+        localPosition_ = p;
+        Touch();
+    }
     const Quaternion& localRotation() const { return localRotation_; }
-    void setLocalRotation(const Quaternion& q) { localRotation_ = q.normalized(); Touch(); }
+    void setLocalRotation(const Quaternion& q) {
+        localRotation_ = q.normalized();
+        Touch();
+    }
     const Vector3& localScale() const { return localScale_; }
-    void setLocalScale(const Vector3& s) { localScale_ = s; Touch(); }
+    void setLocalScale(const Vector3& s) {
+        localScale_ = s;
+        Touch();
+    }
     Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
     void setLocalEulerAngles(const Vector3& e) { setLocalRotation(Quaternion::Euler(e)); }
     void SetLocalPositionAndRotation(const Vector3& p, const Quaternion& q);

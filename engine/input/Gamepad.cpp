@@ -58,7 +58,7 @@ bool Gamepad::IsAtRest(float tolerance) const {
     for (const ButtonControl& b : buttons_)
         if (b.isPressed() || b.wasPressedThisFrame() || b.wasReleasedThisFrame()) return false;
     return frame_.leftStick.magnitude() <= tolerance && frame_.rightStick.magnitude() <= tolerance &&
-           frame_.leftTrigger <= tolerance && frame_.rightTrigger <= tolerance;
+        frame_.leftTrigger <= tolerance && frame_.rightTrigger <= tolerance;
 }
 
 void Gamepad::BeginFrame() {

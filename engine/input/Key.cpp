@@ -8,14 +8,14 @@ namespace engine {
 namespace {
 
 constexpr std::array<std::string_view, static_cast<size_t>(Key::Count)> kNames = {
-    "None",
-    "A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K", "L", "M", "N", "O", "P", "Q", "R", "S", "T", "U", "V",
-    "W", "X", "Y", "Z",
-    "Digit0", "Digit1", "Digit2", "Digit3", "Digit4", "Digit5", "Digit6", "Digit7", "Digit8", "Digit9",
-    "Space", "Enter", "Escape", "Tab", "Backspace",
-    "LeftShift", "RightShift", "LeftCtrl", "RightCtrl", "LeftAlt", "RightAlt",
-    "UpArrow", "DownArrow", "LeftArrow", "RightArrow",
-    "F1", "F2", "F3", "F4", "F5", "F6", "F7", "F8", "F9", "F10", "F11", "F12",
+    "None",    "A",         "B",         "C",          "D",        "E",         "F",       "G",
+    "H",       "I",         "J",         "K",          "L",        "M",         "N",       "O",
+    "P",       "Q",         "R",         "S",          "T",        "U",         "V",       "W",
+    "X",       "Y",         "Z",         "Digit0",     "Digit1",   "Digit2",    "Digit3",  "Digit4",
+    "Digit5",  "Digit6",    "Digit7",    "Digit8",     "Digit9",   "Space",     "Enter",   "Escape",
+    "Tab",     "Backspace", "LeftShift", "RightShift", "LeftCtrl", "RightCtrl", "LeftAlt", "RightAlt",
+    "UpArrow", "DownArrow", "LeftArrow", "RightArrow", "F1",       "F2",        "F3",      "F4",
+    "F5",      "F6",        "F7",        "F8",         "F9",       "F10",       "F11",     "F12",
 };
 
 struct Alias {
@@ -23,8 +23,8 @@ struct Alias {
     Key key;
 };
 constexpr Alias kAliases[] = {
-    {"Up", Key::UpArrow}, {"Down", Key::DownArrow}, {"Left", Key::LeftArrow}, {"Right", Key::RightArrow},
-    {"Return", Key::Enter}, {"Esc", Key::Escape},
+    {"Up", Key::UpArrow},       {"Down", Key::DownArrow}, {"Left", Key::LeftArrow},
+    {"Right", Key::RightArrow}, {"Return", Key::Enter},   {"Esc", Key::Escape},
 };
 
 bool EqualsIgnoreCase(std::string_view a, std::string_view b) {

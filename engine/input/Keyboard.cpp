@@ -17,9 +17,7 @@ void Keyboard::SetKey(Key key, bool down) {
     if (keys_[static_cast<size_t>(key)].Set(down)) MarkChanged();
 }
 
-const ButtonControl& Keyboard::Control(Key key) const {
-    return keys_[Valid(key) ? static_cast<size_t>(key) : 0];
-}
+const ButtonControl& Keyboard::Control(Key key) const { return keys_[Valid(key) ? static_cast<size_t>(key) : 0]; }
 
 bool Keyboard::anyKeyPressed() const {
     for (const ButtonControl& key : keys_)

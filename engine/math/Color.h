@@ -34,9 +34,7 @@ struct Color {
 
     // Perceived brightness (Rec. 601 weights).
     constexpr float grayscale() const { return 0.299f * r + 0.587f * g + 0.114f * b; }
-    constexpr float maxColorComponent() const {
-        return r > g ? (r > b ? r : b) : (g > b ? g : b);
-    }
+    constexpr float maxColorComponent() const { return r > g ? (r > b ? r : b) : (g > b ? g : b); }
 
     static Color Lerp(Color a, Color b, float t) { return LerpUnclamped(a, b, Maths::Clamp01(t)); }
     static constexpr Color LerpUnclamped(Color a, Color b, float t) {

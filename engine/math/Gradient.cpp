@@ -15,8 +15,8 @@ Value Sample(const std::vector<Key>& keys, float time, GradientMode mode, Get ge
     if (time <= keys.front().time) return get(keys.front());
     if (time >= keys.back().time) return get(keys.back());
     // First key strictly after time; there is always one before it here.
-    const auto next = std::upper_bound(keys.begin(), keys.end(), time,
-                                       [](float t, const Key& key) { return t < key.time; });
+    const auto next =
+        std::upper_bound(keys.begin(), keys.end(), time, [](float t, const Key& key) { return t < key.time; });
     const auto previous = next - 1;
     if (mode == GradientMode::Fixed) return previous->time == time ? get(*previous) : get(*next);
     const float span = next->time - previous->time;
@@ -29,8 +29,7 @@ Value Sample(const std::vector<Key>& keys, float time, GradientMode mode, Get ge
 Gradient::Gradient()
     : colorKeys_{{Color::white(), 0.0f}, {Color::white(), 1.0f}}, alphaKeys_{{1.0f, 0.0f}, {1.0f, 1.0f}} {}
 
-void Gradient::SetKeys(const std::vector<GradientColorKey>& colorKeys,
-                       const std::vector<GradientAlphaKey>& alphaKeys) {
+void Gradient::SetKeys(const std::vector<GradientColorKey>& colorKeys, const std::vector<GradientAlphaKey>& alphaKeys) {
     if (colorKeys.empty()) {
         Log::Warning("Gradient::SetKeys: no colour keys given; keeping the previous keys");
         return;

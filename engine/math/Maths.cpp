@@ -47,9 +47,7 @@ int Maths::Max(std::initializer_list<int> values) {
     return result;
 }
 
-float Maths::Repeat(float t, float length) {
-    return Clamp(t - std::floor(t / length) * length, 0.0f, length);
-}
+float Maths::Repeat(float t, float length) { return Clamp(t - std::floor(t / length) * length, 0.0f, length); }
 
 float Maths::PingPong(float t, float length) {
     t = Repeat(t, length * 2.0f);
@@ -62,9 +60,7 @@ float Maths::DeltaAngle(float current, float target) {
     return delta;
 }
 
-float Maths::LerpAngle(float a, float b, float t) {
-    return a + DeltaAngle(a, b) * Clamp01(t);
-}
+float Maths::LerpAngle(float a, float b, float t) { return a + DeltaAngle(a, b) * Clamp01(t); }
 
 float Maths::MoveTowards(float current, float target, float maxDelta) {
     if (Abs(target - current) <= maxDelta) return target;

@@ -27,7 +27,9 @@ struct Maths {
     static std::int64_t SafeToInt64(double value);
 
     static float Abs(float v) { return std::fabs(v); }
-    static int Abs(int v) { return v == std::numeric_limits<int>::min() ? std::numeric_limits<int>::max() : (v < 0 ? -v : v); }
+    static int Abs(int v) {
+        return v == std::numeric_limits<int>::min() ? std::numeric_limits<int>::max() : (v < 0 ? -v : v);
+    }
 
     static float Min(float a, float b) { return a < b ? a : b; }
     static int Min(int a, int b) { return a < b ? a : b; }
@@ -43,16 +45,14 @@ struct Maths {
     // the int and float overloads; these resolve them by the usual arithmetic
     // promotion: any floating argument makes the call a float call.
     template <typename A, typename B>
-        requires(std::is_arithmetic_v<A> && std::is_arithmetic_v<B> && !std::is_same_v<A, B>)
-    static auto Min(A a, B b) {
+    requires(std::is_arithmetic_v<A>&& std::is_arithmetic_v<B> && !std::is_same_v<A, B>) static auto Min(A a, B b) {
         if constexpr (std::is_floating_point_v<std::common_type_t<A, B>>)
             return Min(static_cast<float>(a), static_cast<float>(b));
         else
             return Min(static_cast<int>(a), static_cast<int>(b));
     }
     template <typename A, typename B>
-        requires(std::is_arithmetic_v<A> && std::is_arithmetic_v<B> && !std::is_same_v<A, B>)
-    static auto Max(A a, B b) {
+    requires(std::is_arithmetic_v<A>&& std::is_arithmetic_v<B> && !std::is_same_v<A, B>) static auto Max(A a, B b) {
         if constexpr (std::is_floating_point_v<std::common_type_t<A, B>>)
             return Max(static_cast<float>(a), static_cast<float>(b));
         else
@@ -73,9 +73,8 @@ struct Maths {
         return value;
     }
     template <typename V, typename L, typename H>
-        requires(std::is_arithmetic_v<V> && std::is_arithmetic_v<L> && std::is_arithmetic_v<H> &&
-                 !(std::is_same_v<V, L> && std::is_same_v<L, H>))
-    static auto Clamp(V value, L min, H max) {
+    requires(std::is_arithmetic_v<V>&& std::is_arithmetic_v<L>&& std::is_arithmetic_v<H> &&
+             !(std::is_same_v<V, L> && std::is_same_v<L, H>)) static auto Clamp(V value, L min, H max) {
         if constexpr (std::is_floating_point_v<std::common_type_t<V, L, H>>)
             return Clamp(static_cast<float>(value), static_cast<float>(min), static_cast<float>(max));
         else
@@ -86,9 +85,7 @@ struct Maths {
     static float Lerp(float a, float b, float t) { return a + (b - a) * Clamp01(t); }
     static float LerpUnclamped(float a, float b, float t) { return a + (b - a) * t; }
     // Where value lies between a and b, clamped to [0, 1]; 0 when a == b.
-    static float InverseLerp(float a, float b, float value) {
-        return a != b ? Clamp01((value - a) / (b - a)) : 0.0f;
-    }
+    static float InverseLerp(float a, float b, float value) { return a != b ? Clamp01((value - a) / (b - a)) : 0.0f; }
     // Degrees; takes the shorter way round.
     static float LerpAngle(float a, float b, float t);
     static float MoveTowards(float current, float target, float maxDelta);

@@ -20,9 +20,7 @@ struct Matrix4x4 {
     float& operator()(int row, int col) { return m[col * 4 + row]; }
     constexpr float operator()(int row, int col) const { return m[col * 4 + row]; }
 
-    static constexpr Matrix4x4 identity() {
-        return {{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}, {0, 0, 0, 1}};
-    }
+    static constexpr Matrix4x4 identity() { return {{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}, {0, 0, 0, 1}}; }
     static constexpr Matrix4x4 zero() { return {}; }
 
     // Scale first, then rotate, then translate.

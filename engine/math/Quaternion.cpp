@@ -21,7 +21,7 @@ float WrapDegrees(double radians) {
 
 Quaternion Quaternion::Euler(float xDegrees, float yDegrees, float zDegrees) {
     return AngleAxis(yDegrees, Vector3::up()) * AngleAxis(xDegrees, Vector3::right()) *
-           AngleAxis(zDegrees, Vector3::forward());
+        AngleAxis(zDegrees, Vector3::forward());
 }
 
 Vector3 Quaternion::eulerAngles() const {

@@ -32,10 +32,19 @@ struct Rect {
     constexpr Vector2 size() const { return {width, height}; }
     constexpr Vector2 center() const { return {x + width * 0.5f, y + height * 0.5f}; }
 
-    void SetPosition(Vector2 p) { x = p.x; y = p.y; }
-    void SetSize(Vector2 s) { width = s.x; height = s.y; }
+    void SetPosition(Vector2 p) {
+        x = p.x;
+        y = p.y;
+    }
+    void SetSize(Vector2 s) {
+        width = s.x;
+        height = s.y;
+    }
     // Moves the centre, keeping the size.
-    void SetCenter(Vector2 c) { x = c.x - width * 0.5f; y = c.y - height * 0.5f; }
+    void SetCenter(Vector2 c) {
+        x = c.x - width * 0.5f;
+        y = c.y - height * 0.5f;
+    }
 
     // With allowInverse, a negative width or height is treated as the mirrored rectangle.
     bool Contains(Vector2 point, bool allowInverse = false) const;

@@ -22,7 +22,10 @@ struct Vector2 {
     // Zero when the vector is too short to give a meaningful direction.
     Vector2 normalized() const;
     void Normalize() { *this = normalized(); }
-    void Set(float x_, float y_) { x = x_; y = y_; }
+    void Set(float x_, float y_) {
+        x = x_;
+        y = y_;
+    }
 
     static constexpr Vector2 zero() { return {0.0f, 0.0f}; }
     static constexpr Vector2 one() { return {1.0f, 1.0f}; }

@@ -32,8 +32,12 @@ struct Vector2Int {
     static constexpr Vector2Int right() { return {1, 0}; }
 
     static constexpr Vector2Int Scale(Vector2Int a, Vector2Int b) { return {a.x * b.x, a.y * b.y}; }
-    static constexpr Vector2Int Min(Vector2Int a, Vector2Int b) { return {a.x < b.x ? a.x : b.x, a.y < b.y ? a.y : b.y}; }
-    static constexpr Vector2Int Max(Vector2Int a, Vector2Int b) { return {a.x > b.x ? a.x : b.x, a.y > b.y ? a.y : b.y}; }
+    static constexpr Vector2Int Min(Vector2Int a, Vector2Int b) {
+        return {a.x < b.x ? a.x : b.x, a.y < b.y ? a.y : b.y};
+    }
+    static constexpr Vector2Int Max(Vector2Int a, Vector2Int b) {
+        return {a.x > b.x ? a.x : b.x, a.y > b.y ? a.y : b.y};
+    }
     static Vector2Int FloorToInt(Vector2 v) { return {Maths::FloorToInt(v.x), Maths::FloorToInt(v.y)}; }
     static Vector2Int CeilToInt(Vector2 v) { return {Maths::CeilToInt(v.x), Maths::CeilToInt(v.y)}; }
     static Vector2Int RoundToInt(Vector2 v) { return {Maths::RoundToInt(v.x), Maths::RoundToInt(v.y)}; }

@@ -29,7 +29,11 @@ struct Vector3 {
     // Zero when the vector is too short to give a meaningful direction.
     Vector3 normalized() const;
     void Normalize() { *this = normalized(); }
-    void Set(float x_, float y_, float z_) { x = x_; y = y_; z = z_; }
+    void Set(float x_, float y_, float z_) {
+        x = x_;
+        y = y_;
+        z = z_;
+    }
 
     static constexpr Vector3 zero() { return {0.0f, 0.0f, 0.0f}; }
     static constexpr Vector3 one() { return {1.0f, 1.0f, 1.0f}; }

@@ -17,9 +17,7 @@ struct Vector3Int {
     constexpr Vector3Int(int x_, int y_, int z_ = 0) : x(x_), y(y_), z(z_) {}
 
     // Widening to float is what every caller wants, so it is implicit.
-    constexpr operator Vector3() const {
-        return {static_cast<float>(x), static_cast<float>(y), static_cast<float>(z)};
-    }
+    constexpr operator Vector3() const { return {static_cast<float>(x), static_cast<float>(y), static_cast<float>(z)}; }
 
     int& operator[](int index) { return index == 0 ? x : (index == 1 ? y : z); }
     int operator[](int index) const { return index == 0 ? x : (index == 1 ? y : z); }
@@ -46,7 +44,9 @@ struct Vector3Int {
     static Vector3Int FloorToInt(Vector3 v) {
         return {Maths::FloorToInt(v.x), Maths::FloorToInt(v.y), Maths::FloorToInt(v.z)};
     }
-    static Vector3Int CeilToInt(Vector3 v) { return {Maths::CeilToInt(v.x), Maths::CeilToInt(v.y), Maths::CeilToInt(v.z)}; }
+    static Vector3Int CeilToInt(Vector3 v) {
+        return {Maths::CeilToInt(v.x), Maths::CeilToInt(v.y), Maths::CeilToInt(v.z)};
+    }
     static Vector3Int RoundToInt(Vector3 v) {
         return {Maths::RoundToInt(v.x), Maths::RoundToInt(v.y), Maths::RoundToInt(v.z)};
     }

@@ -52,7 +52,7 @@ bool NavMesh::CalculatePath(Vector3 sourcePosition, Vector3 targetPosition, int 
 bool NavMesh::HasPath(Vector3 sourcePosition, Vector3 targetPosition, int areaMask) {
     NavMeshPath path;
     return CalculatePath(sourcePosition, targetPosition, areaMask, path) &&
-           path.status() == NavMeshPathStatus::Complete;
+        path.status() == NavMeshPathStatus::Complete;
 }
 
 int NavMesh::GetAreaFromName(std::string_view name) {

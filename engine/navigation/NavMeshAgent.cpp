@@ -105,8 +105,8 @@ Vector3 NavMeshAgent::SlideTowards(const NavigationSystem& system, Vector3 wante
     dtPolyRef visited[kMaxVisited];
     int visitedCount = 0;
     float result[3];
-    if (dtStatusFailed(instance->query()->moveAlongSurface(polygon_, &placedAt_.x, &wanted.x, &filter, result,
-                                                           visited, &visitedCount, kMaxVisited)) ||
+    if (dtStatusFailed(instance->query()->moveAlongSurface(polygon_, &placedAt_.x, &wanted.x, &filter, result, visited,
+                                                           &visitedCount, kMaxVisited)) ||
         visitedCount == 0)
         return placedAt_;
     polygon_ = visited[visitedCount - 1];
@@ -133,7 +133,8 @@ void NavMeshAgent::Tick(NavigationSystem& system, float deltaTime) {
 float NavMeshAgent::PathLengthFrom(Vector3 position) const {
     if (nextCorner_ >= corners_.size()) return 0;
     float length = Vector3::Distance(position, corners_[nextCorner_]);
-    for (size_t i = nextCorner_ + 1; i < corners_.size(); ++i) length += Vector3::Distance(corners_[i - 1], corners_[i]);
+    for (size_t i = nextCorner_ + 1; i < corners_.size(); ++i)
+        length += Vector3::Distance(corners_[i - 1], corners_[i]);
     return length;
 }
 
@@ -200,8 +201,8 @@ bool NavMeshAgent::ComputePath(NavigationSystem& system, Vector3 target) {
     start.instance = CurrentInstance(system);
     start.polygon = polygon_;
     start.point = placedAt_;
-    const NavMeshPathStatus status = start ? system.FindCorners(start, target, areaMask, corners_)
-                                           : NavMeshPathStatus::Invalid;
+    const NavMeshPathStatus status =
+        start ? system.FindCorners(start, target, areaMask, corners_) : NavMeshPathStatus::Invalid;
     nextCorner_ = 0;
     pathStatus_ = status;
     if (status == NavMeshPathStatus::Invalid) {

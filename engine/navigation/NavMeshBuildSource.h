@@ -22,8 +22,8 @@ struct NavMeshBuildSource {
 
     static NavMeshBuildSource Box(const Matrix4x4& transform, Vector3 size, int area = 0);
     static NavMeshBuildSource Box(Vector3 center, Vector3 size, int area = 0);
-    static NavMeshBuildSource Mesh(const Matrix4x4& transform, std::vector<Vector3> vertices,
-                                   std::vector<int> indices, int area = 0);
+    static NavMeshBuildSource Mesh(const Matrix4x4& transform, std::vector<Vector3> vertices, std::vector<int> indices,
+                                   int area = 0);
 };
 
 }  // namespace engine

@@ -12,8 +12,8 @@ struct NavMeshCarveShape {
     enum class Kind { Prism, Cylinder };
     Kind kind = Kind::Prism;
     std::vector<Vector3> outline;  // Prism: convex outline in x/z (y ignored)
-    Vector3 base;                  // Cylinder: centre of the base
-    float radius = 0;              // Cylinder
+    Vector3 base;  // Cylinder: centre of the base
+    float radius = 0;  // Cylinder
     float minY = 0;
     float maxY = 0;
     // Footprint bounds in x/z, for finding the tiles it touches.

@@ -14,8 +14,8 @@ struct NavMeshGeometry {
     static constexpr int kAreaLimit = 16;
 
     std::vector<float> vertices;  // x, y, z per vertex
-    std::vector<int> triangles;   // three vertex indices per triangle
-    std::vector<int> areas;       // one per triangle
+    std::vector<int> triangles;  // three vertex indices per triangle
+    std::vector<int> areas;  // one per triangle
     Vector3 min{Maths::Infinity, Maths::Infinity, Maths::Infinity};
     Vector3 max{-Maths::Infinity, -Maths::Infinity, -Maths::Infinity};
 

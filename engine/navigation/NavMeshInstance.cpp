@@ -40,8 +40,7 @@ int BitsFor(int count) {
     return bits;
 }
 
-bool Overlaps(float aMinX, float aMinZ, float aMaxX, float aMaxZ, float bMinX, float bMinZ, float bMaxX,
-              float bMaxZ) {
+bool Overlaps(float aMinX, float aMinZ, float aMaxX, float aMaxZ, float bMinX, float bMinZ, float bMaxX, float bMaxZ) {
     return aMinX <= bMaxX && bMinX <= aMaxX && aMinZ <= bMaxZ && bMinZ <= aMaxZ;
 }
 
@@ -59,7 +58,8 @@ std::vector<unsigned char> ClassifyTriangles(const NavMeshGeometry& g, float slo
         const Vector3 e1{c[0] - a[0], c[1] - a[1], c[2] - a[2]};
         const Vector3 n = Vector3::Cross(e0, e1).normalized();
         const int area = g.areas[static_cast<size_t>(t)];
-        if (std::fabs(n.y) > minUp && area != kNotWalkableArea) out[static_cast<size_t>(t)] = NavMeshInstance::EncodeArea(area);
+        if (std::fabs(n.y) > minUp && area != kNotWalkableArea)
+            out[static_cast<size_t>(t)] = NavMeshInstance::EncodeArea(area);
     }
     return out;
 }
@@ -201,7 +201,10 @@ void NavMeshInstance::BuildTile(int tx, int tz, const std::vector<NavMeshCarveSh
     for (int t = 0; t < geometry_.triangleCount(); ++t) {
         float lo[2] = {Maths::Infinity, Maths::Infinity}, hi[2] = {-Maths::Infinity, -Maths::Infinity};
         for (int k = 0; k < 3; ++k) {
-            const float* v = &geometry_.vertices[static_cast<size_t>(geometry_.triangles[static_cast<size_t>(t) * 3 + static_cast<size_t>(k)]) * 3];
+            const float* v =
+                &geometry_.vertices[static_cast<size_t>(
+                                        geometry_.triangles[static_cast<size_t>(t) * 3 + static_cast<size_t>(k)]) *
+                                    3];
             lo[0] = std::min(lo[0], v[0]);
             hi[0] = std::max(hi[0], v[0]);
             lo[1] = std::min(lo[1], v[2]);

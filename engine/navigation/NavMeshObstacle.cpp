@@ -17,9 +17,8 @@ float Turn(const Vector3& o, const Vector3& a, const Vector3& b) {
 
 // Convex hull in x/z of the box's corners: any rotation gives one outline.
 std::vector<Vector3> HullXZ(std::vector<Vector3> points) {
-    std::sort(points.begin(), points.end(), [](const Vector3& a, const Vector3& b) {
-        return a.x < b.x || (a.x == b.x && a.z < b.z);
-    });
+    std::sort(points.begin(), points.end(),
+              [](const Vector3& a, const Vector3& b) { return a.x < b.x || (a.x == b.x && a.z < b.z); });
     std::vector<Vector3> hull(points.size() * 2);
     size_t k = 0;
     for (size_t i = 0; i < points.size(); ++i) {
@@ -64,8 +63,9 @@ NavMeshCarveShape NavMeshObstacle::CurrentShape() const {
         out.minY = Maths::Infinity;
         out.maxY = -Maths::Infinity;
         for (int i = 0; i < 8; ++i) {
-            const Vector3 local = center + Vector3{(i & 1 ? 0.5f : -0.5f) * size.x, (i & 2 ? 0.5f : -0.5f) * size.y,
-                                                   (i & 4 ? 0.5f : -0.5f) * size.z};
+            const Vector3 local = center +
+                Vector3{(i & 1 ? 0.5f : -0.5f) * size.x, (i & 2 ? 0.5f : -0.5f) * size.y,
+                        (i & 4 ? 0.5f : -0.5f) * size.z};
             const Vector3 world = t.TransformPoint(local);
             out.minY = std::min(out.minY, world.y);
             out.maxY = std::max(out.maxY, world.y);
@@ -100,9 +100,8 @@ std::optional<NavMeshCarveShape> NavMeshObstacle::Advance(float deltaTime) {
     // jitter does not rebuild tiles every frame.
     const Quaternion rotation = transform()->rotation();
     const bool stale = !cached_ || Vector3::Distance(position, cachedAt_) > carvingMoveThreshold ||
-                       Quaternion::Angle(rotation, cachedRotation_) > 0.5f || cachedShape_ != shape ||
-                       !(cachedCenter_ == center) || !(cachedSize_ == size) || cachedRadius_ != radius ||
-                       cachedHeight_ != height;
+        Quaternion::Angle(rotation, cachedRotation_) > 0.5f || cachedShape_ != shape || !(cachedCenter_ == center) ||
+        !(cachedSize_ == size) || cachedRadius_ != radius || cachedHeight_ != height;
     if (stale) {
         cached_ = CurrentShape();
         cachedAt_ = position;

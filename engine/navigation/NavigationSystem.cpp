@@ -193,8 +193,8 @@ dtQueryFilter NavigationSystem::MakeFilter(int areaMask) const {
     return filter;
 }
 
-NavigationSystem::Location NavigationSystem::LocateOn(const NavMeshInstance& instance, Vector3 point,
-                                                      float maxDistance, int areaMask) const {
+NavigationSystem::Location NavigationSystem::LocateOn(const NavMeshInstance& instance, Vector3 point, float maxDistance,
+                                                      int areaMask) const {
     if (instance.empty()) return {};
     const float reach = std::min(maxDistance, kMaxSearch);
     const float extents[3] = {reach, reach, reach};
@@ -255,15 +255,15 @@ NavMeshPathStatus NavigationSystem::FindCorners(const Location& start, Vector3 t
     Vector3 target = end.point;
     if (!reached) {
         float closest[3];
-        if (dtStatusSucceed(instance.query()->closestPointOnPoly(polygons[static_cast<size_t>(count - 1)],
-                                                                 &end.point.x, closest, nullptr)))
+        if (dtStatusSucceed(instance.query()->closestPointOnPoly(polygons[static_cast<size_t>(count - 1)], &end.point.x,
+                                                                 closest, nullptr)))
             target = {closest[0], closest[1], closest[2]};
     }
     std::vector<float> points(static_cast<size_t>(kMaxCorners) * 3);
     int cornerCount = 0;
     if (dtStatusFailed(instance.query()->findStraightPath(&start.point.x, &target.x, polygons.data(), count,
-                                                          points.data(), nullptr, nullptr, &cornerCount,
-                                                          kMaxCorners, 0)) ||
+                                                          points.data(), nullptr, nullptr, &cornerCount, kMaxCorners,
+                                                          0)) ||
         cornerCount == 0)
         return NavMeshPathStatus::Invalid;
     for (int i = 0; i < cornerCount; ++i)

@@ -57,7 +57,7 @@ private:
 
     bool isTrigger_ = false;
     bool registered_ = false;
-    uint32_t registration_ = 0;    // counts registrations, so a contact knows it was broken off
+    uint32_t registration_ = 0;  // counts registrations, so a contact knows it was broken off
     uint64_t serial_ = 0;
 };
 

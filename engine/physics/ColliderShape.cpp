@@ -89,10 +89,12 @@ bool IsRound(const ColliderShape& s) { return s.type != ColliderShape::Type::Box
 Vector3 CorePoint(const ColliderShape& round, const ColliderShape& other) {
     if (round.type == ColliderShape::Type::Sphere) return round.center;
     switch (other.type) {
-        case ColliderShape::Type::Sphere: return ClosestOnSegment(round.pointA, round.pointB, other.center);
-        case ColliderShape::Type::Capsule:
-            return ClosestOnSegmentToSegment(round.pointA, round.pointB, other.pointA, other.pointB);
-        case ColliderShape::Type::Box: break;
+    case ColliderShape::Type::Sphere:
+        return ClosestOnSegment(round.pointA, round.pointB, other.center);
+    case ColliderShape::Type::Capsule:
+        return ClosestOnSegmentToSegment(round.pointA, round.pointB, other.pointA, other.pointB);
+    case ColliderShape::Type::Box:
+        break;
     }
     return ClosestOnSegmentToShape(round.pointA, round.pointB, other);
 }
@@ -161,9 +163,8 @@ void ExitFromInside(const ColliderShape& shape, Vector3 point, Vector3& directio
         distance = std::max(gap, 0.0f);
         return;
     }
-    const Vector3 core = shape.type == ColliderShape::Type::Sphere
-                             ? shape.center
-                             : ClosestOnSegment(shape.pointA, shape.pointB, point);
+    const Vector3 core =
+        shape.type == ColliderShape::Type::Sphere ? shape.center : ClosestOnSegment(shape.pointA, shape.pointB, point);
     const Vector3 away = point - core;
     const float length = away.magnitude();
     // A point exactly on the core has no preferred way out: up is the one
@@ -228,64 +229,65 @@ Vector3 ColliderShape::ToLocal(Vector3 point) const {
 Bounds ColliderShape::Aabb() const {
     Bounds b;
     switch (type) {
-        case Type::Sphere:
-            b.center = center;
-            b.extents = {radius, radius, radius};
-            break;
-        case Type::Capsule:
-            b.SetMinMax(Vector3::Min(pointA, pointB) - Vector3(radius, radius, radius),
-                        Vector3::Max(pointA, pointB) + Vector3(radius, radius, radius));
-            break;
-        case Type::Box: {
-            b.center = center;
-            for (int j = 0; j < 3; ++j) {
-                float e = 0.0f;
-                for (int i = 0; i < 3; ++i) e += std::fabs(axes[i][j]) * halfExtents[i];
-                b.extents[j] = e;
-            }
-            break;
+    case Type::Sphere:
+        b.center = center;
+        b.extents = {radius, radius, radius};
+        break;
+    case Type::Capsule:
+        b.SetMinMax(Vector3::Min(pointA, pointB) - Vector3(radius, radius, radius),
+                    Vector3::Max(pointA, pointB) + Vector3(radius, radius, radius));
+        break;
+    case Type::Box: {
+        b.center = center;
+        for (int j = 0; j < 3; ++j) {
+            float e = 0.0f;
+            for (int i = 0; i < 3; ++i) e += std::fabs(axes[i][j]) * halfExtents[i];
+            b.extents[j] = e;
         }
+        break;
+    }
     }
     return b;
 }
 
 Vector3 ColliderShape::ClosestPoint(Vector3 point) const {
     switch (type) {
-        case Type::Sphere: {
-            const Vector3 d = point - center;
-            const float length = d.magnitude();
-            return length <= radius ? point : center + d * (radius / length);
-        }
-        case Type::Capsule: {
-            const Vector3 core = ClosestOnSegment(pointA, pointB, point);
-            const Vector3 d = point - core;
-            const float length = d.magnitude();
-            return length <= radius ? point : core + d * (radius / length);
-        }
-        case Type::Box: {
-            const Vector3 local = ToLocal(point);
-            Vector3 result = center;
-            for (int k = 0; k < 3; ++k) result += axes[k] * std::clamp(local[k], -halfExtents[k], halfExtents[k]);
-            return result;
-        }
+    case Type::Sphere: {
+        const Vector3 d = point - center;
+        const float length = d.magnitude();
+        return length <= radius ? point : center + d * (radius / length);
+    }
+    case Type::Capsule: {
+        const Vector3 core = ClosestOnSegment(pointA, pointB, point);
+        const Vector3 d = point - core;
+        const float length = d.magnitude();
+        return length <= radius ? point : core + d * (radius / length);
+    }
+    case Type::Box: {
+        const Vector3 local = ToLocal(point);
+        Vector3 result = center;
+        for (int k = 0; k < 3; ++k) result += axes[k] * std::clamp(local[k], -halfExtents[k], halfExtents[k]);
+        return result;
+    }
     }
     return point;
 }
 
 float ColliderShape::Distance(Vector3 point) const {
     switch (type) {
-        case Type::Sphere: return std::max((point - center).magnitude() - radius, 0.0f);
-        case Type::Capsule:
-            return std::max((point - ClosestOnSegment(pointA, pointB, point)).magnitude() - radius, 0.0f);
-        case Type::Box: {
-            const Vector3 local = ToLocal(point);
-            float sum = 0.0f;
-            for (int k = 0; k < 3; ++k) {
-                const float outside = std::fabs(local[k]) - halfExtents[k];
-                if (outside > 0.0f) sum += outside * outside;
-            }
-            return std::sqrt(sum);
+    case Type::Sphere:
+        return std::max((point - center).magnitude() - radius, 0.0f);
+    case Type::Capsule:
+        return std::max((point - ClosestOnSegment(pointA, pointB, point)).magnitude() - radius, 0.0f);
+    case Type::Box: {
+        const Vector3 local = ToLocal(point);
+        float sum = 0.0f;
+        for (int k = 0; k < 3; ++k) {
+            const float outside = std::fabs(local[k]) - halfExtents[k];
+            if (outside > 0.0f) sum += outside * outside;
         }
+        return std::sqrt(sum);
+    }
     }
     return 0.0f;
 }
@@ -294,69 +296,69 @@ bool ColliderShape::Raycast(Vector3 origin, Vector3 direction, float maxDistance
                             Vector3& normal) const {
     float t = Maths::Infinity;
     switch (type) {
-        case Type::Sphere:
-            if (!RaySphere(origin, direction, center, radius, t)) return false;
-            normal = (origin + direction * t - center).normalized();
-            break;
-        case Type::Capsule: {
-            if (Distance(origin) <= 0.0f) return false;
-            float candidate = 0.0f;
-            for (Vector3 end : {pointA, pointB})
-                if (RaySphere(origin, direction, end, radius, candidate) && candidate < t) {
-                    t = candidate;
-                    normal = (origin + direction * candidate - end).normalized();
-                }
-            const Vector3 axis = pointB - pointA;
-            const float length = axis.magnitude();
-            if (length > 1e-6f) {
-                const Vector3 u = axis / length;
-                const Vector3 m = origin - pointA;
-                const Vector3 dPerp = direction - u * Vector3::Dot(direction, u);
-                const Vector3 mPerp = m - u * Vector3::Dot(m, u);
-                const float a = dPerp.sqrMagnitude();
-                const float b = Vector3::Dot(mPerp, dPerp);
-                const float c = mPerp.sqrMagnitude() - radius * radius;
-                const float disc = b * b - a * c;
-                if (a > kTiny && disc >= 0.0f) {
-                    const float hit = (-b - std::sqrt(disc)) / a;
-                    const float along = Vector3::Dot(m + direction * hit, u);
-                    if (hit >= 0.0f && along >= 0.0f && along <= length && hit < t) {
-                        t = hit;
-                        normal = (mPerp + dPerp * hit).normalized();
-                    }
+    case Type::Sphere:
+        if (!RaySphere(origin, direction, center, radius, t)) return false;
+        normal = (origin + direction * t - center).normalized();
+        break;
+    case Type::Capsule: {
+        if (Distance(origin) <= 0.0f) return false;
+        float candidate = 0.0f;
+        for (Vector3 end : {pointA, pointB})
+            if (RaySphere(origin, direction, end, radius, candidate) && candidate < t) {
+                t = candidate;
+                normal = (origin + direction * candidate - end).normalized();
+            }
+        const Vector3 axis = pointB - pointA;
+        const float length = axis.magnitude();
+        if (length > 1e-6f) {
+            const Vector3 u = axis / length;
+            const Vector3 m = origin - pointA;
+            const Vector3 dPerp = direction - u * Vector3::Dot(direction, u);
+            const Vector3 mPerp = m - u * Vector3::Dot(m, u);
+            const float a = dPerp.sqrMagnitude();
+            const float b = Vector3::Dot(mPerp, dPerp);
+            const float c = mPerp.sqrMagnitude() - radius * radius;
+            const float disc = b * b - a * c;
+            if (a > kTiny && disc >= 0.0f) {
+                const float hit = (-b - std::sqrt(disc)) / a;
+                const float along = Vector3::Dot(m + direction * hit, u);
+                if (hit >= 0.0f && along >= 0.0f && along <= length && hit < t) {
+                    t = hit;
+                    normal = (mPerp + dPerp * hit).normalized();
                 }
             }
-            if (t == Maths::Infinity) return false;
-            break;
         }
-        case Type::Box: {
-            const Vector3 o = ToLocal(origin);
-            const Vector3 d{Vector3::Dot(direction, axes[0]), Vector3::Dot(direction, axes[1]),
-                            Vector3::Dot(direction, axes[2])};
-            bool inside = true;
-            float enter = -Maths::Infinity;
-            float exit = Maths::Infinity;
-            int enterAxis = 0;
-            for (int k = 0; k < 3; ++k) {
-                if (std::fabs(o[k]) > halfExtents[k]) inside = false;
-                if (std::fabs(d[k]) < kTiny) {
-                    if (std::fabs(o[k]) > halfExtents[k]) return false;
-                    continue;
-                }
-                float t1 = (-halfExtents[k] - o[k]) / d[k];
-                float t2 = (halfExtents[k] - o[k]) / d[k];
-                if (t1 > t2) std::swap(t1, t2);
-                if (t1 > enter) {
-                    enter = t1;
-                    enterAxis = k;
-                }
-                exit = std::min(exit, t2);
+        if (t == Maths::Infinity) return false;
+        break;
+    }
+    case Type::Box: {
+        const Vector3 o = ToLocal(origin);
+        const Vector3 d{Vector3::Dot(direction, axes[0]), Vector3::Dot(direction, axes[1]),
+                        Vector3::Dot(direction, axes[2])};
+        bool inside = true;
+        float enter = -Maths::Infinity;
+        float exit = Maths::Infinity;
+        int enterAxis = 0;
+        for (int k = 0; k < 3; ++k) {
+            if (std::fabs(o[k]) > halfExtents[k]) inside = false;
+            if (std::fabs(d[k]) < kTiny) {
+                if (std::fabs(o[k]) > halfExtents[k]) return false;
+                continue;
             }
-            if (inside || enter > exit || enter < 0.0f) return false;
-            t = enter;
-            normal = axes[enterAxis] * (d[enterAxis] > 0.0f ? -1.0f : 1.0f);
-            break;
+            float t1 = (-halfExtents[k] - o[k]) / d[k];
+            float t2 = (halfExtents[k] - o[k]) / d[k];
+            if (t1 > t2) std::swap(t1, t2);
+            if (t1 > enter) {
+                enter = t1;
+                enterAxis = k;
+            }
+            exit = std::min(exit, t2);
         }
+        if (inside || enter > exit || enter < 0.0f) return false;
+        t = enter;
+        normal = axes[enterAxis] * (d[enterAxis] > 0.0f ? -1.0f : 1.0f);
+        break;
+    }
     }
     if (t > maxDistance) return false;
     distance = t;

@@ -14,11 +14,11 @@ struct ColliderShape {
     enum class Type { Sphere, Box, Capsule };
 
     Type type = Type::Sphere;
-    Vector3 center;                  // every type
-    float radius = 0.0f;             // sphere, capsule
+    Vector3 center;  // every type
+    float radius = 0.0f;  // sphere, capsule
     Vector3 axes[3] = {Vector3::right(), Vector3::up(), Vector3::forward()};  // box, unit length
-    Vector3 halfExtents;             // box
-    Vector3 pointA, pointB;          // capsule segment ends
+    Vector3 halfExtents;  // box
+    Vector3 pointA, pointB;  // capsule segment ends
 
     static ColliderShape Sphere(Vector3 center, float radius);
     static ColliderShape Box(Vector3 center, Quaternion rotation, Vector3 halfExtents);

@@ -87,8 +87,7 @@ std::vector<Collider*> Physics::OverlapBox(const Vector3& center, const Vector3&
     return PhysicsWorld::Current().Overlap(ColliderShape::Box(center, orientation, halfExtents), layerMask, triggers);
 }
 
-bool Physics::CheckSphere(const Vector3& position, float radius, uint32_t layerMask,
-                          QueryTriggerInteraction triggers) {
+bool Physics::CheckSphere(const Vector3& position, float radius, uint32_t layerMask, QueryTriggerInteraction triggers) {
     return PhysicsWorld::Current().CheckOverlap(ColliderShape::Sphere(position, radius), layerMask, triggers);
 }
 

@@ -25,9 +25,7 @@ bool ValidLayer(int layer) { return layer >= 0 && layer < 32; }
 
 uint32_t LayerBit(int layer) { return ValidLayer(layer) ? 1u << layer : 0u; }
 
-bool IsDynamicAndAwake(const Rigidbody* body) {
-    return body != nullptr && !body->isKinematic() && !body->IsSleeping();
-}
+bool IsDynamicAndAwake(const Rigidbody* body) { return body != nullptr && !body->isKinematic() && !body->IsSleeping(); }
 
 // Static colliders and kinematic bodies hold others up; nothing holds them.
 bool IsImmovable(const Rigidbody* body) { return body == nullptr || body->isKinematic(); }
@@ -307,7 +305,7 @@ std::vector<PhysicsWorld::Delivery> PhysicsWorld::Compare(const std::vector<Cont
             const Contact& before = contacts_[i];
             const Contact& now = current[j];
             const bool same = before.firstRegistration == now.firstRegistration &&
-                              before.secondRegistration == now.secondRegistration;
+                before.secondRegistration == now.secondRegistration;
             rest.push_back({now, static_cast<int>(same ? Phase::Stay : Phase::Begin)});
             ++i;
             ++j;
@@ -321,7 +319,7 @@ bool PhysicsWorld::IsIntact(const Contact& contact) {
     const Collider* first = contact.first.get();
     const Collider* second = contact.second.get();
     return first != nullptr && second != nullptr && first->registered_ && second->registered_ &&
-           first->registration_ == contact.firstRegistration && second->registration_ == contact.secondRegistration;
+        first->registration_ == contact.firstRegistration && second->registration_ == contact.secondRegistration;
 }
 
 void PhysicsWorld::Deliver(const Delivery& delivery) {
@@ -352,9 +350,12 @@ bool PhysicsWorld::Admits(const Collider& collider, uint32_t layerMask, QueryTri
     if (!collider.registered_ || (LayerBit(collider.gameObject()->layer()) & layerMask) == 0) return false;
     if (!collider.isTrigger()) return true;
     switch (triggers) {
-        case QueryTriggerInteraction::Ignore: return false;
-        case QueryTriggerInteraction::Collide: return true;
-        case QueryTriggerInteraction::UseGlobal: break;
+    case QueryTriggerInteraction::Ignore:
+        return false;
+    case QueryTriggerInteraction::Collide:
+        return true;
+    case QueryTriggerInteraction::UseGlobal:
+        break;
     }
     return queriesHitTriggers_;
 }
@@ -392,8 +393,8 @@ bool PhysicsWorld::Raycast(const Ray& ray, float maxDistance, uint32_t layerMask
     return true;
 }
 
-std::vector<RaycastHit> PhysicsWorld::SphereCastAll(const Ray& ray, float radius, float maxDistance,
-                                                    uint32_t layerMask, QueryTriggerInteraction triggers) const {
+std::vector<RaycastHit> PhysicsWorld::SphereCastAll(const Ray& ray, float radius, float maxDistance, uint32_t layerMask,
+                                                    QueryTriggerInteraction triggers) const {
     if (!ValidCast(ray, maxDistance) || !(radius >= 0.0f)) return {};
     return CastAll(layerMask, triggers, [&](const ColliderShape& shape, RaycastHit& hit) {
         return shape.SphereCast(ray.origin, radius, ray.direction, maxDistance, hit.distance, hit.point, hit.normal);

@@ -84,7 +84,7 @@ private:
         bool trigger;
     };
     struct Contact {
-        Ref<Collider> first;   // the older collider
+        Ref<Collider> first;  // the older collider
         Ref<Collider> second;
         uint64_t firstSerial;
         uint64_t secondSerial;
@@ -103,8 +103,7 @@ private:
 
     std::vector<Entry> BuildEntries() const;
     template <class Central, class Accept, class Visit>
-    static void ForEachOverlappingPair(const std::vector<Entry>& entries, Central central, Accept accept,
-                                       Visit visit);
+    static void ForEachOverlappingPair(const std::vector<Entry>& entries, Central central, Accept accept, Visit visit);
     void ResolveRestingContacts();
     std::vector<Contact> FindTriggerContacts() const;
     std::vector<Delivery> Compare(const std::vector<Contact>& current) const;
@@ -118,9 +117,9 @@ private:
         uint64_t serial;
         Ref<Collider> collider;
     };
-    std::vector<Listed> colliders_;         // registered ones, by serial
+    std::vector<Listed> colliders_;  // registered ones, by serial
     std::vector<Ref<Rigidbody>> bodies_;
-    std::vector<Contact> contacts_;         // by (firstSerial, secondSerial)
+    std::vector<Contact> contacts_;  // by (firstSerial, secondSerial)
     std::array<uint32_t, 32> ignoredLayers_{};
     Vector3 gravity_{0.0f, -9.81f, 0.0f};
     bool queriesHitTriggers_ = true;

@@ -84,10 +84,18 @@ void Rigidbody::MoveRotation(const Quaternion& rotation) {
 void Rigidbody::AddForce(const Vector3& force, ForceMode mode) {
     if (isKinematic_ || !Accept(force, "force")) return;
     switch (mode) {
-        case ForceMode::Force: pendingForce_ += force / mass_; break;
-        case ForceMode::Acceleration: pendingForce_ += force; break;
-        case ForceMode::Impulse: velocity_ += force / mass_; break;
-        case ForceMode::VelocityChange: velocity_ += force; break;
+    case ForceMode::Force:
+        pendingForce_ += force / mass_;
+        break;
+    case ForceMode::Acceleration:
+        pendingForce_ += force;
+        break;
+    case ForceMode::Impulse:
+        velocity_ += force / mass_;
+        break;
+    case ForceMode::VelocityChange:
+        velocity_ += force;
+        break;
     }
     ApplyConstraints();
     WakeUp();
@@ -101,14 +109,18 @@ void Rigidbody::AddTorque(const Vector3& torque, ForceMode mode) {
     if (isKinematic_ || !Accept(torque, "torque")) return;
     const Vector3 inertia = Inertia();
     switch (mode) {
-        case ForceMode::Force: pendingTorque_ += Divide(torque, inertia); break;
-        case ForceMode::Acceleration: pendingTorque_ += torque; break;
-        case ForceMode::Impulse:
-            angularVelocity_ = Vector3::ClampMagnitude(angularVelocity_ + Divide(torque, inertia), maxAngularVelocity_);
-            break;
-        case ForceMode::VelocityChange:
-            angularVelocity_ = Vector3::ClampMagnitude(angularVelocity_ + torque, maxAngularVelocity_);
-            break;
+    case ForceMode::Force:
+        pendingTorque_ += Divide(torque, inertia);
+        break;
+    case ForceMode::Acceleration:
+        pendingTorque_ += torque;
+        break;
+    case ForceMode::Impulse:
+        angularVelocity_ = Vector3::ClampMagnitude(angularVelocity_ + Divide(torque, inertia), maxAngularVelocity_);
+        break;
+    case ForceMode::VelocityChange:
+        angularVelocity_ = Vector3::ClampMagnitude(angularVelocity_ + torque, maxAngularVelocity_);
+        break;
     }
     ApplyConstraints();
     WakeUp();

@@ -94,8 +94,8 @@ private:
 
     Vector3 velocity_;
     Vector3 angularVelocity_;
-    Vector3 pendingForce_;         // acceleration to apply over the next step
-    Vector3 pendingTorque_;        // angular acceleration to apply over the next step
+    Vector3 pendingForce_;  // acceleration to apply over the next step
+    Vector3 pendingTorque_;  // angular acceleration to apply over the next step
     std::optional<Vector3> pendingPosition_;
     std::optional<Quaternion> pendingRotation_;
     bool sleeping_ = false;

@@ -51,9 +51,7 @@ std::uint32_t Below(std::uint32_t bound) {
 
 }  // namespace
 
-void Random::InitState(std::uint32_t seed) {
-    Current() = Seeded(seed);
-}
+void Random::InitState(std::uint32_t seed) { Current() = Seeded(seed); }
 
 Random::State Random::GetState() { return Current(); }
 

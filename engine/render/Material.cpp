@@ -10,8 +10,12 @@ std::unique_ptr<Material> Material::Instantiate(const Material& source) {
     return copy;
 }
 
-float Material::GetFloat(int id) const { return values_.HasFloat(id) ? values_.GetFloat(id) : Shader::GetGlobalFloat(id); }
-Color Material::GetColor(int id) const { return values_.HasColor(id) ? values_.GetColor(id) : Shader::GetGlobalColor(id); }
+float Material::GetFloat(int id) const {
+    return values_.HasFloat(id) ? values_.GetFloat(id) : Shader::GetGlobalFloat(id);
+}
+Color Material::GetColor(int id) const {
+    return values_.HasColor(id) ? values_.GetColor(id) : Shader::GetGlobalColor(id);
+}
 Vector4 Material::GetVector(int id) const {
     return values_.HasVector(id) ? values_.GetVector(id) : Shader::GetGlobalVector(id);
 }

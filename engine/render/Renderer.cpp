@@ -29,7 +29,8 @@ std::vector<Material*> Renderer::materials() {
     for (size_t i = 0; i < shared_.size(); ++i) {
         Material* current = shared_[i].get();
         if (current == nullptr) continue;
-        const bool owned = std::any_of(instances_.begin(), instances_.end(), [&](auto& m) { return m.get() == current; });
+        const bool owned =
+            std::any_of(instances_.begin(), instances_.end(), [&](auto& m) { return m.get() == current; });
         if (owned) continue;
         instances_.push_back(Material::Instantiate(*current));
         shared_[i] = instances_.back().get();

@@ -35,7 +35,8 @@ int Shader::PropertyToID(std::string_view name) {
 std::string Shader::PropertyName(int id) {
     IdTable& table = Table();
     std::lock_guard lock(table.mutex);
-    return id >= 0 && static_cast<size_t>(id) < table.names.size() ? table.names[static_cast<size_t>(id)] : std::string();
+    return id >= 0 && static_cast<size_t>(id) < table.names.size() ? table.names[static_cast<size_t>(id)]
+                                                                   : std::string();
 }
 
 ShaderProperties& Shader::Globals() {

@@ -34,12 +34,12 @@ void WarnMalformed(std::string_view format) {
 // Everything a numeric format needs to know about an argument.
 struct Number {
     bool isInteger = false;
-    bool isSingle = false;   // float: default text is the float's shortest form
+    bool isSingle = false;  // float: default text is the float's shortest form
     bool negative = false;
     uint64_t magnitude = 0;  // integers
-    uint64_t bits = 0;       // integers: two's complement in the argument's width
+    uint64_t bits = 0;  // integers: two's complement in the argument's width
     int hexDigits = 8;
-    double real = 0;         // floats (a float widens exactly)
+    double real = 0;  // floats (a float widens exactly)
 };
 
 std::optional<Number> NumberOf(const FormatArg::Value& value) {
@@ -77,9 +77,12 @@ std::string DefaultText(const FormatArg::Value& value) {
     return std::visit(
         [](const auto& v) -> std::string {
             using T = std::decay_t<decltype(v)>;
-            if constexpr (std::is_same_v<T, bool>) return v ? "True" : "False";
-            else if constexpr (std::is_same_v<T, std::string>) return v;
-            else return NumberText::ToString(v);
+            if constexpr (std::is_same_v<T, bool>)
+                return v ? "True" : "False";
+            else if constexpr (std::is_same_v<T, std::string>)
+                return v;
+            else
+                return NumberText::ToString(v);
         },
         value);
 }
@@ -89,8 +92,8 @@ DecimalDigits DigitsOf(const Number& n) {
 }
 
 std::string DefaultNumberText(const Number& n, const FormatArg::Value& value) {
-    return n.isInteger ? DefaultText(value) : (n.isSingle ? NumberText::ToString(static_cast<float>(n.real))
-                                                          : NumberText::ToString(n.real));
+    return n.isInteger ? DefaultText(value)
+                       : (n.isSingle ? NumberText::ToString(static_cast<float>(n.real)) : NumberText::ToString(n.real));
 }
 
 // ---- Custom patterns ("0.00", "#,##0", "0.#;(0.#);zero") ----
@@ -187,8 +190,7 @@ DecimalDigits ScaleAndRound(DecimalDigits value, const PatternLayout& layout) {
     return value;
 }
 
-std::string Render(std::string_view section, const PatternLayout& layout, const DecimalDigits& value,
-                   bool minusSign) {
+std::string Render(std::string_view section, const PatternLayout& layout, const DecimalDigits& value, bool minusSign) {
     std::string out = minusSign ? "-" : "";
     std::string integer = value.IntegerPart(false);
     if (static_cast<int>(integer.size()) < layout.minimumInteger)
@@ -298,8 +300,8 @@ std::optional<std::string> StandardText(const Number& n, const FormatArg::Value&
     if (upper == 'D' || upper == 'X') {
         if (!n.isInteger) return std::nullopt;
         if (upper == 'X') return HexText(n, !lowerCase, p);
-        std::string digits = n.negative ? NumberText::ToString(n.magnitude).insert(0, "-")
-                                        : NumberText::ToString(n.magnitude);
+        std::string digits =
+            n.negative ? NumberText::ToString(n.magnitude).insert(0, "-") : NumberText::ToString(n.magnitude);
         const size_t signLength = n.negative ? 1 : 0;
         if (static_cast<int>(digits.size() - signLength) < p)
             digits.insert(signLength, static_cast<size_t>(p) - (digits.size() - signLength), '0');
@@ -311,24 +313,28 @@ std::optional<std::string> StandardText(const Number& n, const FormatArg::Value&
     if (!n.isInteger && !std::isfinite(n.real)) return NumberText::ToString(n.real);
 
     switch (upper) {
-        case 'F': return DecimalDigits::FixedText(DigitsOf(n), p < 0 ? 2 : p, false);
-        case 'N': return DecimalDigits::FixedText(DigitsOf(n), p < 0 ? 2 : p, true);
-        case 'P': {
-            DecimalDigits digits = DigitsOf(n);
-            digits.ScaleByPowerOfTen(2);
-            return DecimalDigits::FixedText(digits, p < 0 ? 2 : p, false) + " %";
-        }
-        case 'E': return DecimalDigits::ScientificText(DigitsOf(n), p < 0 ? 6 : p, lowerCase ? 'e' : 'E', 3);
-        case 'G': {
-            if (p <= 0) return DefaultNumberText(n, value);
-            DecimalDigits digits = DigitsOf(n);
-            digits.RoundToSignificant(p);
-            return DecimalDigits::GeneralText(digits, p, lowerCase ? 'e' : 'E');
-        }
-        case 'C':
-            Log::Warning("[Format]: currency format is not supported, using the default text");
-            return DefaultNumberText(n, value);
-        default: return DefaultNumberText(n, value);  // 'R'
+    case 'F':
+        return DecimalDigits::FixedText(DigitsOf(n), p < 0 ? 2 : p, false);
+    case 'N':
+        return DecimalDigits::FixedText(DigitsOf(n), p < 0 ? 2 : p, true);
+    case 'P': {
+        DecimalDigits digits = DigitsOf(n);
+        digits.ScaleByPowerOfTen(2);
+        return DecimalDigits::FixedText(digits, p < 0 ? 2 : p, false) + " %";
+    }
+    case 'E':
+        return DecimalDigits::ScientificText(DigitsOf(n), p < 0 ? 6 : p, lowerCase ? 'e' : 'E', 3);
+    case 'G': {
+        if (p <= 0) return DefaultNumberText(n, value);
+        DecimalDigits digits = DigitsOf(n);
+        digits.RoundToSignificant(p);
+        return DecimalDigits::GeneralText(digits, p, lowerCase ? 'e' : 'E');
+    }
+    case 'C':
+        Log::Warning("[Format]: currency format is not supported, using the default text");
+        return DefaultNumberText(n, value);
+    default:
+        return DefaultNumberText(n, value);  // 'R'
     }
 }
 

@@ -34,9 +34,9 @@ struct FormatArg {
     FormatArg(std::string&& v) : value(std::move(v)) {}
 
     template <class T>
-        requires((std::is_integral_v<T> && !std::is_same_v<T, bool> && !std::is_same_v<T, char>) ||
-                 std::is_enum_v<T>)
-    FormatArg(T v) : value(Widen(v)) {}
+    requires((std::is_integral_v<T> && !std::is_same_v<T, bool> && !std::is_same_v<T, char>) || std::is_enum_v<T>)
+        FormatArg(T v)
+        : value(Widen(v)) {}
 
 private:
     template <class T>
@@ -44,11 +44,15 @@ private:
         if constexpr (std::is_enum_v<T>) {
             return Widen(static_cast<std::underlying_type_t<T>>(v));
         } else if constexpr (std::is_signed_v<T>) {
-            if constexpr (sizeof(T) <= 4) return static_cast<int32_t>(v);
-            else return static_cast<int64_t>(v);
+            if constexpr (sizeof(T) <= 4)
+                return static_cast<int32_t>(v);
+            else
+                return static_cast<int64_t>(v);
         } else {
-            if constexpr (sizeof(T) <= 4) return static_cast<uint32_t>(v);
-            else return static_cast<uint64_t>(v);
+            if constexpr (sizeof(T) <= 4)
+                return static_cast<uint32_t>(v);
+            else
+                return static_cast<uint64_t>(v);
         }
     }
 };
@@ -77,8 +81,8 @@ std::string Format(std::string_view format, std::span<const FormatArg> args);
 
 // Any other argument list (a std::vector<FormatArg>, say) goes to the span form.
 template <class... A>
-    requires(std::is_constructible_v<FormatArg, const A&> && ...)
-std::string Format(std::string_view format, const A&... args) {
+requires(std::is_constructible_v<FormatArg, const A&>&&...) std::string
+    Format(std::string_view format, const A&... args) {
     const std::array<FormatArg, sizeof...(A)> packed{FormatArg(args)...};
     return Format(format, std::span<const FormatArg>(packed.data(), packed.size()));
 }

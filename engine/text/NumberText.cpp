@@ -24,9 +24,7 @@ std::string NonFiniteText(double value) {
     return value < 0 ? "-Infinity" : "Infinity";
 }
 
-bool IsSpace(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
-}
+bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
 
 std::string_view TrimSpace(std::string_view text) {
     while (!text.empty() && IsSpace(text.front())) text.remove_prefix(1);

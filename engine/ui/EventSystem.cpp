@@ -27,15 +27,14 @@ EventSystem* EventSystem::current() {
     if (engine == nullptr) return nullptr;
     EventSystem* best = nullptr;
     for (EventSystem* system : engine->FindObjectsOfType<EventSystem>())
-        if (system->isActiveAndEnabled() && (best == nullptr || system->enableStamp_ > best->enableStamp_)) best = system;
+        if (system->isActiveAndEnabled() && (best == nullptr || system->enableStamp_ > best->enableStamp_))
+            best = system;
     return best;
 }
 
 void EventSystem::OnEngineEnable() { enableStamp_ = nextEnableStamp++; }
 
-void EventSystem::OnEngineDisable() {
-    pointer_ = PointerEventData{};
-}
+void EventSystem::OnEngineDisable() { pointer_ = PointerEventData{}; }
 
 void EventSystem::SetSelectedGameObject(GameObject* object) {
     GameObject* old = selected_.get();
@@ -60,9 +59,8 @@ std::vector<GameObject*> EventSystem::RaycastAll(Vector2 screen) const {
         if (!g->CanBeHit() || !g->rectTransform()->ContainsWorldPoint(screen)) continue;
         hits.push_back({g->canvas()->renderOrder(), i, g->gameObject()});
     }
-    std::sort(hits.begin(), hits.end(), [](const Hit& a, const Hit& b) {
-        return a.order != b.order ? a.order > b.order : a.index > b.index;
-    });
+    std::sort(hits.begin(), hits.end(),
+              [](const Hit& a, const Hit& b) { return a.order != b.order ? a.order > b.order : a.index > b.index; });
     std::vector<GameObject*> out;
     for (const Hit& h : hits)
         if (std::find(out.begin(), out.end(), h.object) == out.end()) out.push_back(h.object);
@@ -115,8 +113,7 @@ void EventSystem::PointerMove(Vector2 screen) {
             pointer_.pointerPress.reset();
         }
     }
-    if (pointer_.dragging)
-        ExecuteEvents::Execute<IDragHandler>(drag, [&](IDragHandler& h) { h.OnDrag(pointer_); });
+    if (pointer_.dragging) ExecuteEvents::Execute<IDragHandler>(drag, [&](IDragHandler& h) { h.OnDrag(pointer_); });
 }
 
 void EventSystem::PointerUp(Vector2 screen) {
@@ -128,7 +125,8 @@ void EventSystem::PointerUp(Vector2 screen) {
     ExecuteEvents::Execute<IPointerUpHandler>(press, [&](IPointerUpHandler& h) { h.OnPointerUp(pointer_); });
     GameObject* clickHandler = ExecuteEvents::GetEventHandler<IPointerClickHandler>(hit);
     if (press != nullptr && pointer_.eligibleForClick && clickHandler == press)
-        ExecuteEvents::Execute<IPointerClickHandler>(press, [&](IPointerClickHandler& h) { h.OnPointerClick(pointer_); });
+        ExecuteEvents::Execute<IPointerClickHandler>(press,
+                                                     [&](IPointerClickHandler& h) { h.OnPointerClick(pointer_); });
     if (pointer_.dragging)
         if (GameObject* drag = pointer_.pointerDrag.get())
             ExecuteEvents::Execute<IEndDragHandler>(drag, [&](IEndDragHandler& h) { h.OnEndDrag(pointer_); });

@@ -13,7 +13,10 @@ namespace engine {
 
 // Listeners per pointer event, set up on an object that has no control of
 // its own (a picture that reacts to a tap).
-class EventTrigger : public Component, public IPointerDownHandler, public IPointerUpHandler, public IPointerClickHandler {
+class EventTrigger : public Component,
+                     public IPointerDownHandler,
+                     public IPointerUpHandler,
+                     public IPointerClickHandler {
 public:
     enum class EventTriggerType { PointerDown = 2, PointerUp = 3, PointerClick = 4 };
 

@@ -16,7 +16,8 @@ public:
         if (target == nullptr || !target->activeInHierarchy()) return false;
         std::vector<Ref<Component>> receivers;
         for (H* handler : target->GetComponents<H>())
-            if (auto* c = dynamic_cast<Component*>(handler); c != nullptr && c->isActiveAndEnabled()) receivers.emplace_back(c);
+            if (auto* c = dynamic_cast<Component*>(handler); c != nullptr && c->isActiveAndEnabled())
+                receivers.emplace_back(c);
         bool any = false;
         for (Ref<Component>& ref : receivers) {
             if (H* handler = dynamic_cast<H*>(ref.get())) {

@@ -94,10 +94,18 @@ void RectTransform::ChangeKeepingLayout(F&& change) {
     for (size_t i = 0; i < affected.size(); ++i) affected[i]->setAnchoredPosition(positions[i]);
 }
 
-void RectTransform::setAnchorMin(Vector2 v) { ChangeKeepingLayout([&] { anchorMin_ = v; }); }
-void RectTransform::setAnchorMax(Vector2 v) { ChangeKeepingLayout([&] { anchorMax_ = v; }); }
-void RectTransform::setPivot(Vector2 v) { ChangeKeepingLayout([&] { pivot_ = v; }); }
-void RectTransform::setSizeDelta(Vector2 v) { ChangeKeepingLayout([&] { sizeDelta_ = v; }); }
+void RectTransform::setAnchorMin(Vector2 v) {
+    ChangeKeepingLayout([&] { anchorMin_ = v; });
+}
+void RectTransform::setAnchorMax(Vector2 v) {
+    ChangeKeepingLayout([&] { anchorMax_ = v; });
+}
+void RectTransform::setPivot(Vector2 v) {
+    ChangeKeepingLayout([&] { pivot_ = v; });
+}
+void RectTransform::setSizeDelta(Vector2 v) {
+    ChangeKeepingLayout([&] { sizeDelta_ = v; });
+}
 
 void RectTransform::StretchToParent() {
     ChangeKeepingLayout([&] {

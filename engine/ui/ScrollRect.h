@@ -3,11 +3,11 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/math/Vector2.h"
 #include "engine/ui/IBeginDragHandler.h"
 #include "engine/ui/IDragHandler.h"
 #include "engine/ui/IEndDragHandler.h"
+#include "engine/ui/RectTransform.h"
 
 namespace engine {
 

@@ -9,7 +9,6 @@
 
 namespace engine {
 
-
 // Base of the controls the player works: it can be switched off, takes the
 // event system's selection when pressed, and answers to the canvas groups
 // above it.

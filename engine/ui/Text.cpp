@@ -46,7 +46,8 @@ int Text::LineCount(std::string_view text) {
 
 float Text::preferredWidth() const {
     int widest = 0;
-    if (!text_.empty()) ForEachLine(text_, [&](std::string_view line) { widest = std::max(widest, GlyphCount(line, richText_)); });
+    if (!text_.empty())
+        ForEachLine(text_, [&](std::string_view line) { widest = std::max(widest, GlyphCount(line, richText_)); });
     return static_cast<float>(widest) * static_cast<float>(fontSize_) * kGlyphWidth;
 }
 

@@ -23,10 +23,11 @@ public:
     ResourcesList(std::initializer_list<Resource> entries) : std::vector<Resource>(entries) {}
     // A copy of any sequence of resources, same entries, same order.
     template <class Range>
-        requires(!std::is_integral_v<std::remove_cvref_t<Range>> && requires(const Range& r) {
-            { *std::begin(r) } -> std::convertible_to<Resource>;
-        })
-    explicit ResourcesList(const Range& entries) : std::vector<Resource>(std::begin(entries), std::end(entries)) {}
+    requires(!std::is_integral_v<std::remove_cvref_t<Range>> &&
+             requires(const Range& r) {
+                 { *std::begin(r) } -> std::convertible_to<Resource>;
+             }) explicit ResourcesList(const Range& entries)
+        : std::vector<Resource>(std::begin(entries), std::end(entries)) {}
     // A single resource or a bare kind (one unit of it) stands for a list of one.
     ResourcesList(const Resource& resource) : std::vector<Resource>{resource} {}
     ResourcesList(CurrencyType kind) : std::vector<Resource>{Resource(kind)} {}

@@ -33,7 +33,9 @@ void KeepAcrossLoads(engine::GameObject* object) {
 
 }  // namespace
 
-engine::AnimationCurve AudioController::DefaultRolloffCurve() { return engine::AnimationCurve{{0.0f, 1.0f}, {1.0f, 0.0f}}; }
+engine::AnimationCurve AudioController::DefaultRolloffCurve() {
+    return engine::AnimationCurve{{0.0f, 1.0f}, {1.0f, 0.0f}};
+}
 
 void AudioController::OverrideDefaultSettings(const engine::AnimationCurve& newRolloffCurve, float newMaxDistance,
                                               float newSpread) {

@@ -6,7 +6,8 @@ namespace Veltrane {
 
 void AudioSave::Flush() {
     VolumeDatas.clear();
-    for (AudioType type : kAudioTypes) VolumeDatas.push_back({static_cast<int>(type), AudioController::GetVolume(type)});
+    for (AudioType type : kAudioTypes)
+        VolumeDatas.push_back({static_cast<int>(type), AudioController::GetVolume(type)});
 }
 
 }  // namespace Veltrane

@@ -54,11 +54,12 @@ std::shared_ptr<TweenCase> MusicSource::Fade(float value, float duration, float 
     TweenExtensions::KillActive(fadeTweenCase);
     if (!audioSource_) return nullptr;
     engine::Ref<MusicSource> self = this;
-    fadeTweenCase = Tween::DoFloat(audioSource_->volume(), value, duration,
-                                   [self](float factor) {
-                                       if (MusicSource* music = self.get()) music->SetVolume(factor);
-                                   },
-                                   delay);
+    fadeTweenCase = Tween::DoFloat(
+        audioSource_->volume(), value, duration,
+        [self](float factor) {
+            if (MusicSource* music = self.get()) music->SetVolume(factor);
+        },
+        delay);
     if (fadeTweenCase && onComplete.IsSet()) fadeTweenCase->OnComplete(onComplete);
     return fadeTweenCase;
 }

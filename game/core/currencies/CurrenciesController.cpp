@@ -90,13 +90,14 @@ void CurrenciesController::BuildLinksAndAttachRecords() {
 
 Currency* CurrenciesController::Find(CurrencyType type) {
     if (!isInitialised || !currencies) {
-        engine::Log::Error(engine::Format("[Currency Syste]: Currency {0} asked for before the currencies were initialised!",
-                                          ToString(type)));
+        engine::Log::Error(engine::Format(
+            "[Currency Syste]: Currency {0} asked for before the currencies were initialised!", ToString(type)));
         return nullptr;
     }
     const auto found = currenciesLink.find(type);
     if (found == currenciesLink.end()) {
-        engine::Log::Error(engine::Format("[Currency Syste]: Currency with type {0} is not in the database!", ToString(type)));
+        engine::Log::Error(
+            engine::Format("[Currency Syste]: Currency with type {0} is not in the database!", ToString(type)));
         return nullptr;
     }
     return &currencies->Currencies()[static_cast<std::size_t>(found->second)];
@@ -140,9 +141,11 @@ void CurrenciesController::Set(CurrencyType type, std::int32_t amount) {
     Apply(*currency, amount, 0);
 }
 
-CurrenciesController::GlobalSubscription CurrenciesController::SubscribeGlobalCallback(CurrencyChangeDelegate callback) {
+CurrenciesController::GlobalSubscription CurrenciesController::SubscribeGlobalCallback(
+    CurrencyChangeDelegate callback) {
     GlobalSubscription subscription;
-    for (Currency& currency : Currencies()) subscription.perCurrency.push_back(currency.OnCurrencyChanged.Add(callback));
+    for (Currency& currency : Currencies())
+        subscription.perCurrency.push_back(currency.OnCurrencyChanged.Add(callback));
     return subscription;
 }
 

@@ -25,8 +25,8 @@ void Currency::RegisterCloudCase() {
     if (!floatingCloud.addToCloud) return;
     const std::string name = Veltrane::ToString(currencyType);
     FloatingCloudSettings settings = floatingCloud.specialPrefab
-                                         ? FloatingCloudSettings(name, floatingCloud.specialPrefab.get())
-                                         : FloatingCloudSettings(name, icon.get(), engine::Vector2(kCloudIconSize, kCloudIconSize));
+        ? FloatingCloudSettings(name, floatingCloud.specialPrefab.get())
+        : FloatingCloudSettings(name, icon.get(), engine::Vector2(kCloudIconSize, kCloudIconSize));
     settings.SetAudio(floatingCloud.appearAudioClip.get(), floatingCloud.collectAudioClip.get());
     FloatingCloud::RegisterCase(settings);
 }

@@ -51,7 +51,8 @@ public:
     };
 
     Currency() = default;
-    Currency(Veltrane::CurrencyType type, std::int32_t defaultAmount) : currencyType(type), defaultAmount(defaultAmount) {}
+    Currency(Veltrane::CurrencyType type, std::int32_t defaultAmount)
+        : currencyType(type), defaultAmount(defaultAmount) {}
 
     Veltrane::CurrencyType currencyType = Veltrane::CurrencyType::Coins;
     std::int32_t defaultAmount = 0;

@@ -13,7 +13,8 @@ constexpr int kDropPoolSize = 0;
 
 void CurrencyData::Initialise(CurrencyType type) {
     if (flyingResPrefab)
-        flyingResPool = std::make_shared<Pool>(PoolSettings(ToString(type), flyingResPrefab.get(), kFlyingPoolSize, true));
+        flyingResPool =
+            std::make_shared<Pool>(PoolSettings(ToString(type), flyingResPrefab.get(), kFlyingPoolSize, true));
     if (dropResPrefab) dropResPool = std::make_shared<Pool>(PoolSettings(dropResPrefab.get(), kDropPoolSize, true));
 }
 

@@ -29,10 +29,10 @@ enum class CurrencyType : std::int32_t {
 
 // Every declared kind, in declaration order.
 inline constexpr std::array<CurrencyType, 16> kAllCurrencyTypes = {
-    CurrencyType::Coins,   CurrencyType::Wood,    CurrencyType::Stone,      CurrencyType::Fiber,
-    CurrencyType::Planks,  CurrencyType::Bricks,  CurrencyType::Rope,       CurrencyType::Berries,
-    CurrencyType::Coconut, CurrencyType::Pumpkin, CurrencyType::Fish,       CurrencyType::Jam,
-    CurrencyType::BigJam,  CurrencyType::CookedFish, CurrencyType::Soup,    CurrencyType::Scissors,
+    CurrencyType::Coins,   CurrencyType::Wood,       CurrencyType::Stone, CurrencyType::Fiber,
+    CurrencyType::Planks,  CurrencyType::Bricks,     CurrencyType::Rope,  CurrencyType::Berries,
+    CurrencyType::Coconut, CurrencyType::Pumpkin,    CurrencyType::Fish,  CurrencyType::Jam,
+    CurrencyType::BigJam,  CurrencyType::CookedFish, CurrencyType::Soup,  CurrencyType::Scissors,
 };
 
 // The kind's declared name ("Wood"): pool names, sprite tags and log lines use

@@ -62,7 +62,8 @@ protected:
         if (prefabIndex < 0) return;
         if (multiPooledComponents.size() <= static_cast<size_t>(prefabIndex))
             multiPooledComponents.resize(static_cast<size_t>(prefabIndex) + 1);
-        if (T* component = Require(copy)) multiPooledComponents[static_cast<size_t>(prefabIndex)].emplace_back(component);
+        if (T* component = Require(copy))
+            multiPooledComponents[static_cast<size_t>(prefabIndex)].emplace_back(component);
     }
     void OnPoolCleared() override {
         pooledComponents.clear();

@@ -21,7 +21,8 @@ bool PoolManager::InitSingletone(PoolManager* candidate) {
     if (instance) return true;
     PoolManager* manager = candidate;
     if (manager == nullptr)
-        if (engine::Engine* running = engine::Engine::TryCurrent()) manager = running->FindObjectOfType<PoolManager>(true);
+        if (engine::Engine* running = engine::Engine::TryCurrent())
+            manager = running->FindObjectOfType<PoolManager>(true);
     if (manager == nullptr) {
         engine::Log::Error("[PoolManager]: Please, add PoolManager behaviour at scene.");
         return false;

@@ -6,8 +6,8 @@ namespace Veltrane {
 
 PoolSettings::PoolSettings() { Reset(); }
 
-PoolSettings::PoolSettings(std::string name, engine::ObjectTemplate* singlePoolPrefab, int size,
-                           bool autoSizeIncrement, engine::Transform* objectsContainer)
+PoolSettings::PoolSettings(std::string name, engine::ObjectTemplate* singlePoolPrefab, int size, bool autoSizeIncrement,
+                           engine::Transform* objectsContainer)
     : name(std::move(name)),
       type(Pool::PoolType::Single),
       singlePoolPrefab(singlePoolPrefab),

@@ -49,8 +49,8 @@ bool CurrencyReward::SendThroughCloud(const std::vector<Grant>& grants) {
         return false;
     }
     if (cloudElementsAmount <= 0) return false;
-    FloatingCloud::SpawnCurrency(key, currencyCloudSpawnPoint.get(), currencyCloudTargetPoint.get(), cloudElementsAmount,
-                                 "", SimpleCallback([grants] { AddAll(grants); }));
+    FloatingCloud::SpawnCurrency(key, currencyCloudSpawnPoint.get(), currencyCloudTargetPoint.get(),
+                                 cloudElementsAmount, "", SimpleCallback([grants] { AddAll(grants); }));
     return true;
 }
 

@@ -8,7 +8,11 @@ std::vector<char16_t> KeyHash::ToUtf16(std::string_view utf8) {
     const auto byte = [&](size_t k) { return static_cast<unsigned char>(utf8[k]); };
     for (size_t i = 0; i < utf8.size();) {
         const unsigned char lead = byte(i);
-        const int length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
+        const int length = lead < 0x80 ? 1
+            : (lead >> 5) == 0x6       ? 2
+            : (lead >> 4) == 0xE       ? 3
+            : (lead >> 3) == 0x1E      ? 4
+                                       : 0;
         bool valid = length > 0 && i + length <= utf8.size();
         for (int k = 1; valid && k < length; ++k) valid = (byte(i + k) & 0xC0) == 0x80;
         uint32_t cp = 0xFFFD;

@@ -140,31 +140,62 @@ private:
         v.kind = Value::Kind::Primitive;
         v.primitive = type;
         switch (type) {
-            case NrbfRecord::Boolean: v.integer = Byte() != 0; break;
-            case NrbfRecord::Byte: v.integer = Byte(); break;
-            case NrbfRecord::SByte: v.integer = static_cast<std::int8_t>(Byte()); break;
-            case NrbfRecord::Int16: v.integer = Raw<std::int16_t>(); break;
-            case NrbfRecord::UInt16: v.integer = Raw<std::uint16_t>(); break;
-            case NrbfRecord::Int32: v.integer = Raw<std::int32_t>(); break;
-            case NrbfRecord::UInt32: v.integer = Raw<std::uint32_t>(); break;
-            case NrbfRecord::Int64:
-            case NrbfRecord::TimeSpan:
-            case NrbfRecord::DateTime: v.integer = Raw<std::int64_t>(); break;
-            case NrbfRecord::UInt64: v.integer = static_cast<std::int64_t>(Raw<std::uint64_t>()); break;
-            case NrbfRecord::Single: v.real = Raw<float>(); break;
-            case NrbfRecord::Double: v.real = Raw<double>(); break;
-            case NrbfRecord::Char: {
-                const std::uint8_t lead = Byte();
-                const int extra = lead < 0x80 ? 0 : (lead >> 5) == 0x6 ? 1 : (lead >> 4) == 0xE ? 2 : (lead >> 3) == 0x1E ? 3 : -1;
-                if (extra < 0) Fail("a character is malformed");
-                Need(static_cast<size_t>(extra));
-                pos_ += static_cast<size_t>(extra);
-                break;
-            }
-            case NrbfRecord::Decimal:
-            case NrbfRecord::PrimitiveString: String(); break;
-            case NrbfRecord::Null: v.kind = Value::Kind::Null; break;
-            default: Fail("unknown primitive type " + std::to_string(type));
+        case NrbfRecord::Boolean:
+            v.integer = Byte() != 0;
+            break;
+        case NrbfRecord::Byte:
+            v.integer = Byte();
+            break;
+        case NrbfRecord::SByte:
+            v.integer = static_cast<std::int8_t>(Byte());
+            break;
+        case NrbfRecord::Int16:
+            v.integer = Raw<std::int16_t>();
+            break;
+        case NrbfRecord::UInt16:
+            v.integer = Raw<std::uint16_t>();
+            break;
+        case NrbfRecord::Int32:
+            v.integer = Raw<std::int32_t>();
+            break;
+        case NrbfRecord::UInt32:
+            v.integer = Raw<std::uint32_t>();
+            break;
+        case NrbfRecord::Int64:
+        case NrbfRecord::TimeSpan:
+        case NrbfRecord::DateTime:
+            v.integer = Raw<std::int64_t>();
+            break;
+        case NrbfRecord::UInt64:
+            v.integer = static_cast<std::int64_t>(Raw<std::uint64_t>());
+            break;
+        case NrbfRecord::Single:
+            v.real = Raw<float>();
+            break;
+        case NrbfRecord::Double:
+            v.real = Raw<double>();
+            break;
+        case NrbfRecord::Char: {
+            const std::uint8_t lead = Byte();
+            const int extra = lead < 0x80 ? 0
+                : (lead >> 5) == 0x6      ? 1
+                : (lead >> 4) == 0xE      ? 2
+                : (lead >> 3) == 0x1E     ? 3
+                                          : -1;
+            if (extra < 0) Fail("a character is malformed");
+            Need(static_cast<size_t>(extra));
+            pos_ += static_cast<size_t>(extra);
+            break;
+        }
+        case NrbfRecord::Decimal:
+        case NrbfRecord::PrimitiveString:
+            String();
+            break;
+        case NrbfRecord::Null:
+            v.kind = Value::Kind::Null;
+            break;
+        default:
+            Fail("unknown primitive type " + std::to_string(type));
         }
         return v;
     }
@@ -172,17 +203,19 @@ private:
     // ---- records ----
     static bool DefinesObject(std::uint8_t type) {
         switch (type) {
-            case NrbfRecord::ClassWithId:
-            case NrbfRecord::SystemClassWithMembers:
-            case NrbfRecord::ClassWithMembers:
-            case NrbfRecord::SystemClassWithMembersAndTypes:
-            case NrbfRecord::ClassWithMembersAndTypes:
-            case NrbfRecord::BinaryObjectString:
-            case NrbfRecord::BinaryArray:
-            case NrbfRecord::ArraySinglePrimitive:
-            case NrbfRecord::ArraySingleObject:
-            case NrbfRecord::ArraySingleString: return true;
-            default: return false;
+        case NrbfRecord::ClassWithId:
+        case NrbfRecord::SystemClassWithMembers:
+        case NrbfRecord::ClassWithMembers:
+        case NrbfRecord::SystemClassWithMembersAndTypes:
+        case NrbfRecord::ClassWithMembersAndTypes:
+        case NrbfRecord::BinaryObjectString:
+        case NrbfRecord::BinaryArray:
+        case NrbfRecord::ArraySinglePrimitive:
+        case NrbfRecord::ArraySingleObject:
+        case NrbfRecord::ArraySingleString:
+            return true;
+        default:
+            return false;
         }
     }
 
@@ -207,36 +240,39 @@ private:
     std::int32_t ObjectRecord(std::uint8_t type, int depth) {
         Enter(depth);
         switch (type) {
-            case NrbfRecord::BinaryObjectString: {
-                const std::int32_t id = Int32();
-                Define(id, StringObject{String()});
-                return id;
-            }
-            case NrbfRecord::ClassWithId: {
-                const std::int32_t id = Int32();
-                const std::int32_t metadataId = Int32();
-                auto it = metadata_.find(metadataId);
-                if (it == metadata_.end()) Fail("a class refers to metadata that was not given");
-                return ClassValues(id, it->second, depth);
-            }
-            case NrbfRecord::SystemClassWithMembers:
-            case NrbfRecord::ClassWithMembers:
-            case NrbfRecord::SystemClassWithMembersAndTypes:
-            case NrbfRecord::ClassWithMembersAndTypes: return ClassRecord(type, depth);
-            case NrbfRecord::BinaryArray: return BinaryArrayRecord(depth);
-            case NrbfRecord::ArraySinglePrimitive: {
-                const std::int32_t id = Int32();
-                const std::int32_t length = Count("array length");
-                const std::uint8_t primitive = Byte();
-                return PrimitiveElements(id, static_cast<size_t>(length), primitive);
-            }
-            case NrbfRecord::ArraySingleObject:
-            case NrbfRecord::ArraySingleString: {
-                const std::int32_t id = Int32();
-                const std::int32_t length = Count("array length");
-                return RecordElements(id, static_cast<size_t>(length), depth);
-            }
-            default: Fail("unexpected record type " + std::to_string(type));
+        case NrbfRecord::BinaryObjectString: {
+            const std::int32_t id = Int32();
+            Define(id, StringObject{String()});
+            return id;
+        }
+        case NrbfRecord::ClassWithId: {
+            const std::int32_t id = Int32();
+            const std::int32_t metadataId = Int32();
+            auto it = metadata_.find(metadataId);
+            if (it == metadata_.end()) Fail("a class refers to metadata that was not given");
+            return ClassValues(id, it->second, depth);
+        }
+        case NrbfRecord::SystemClassWithMembers:
+        case NrbfRecord::ClassWithMembers:
+        case NrbfRecord::SystemClassWithMembersAndTypes:
+        case NrbfRecord::ClassWithMembersAndTypes:
+            return ClassRecord(type, depth);
+        case NrbfRecord::BinaryArray:
+            return BinaryArrayRecord(depth);
+        case NrbfRecord::ArraySinglePrimitive: {
+            const std::int32_t id = Int32();
+            const std::int32_t length = Count("array length");
+            const std::uint8_t primitive = Byte();
+            return PrimitiveElements(id, static_cast<size_t>(length), primitive);
+        }
+        case NrbfRecord::ArraySingleObject:
+        case NrbfRecord::ArraySingleString: {
+            const std::int32_t id = Int32();
+            const std::int32_t length = Count("array length");
+            return RecordElements(id, static_cast<size_t>(length), depth);
+        }
+        default:
+            Fail("unexpected record type " + std::to_string(type));
         }
     }
 
@@ -266,22 +302,26 @@ private:
     // primitive type where there is one.
     std::uint8_t AdditionalInfo(std::uint8_t binaryType) {
         switch (binaryType) {
-            case NrbfRecord::Primitive:
-            case NrbfRecord::PrimitiveArray: {
-                const std::uint8_t p = Byte();
-                if (p == 0 || p == 4 || p > NrbfRecord::PrimitiveString) Fail("unknown primitive type");
-                return p;
-            }
-            case NrbfRecord::SystemClass: String(); return 0;
-            case NrbfRecord::Class:
-                String();
-                CheckLibrary(Int32());
-                return 0;
-            case NrbfRecord::String:
-            case NrbfRecord::Object:
-            case NrbfRecord::ObjectArray:
-            case NrbfRecord::StringArray: return 0;
-            default: Fail("unknown member type " + std::to_string(binaryType));
+        case NrbfRecord::Primitive:
+        case NrbfRecord::PrimitiveArray: {
+            const std::uint8_t p = Byte();
+            if (p == 0 || p == 4 || p > NrbfRecord::PrimitiveString) Fail("unknown primitive type");
+            return p;
+        }
+        case NrbfRecord::SystemClass:
+            String();
+            return 0;
+        case NrbfRecord::Class:
+            String();
+            CheckLibrary(Int32());
+            return 0;
+        case NrbfRecord::String:
+        case NrbfRecord::Object:
+        case NrbfRecord::ObjectArray:
+        case NrbfRecord::StringArray:
+            return 0;
+        default:
+            Fail("unknown member type " + std::to_string(binaryType));
         }
     }
 
@@ -303,18 +343,22 @@ private:
             const std::uint8_t type = Byte();
             Value v;
             switch (type) {
-                case NrbfRecord::BinaryLibrary: Library(); continue;
-                case NrbfRecord::ObjectNull: return v;
-                case NrbfRecord::MemberReference:
-                    v.kind = Value::Kind::Reference;
-                    v.reference = Int32();
-                    return v;
-                case NrbfRecord::MemberPrimitiveTyped: return Primitive(Byte());
-                default:
-                    if (!DefinesObject(type)) Fail("unexpected record type " + std::to_string(type) + " in a value");
-                    v.kind = Value::Kind::Reference;
-                    v.reference = ObjectRecord(type, depth);
-                    return v;
+            case NrbfRecord::BinaryLibrary:
+                Library();
+                continue;
+            case NrbfRecord::ObjectNull:
+                return v;
+            case NrbfRecord::MemberReference:
+                v.kind = Value::Kind::Reference;
+                v.reference = Int32();
+                return v;
+            case NrbfRecord::MemberPrimitiveTyped:
+                return Primitive(Byte());
+            default:
+                if (!DefinesObject(type)) Fail("unexpected record type " + std::to_string(type) + " in a value");
+                v.kind = Value::Kind::Reference;
+                v.reference = ObjectRecord(type, depth);
+                return v;
             }
         }
     }
@@ -362,8 +406,8 @@ private:
             const std::uint8_t type = bytes_.size() > pos_ ? bytes_[pos_] : 0xFF;
             if (type == NrbfRecord::ObjectNullMultiple256 || type == NrbfRecord::ObjectNullMultiple) {
                 ++pos_;
-                const size_t run = type == NrbfRecord::ObjectNullMultiple256 ? Byte()
-                                                                            : static_cast<size_t>(Count("null run"));
+                const size_t run =
+                    type == NrbfRecord::ObjectNullMultiple256 ? Byte() : static_cast<size_t>(Count("null run"));
                 if (run > length - array.elements.size()) Fail("a run of nulls overflows its array");
                 array.elements.resize(array.elements.size() + run);
                 continue;
@@ -413,7 +457,8 @@ private:
     const TableObject* Find(const Value& v) const {
         if (v.kind != Value::Kind::Reference) return nullptr;
         auto it = parser_.objects.find(v.reference);
-        if (it == parser_.objects.end()) Fail("a reference names object " + std::to_string(v.reference) + ", which is missing");
+        if (it == parser_.objects.end())
+            Fail("a reference names object " + std::to_string(v.reference) + ", which is missing");
         return &it->second;
     }
 
@@ -421,7 +466,8 @@ private:
         const TableObject* object = Find(v);
         const ClassObject* c = object ? std::get_if<ClassObject>(object) : nullptr;
         if (c == nullptr) Fail("expected an object of class " + std::string(expected));
-        if (c->info->name != expected) Fail("found class " + c->info->name + " where " + std::string(expected) + " belongs");
+        if (c->info->name != expected)
+            Fail("found class " + c->info->name + " where " + std::string(expected) + " belongs");
         return *c;
     }
 
@@ -475,8 +521,9 @@ private:
         if (v == nullptr || v->kind == Value::Kind::Null) return {};
         const TableObject* object = Find(*v);
         const ClassObject* list = object ? std::get_if<ClassObject>(object) : nullptr;
-        if (list == nullptr || !list->info->name.starts_with("System.Collections.Generic.List`1[[" +
-                                                             std::string(NrbfWriter::kEntryClass) + ","))
+        if (list == nullptr ||
+            !list->info->name.starts_with("System.Collections.Generic.List`1[[" + std::string(NrbfWriter::kEntryClass) +
+                                          ","))
             Fail("saveObjectsList is not a list of entries");
         const ArrayObject* items = Array(Required(*list, "_items"));
         const std::int32_t size = Int32(Required(*list, "_size"));

@@ -100,8 +100,10 @@ std::vector<std::uint8_t> NrbfWriter::Write(const GlobalSave& save) {
     if (save.saveObjects) enlist(*save.saveObjects);
     enlist(save.saveObjectsList);
     const auto referenceOrNull = [&](const GlobalSave::Entry& e) {
-        if (e) out.Reference(entryIds[e.get()]);
-        else out.Null();
+        if (e)
+            out.Reference(entryIds[e.get()]);
+        else
+            out.Null();
     };
 
     out.Byte(NrbfRecord::SerializedStreamHeader);
@@ -118,14 +120,14 @@ std::vector<std::uint8_t> NrbfWriter::Write(const GlobalSave& save) {
     out.Int32(rootId);
     out.String(kRootClass);
     out.Int32(8);
-    for (std::string_view name : {std::string_view("buildId"), std::string_view("levelId"),
-                                  std::string_view("saveObjects"), std::string_view("saveObjectsList"),
-                                  std::string_view("gameTime"), std::string_view("lastExitTime"),
-                                  std::string_view("lastFlushTime"), kTimeMember})
+    for (std::string_view name :
+         {std::string_view("buildId"), std::string_view("levelId"), std::string_view("saveObjects"),
+          std::string_view("saveObjectsList"), std::string_view("gameTime"), std::string_view("lastExitTime"),
+          std::string_view("lastFlushTime"), kTimeMember})
         out.String(name);
-    for (std::uint8_t type : {NrbfRecord::String, NrbfRecord::Primitive, NrbfRecord::Class, NrbfRecord::SystemClass,
-                              NrbfRecord::Primitive, NrbfRecord::Primitive, NrbfRecord::Primitive,
-                              NrbfRecord::Primitive})
+    for (std::uint8_t type :
+         {NrbfRecord::String, NrbfRecord::Primitive, NrbfRecord::Class, NrbfRecord::SystemClass, NrbfRecord::Primitive,
+          NrbfRecord::Primitive, NrbfRecord::Primitive, NrbfRecord::Primitive})
         out.Byte(type);
     out.Byte(NrbfRecord::Int32);
     out.String(kEntryArrayClass);
@@ -143,8 +145,10 @@ std::vector<std::uint8_t> NrbfWriter::Write(const GlobalSave& save) {
         out.Null();
     }
     out.Int32(save.levelId);
-    if (save.saveObjects) out.Reference(arrayId);
-    else out.Null();
+    if (save.saveObjects)
+        out.Reference(arrayId);
+    else
+        out.Null();
     out.Reference(listId);
     out.Single(save.gameTime);
     out.Int64(save.lastExitTime);
@@ -205,8 +209,10 @@ std::vector<std::uint8_t> NrbfWriter::Write(const GlobalSave& save) {
             out.Int32(metadataId);
         }
         out.Int32(entry->hash);
-        if (entry->json) out.ObjectString(nextId++, *entry->json);
-        else out.Null();
+        if (entry->json)
+            out.ObjectString(nextId++, *entry->json);
+        else
+            out.Null();
         out.Byte(entry->Restored() ? 1 : 0);
     }
 

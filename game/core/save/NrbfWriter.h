@@ -18,7 +18,8 @@ class NrbfWriter {
 public:
     static std::vector<std::uint8_t> Write(const GlobalSave& save);
 
-    static constexpr std::string_view kLibraryName = "VeltraneGame, Version=1.0.0.0, Culture=neutral, PublicKeyToken=null";
+    static constexpr std::string_view kLibraryName =
+        "VeltraneGame, Version=1.0.0.0, Culture=neutral, PublicKeyToken=null";
     static constexpr std::string_view kRootClass = "Veltrane.GlobalSave";
     static constexpr std::string_view kEntryClass = "Veltrane.SavedDataContainer";
     static constexpr std::string_view kEntryArrayClass = "Veltrane.SavedDataContainer[]";

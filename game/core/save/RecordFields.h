@@ -16,7 +16,9 @@ class RecordFields;
 // A record (a save record or a value nested in one) lists its saved fields,
 // in declaration order, in `void Fields(RecordFields& fields)`.
 template <class T>
-concept FieldRecord = requires(T& record, RecordFields& fields) { record.Fields(fields); };
+concept FieldRecord = requires(T& record, RecordFields& fields) {
+    record.Fields(fields);
+};
 
 // The one description of a record's saved fields, walked both to write the
 // record's JSON text and to read it back, so that the two can never drift

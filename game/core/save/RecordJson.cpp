@@ -51,21 +51,35 @@ void AppendQuoted(std::string& out, std::string_view text) {
             continue;
         }
         switch (c) {
-            case '"': out += "\\\""; break;
-            case '\\': out += "\\\\"; break;
-            case '\b': out += "\\b"; break;
-            case '\f': out += "\\f"; break;
-            case '\n': out += "\\n"; break;
-            case '\r': out += "\\r"; break;
-            case '\t': out += "\\t"; break;
-            default:
-                if (c < 0x20) {
-                    out += "\\u00";
-                    out += kHex[c >> 4];
-                    out += kHex[c & 0xF];
-                } else {
-                    out += static_cast<char>(c);
-                }
+        case '"':
+            out += "\\\"";
+            break;
+        case '\\':
+            out += "\\\\";
+            break;
+        case '\b':
+            out += "\\b";
+            break;
+        case '\f':
+            out += "\\f";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\r':
+            out += "\\r";
+            break;
+        case '\t':
+            out += "\\t";
+            break;
+        default:
+            if (c < 0x20) {
+                out += "\\u00";
+                out += kHex[c >> 4];
+                out += kHex[c & 0xF];
+            } else {
+                out += static_cast<char>(c);
+            }
         }
         ++i;
     }
@@ -191,10 +205,14 @@ protected:
             value = node.get<double>();
         } else if (node.is_string()) {
             const std::string& s = node.get_ref<const std::string&>();
-            if (s == "NaN") value = std::numeric_limits<double>::quiet_NaN();
-            else if (s == "Infinity") value = std::numeric_limits<double>::infinity();
-            else if (s == "-Infinity") value = -std::numeric_limits<double>::infinity();
-            else Fail("a number");
+            if (s == "NaN")
+                value = std::numeric_limits<double>::quiet_NaN();
+            else if (s == "Infinity")
+                value = std::numeric_limits<double>::infinity();
+            else if (s == "-Infinity")
+                value = -std::numeric_limits<double>::infinity();
+            else
+                Fail("a number");
         } else {
             Fail("a number");
         }
@@ -231,8 +249,8 @@ struct DescribedRecord {
 }  // namespace
 
 std::string RecordJson::FormatNumber(double value, bool singlePrecision) {
-    std::string text = singlePrecision ? engine::NumberText::ToString(static_cast<float>(value))
-                                       : engine::NumberText::ToString(value);
+    std::string text =
+        singlePrecision ? engine::NumberText::ToString(static_cast<float>(value)) : engine::NumberText::ToString(value);
     if (text.find_first_of(".E") == std::string::npos) text += ".0";
     return text;
 }

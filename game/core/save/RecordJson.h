@@ -29,7 +29,8 @@ public:
     }
     template <FieldRecord T>
     static bool Read(std::string_view json, T& record, std::string& error) {
-        return Read(json, [&record](RecordFields& f) { record.Fields(f); }, error);
+        return Read(
+            json, [&record](RecordFields& f) { record.Fields(f); }, error);
     }
 
     static std::string FormatNumber(double value, bool singlePrecision);

@@ -53,8 +53,10 @@ void SaveController::Initialise(bool useAutoSave, bool clearSave, float override
         state.receiver = holder->AddComponent<SaveCallbackReceiver>();
     }
     const float startTime = overrideTime == -1.0f ? engine::Time::time() : overrideTime;
-    if (clearSave) ClearStart(startTime);
-    else Load(startTime);
+    if (clearSave)
+        ClearStart(startTime);
+    else
+        Load(startTime);
     if (useAutoSave) state.receiver->StartAutoSave();
 }
 
@@ -103,8 +105,8 @@ ISaveObject* SaveController::FindOrCreate(std::int32_t hash, Factory factory) {
 }
 
 void SaveController::ThrowTypeError(std::int32_t hash, const ISaveObject& found, const char* wanted) {
-    throw SaveTypeError("[Save Controller]: The record with hash " + std::to_string(hash) + " is a " +
-                        Describe(found) + ", not a " + wanted);
+    throw SaveTypeError("[Save Controller]: The record with hash " + std::to_string(hash) + " is a " + Describe(found) +
+                        ", not a " + wanted);
 }
 
 void SaveController::MarkAsSaveIsRequired() { State().isSaveRequired.store(true); }

@@ -47,7 +47,8 @@ public:
     template <class T>
     static T* GetSaveObject(std::int32_t hash) {
         static_assert(std::is_base_of_v<ISaveObject, T>, "save records derive from ISaveObject");
-        ISaveObject* record = FindOrCreate(hash, []() -> std::unique_ptr<ISaveObject> { return std::make_unique<T>(); });
+        ISaveObject* record =
+            FindOrCreate(hash, []() -> std::unique_ptr<ISaveObject> { return std::make_unique<T>(); });
         if (record == nullptr) return nullptr;
         T* typed = dynamic_cast<T*>(record);
         if (typed == nullptr) ThrowTypeError(hash, *record, typeid(T).name());

@@ -29,8 +29,7 @@ void Serializer::DeleteFile(const std::filesystem::path& path) {
     std::filesystem::remove(path, ignored);
 }
 
-bool Serializer::ReadAllBytes(const std::filesystem::path& path, std::vector<std::uint8_t>& bytes,
-                              std::string& error) {
+bool Serializer::ReadAllBytes(const std::filesystem::path& path, std::vector<std::uint8_t>& bytes, std::string& error) {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         error = "cannot open " + path.string();

@@ -55,8 +55,10 @@ void Initialiser::OnDestroy() { IsInititalized = false; }
 void Initialiser::Initialise(bool loadingScene) {
     if (IsStartInitialized) return;
     IsStartInitialized = true;
-    if (loadingScene) GameLoading::LoadGameScene();
-    else GameLoading::SimpleLoad();
+    if (loadingScene)
+        GameLoading::LoadGameScene();
+    else
+        GameLoading::SimpleLoad();
 }
 
 bool Initialiser::IsModuleInitialised(const std::type_info& moduleType) {

@@ -2,8 +2,8 @@
 
 namespace Veltrane {
 
-std::shared_ptr<TweenCase> CameraTweenCases::DOSize(engine::Camera* o, float r, float time, float delay,
-                                                    bool unscaled, UpdateMethod list) {
+std::shared_ptr<TweenCase> CameraTweenCases::DOSize(engine::Camera* o, float r, float time, float delay, bool unscaled,
+                                                    UpdateMethod list) {
     return StartFamilyCase<CameraSize>(time, delay, unscaled, list, o, r);
 }
 

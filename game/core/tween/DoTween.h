@@ -15,8 +15,8 @@ namespace Veltrane {
 
 // How a looping tween carries on after each run.
 enum class DoTweenLoopType : int {
-    Repeat = 0,     // the same run again
-    Yoyo = 1,       // back the other way
+    Repeat = 0,  // the same run again
+    Yoyo = 1,  // back the other way
     Increment = 2,  // onward by the same step
 };
 
@@ -77,8 +77,10 @@ protected:
         ++loopId;
         if (!tweenCase) return;
         tweenCase->SetDelay(loopDelay);
-        if (hasCustomCurve) tweenCase->SetCurveEasing(customCurve);
-        else tweenCase->SetEasing(easing);
+        if (hasCustomCurve)
+            tweenCase->SetCurveEasing(customCurve);
+        else
+            tweenCase->SetEasing(easing);
         if (loopId != loopAmount) {
             tweenCase->OnComplete([self = engine::Ref<DoTween>(this)] {
                 if (self) self->OnComplete();

@@ -5,8 +5,8 @@
 
 #include "engine/platform/Log.h"
 #include "engine/text/Format.h"
-#include "game/core/tween/CustomEasingFunction.h"
 #include "game/core/save/KeyHash.h"
+#include "game/core/tween/CustomEasingFunction.h"
 
 namespace Veltrane {
 namespace {
@@ -74,9 +74,7 @@ float Ease::ExpoInOutCurve(float p) {
     return 1.0f - 0.5f * Pow2((-20.0f * p) + 10.0f);
 }
 float Ease::ElasticInCurve(float p) { return std::sin(kElasticFrequency * p) * Pow2(10.0f * (p - 1.0f)); }
-float Ease::ElasticOutCurve(float p) {
-    return std::sin(-kElasticFrequency * (p + 1.0f)) * Pow2(-10.0f * p) + 1.0f;
-}
+float Ease::ElasticOutCurve(float p) { return std::sin(-kElasticFrequency * (p + 1.0f)) * Pow2(-10.0f * p) + 1.0f; }
 float Ease::ElastinInOutCurve(float p) {
     if (p < 0.5f) return 0.5f * std::sin(kElasticFrequency * (2.0f * p)) * Pow2(10.0f * ((2.0f * p) - 1.0f));
     return 0.5f * (std::sin(-kElasticFrequency * (2.0f * p)) * Pow2(-10.0f * ((2.0f * p) - 1.0f)) + 2.0f);
@@ -114,21 +112,21 @@ float Ease::BounceEaseInOut(float p) {
 const std::array<std::shared_ptr<Ease::IEasingFunction>, Ease::TypeCount>& Ease::easingFunctions() {
     // Indexed by the type's value; the order below is the enum's order.
     static const std::array<std::shared_ptr<IEasingFunction>, TypeCount> functions = {
-        std::make_shared<LinearEasingFunction>(),     std::make_shared<QuadInEasingFunction>(),
-        std::make_shared<QuadOutEasingFunction>(),    std::make_shared<QuadOutInEasingFunction>(),
-        std::make_shared<CubicInEasingFunction>(),    std::make_shared<CubicOutEasingFunction>(),
-        std::make_shared<CubicInOutEasingFunction>(), std::make_shared<QuartInEasingFunction>(),
-        std::make_shared<QuartOutEasingFunction>(),   std::make_shared<QuartInOutEasingFunction>(),
-        std::make_shared<QuintInEasingFunction>(),    std::make_shared<QuintOutEasingFunction>(),
-        std::make_shared<QuintInOutEasingFunction>(), std::make_shared<SineInEasingFunction>(),
-        std::make_shared<SineOutEasingFunction>(),    std::make_shared<SineInOutEasingFunction>(),
-        std::make_shared<CircInEasingFunction>(),     std::make_shared<CircOutEasingFunction>(),
-        std::make_shared<CircInOutEasingFunction>(),  std::make_shared<ExpoInEasingFunction>(),
-        std::make_shared<ExpoOutEasingFunction>(),    std::make_shared<ExpoInOutEasingFunction>(),
-        std::make_shared<ElasticInEasingFunction>(),  std::make_shared<ElasticOutEasingFunction>(),
+        std::make_shared<LinearEasingFunction>(),       std::make_shared<QuadInEasingFunction>(),
+        std::make_shared<QuadOutEasingFunction>(),      std::make_shared<QuadOutInEasingFunction>(),
+        std::make_shared<CubicInEasingFunction>(),      std::make_shared<CubicOutEasingFunction>(),
+        std::make_shared<CubicInOutEasingFunction>(),   std::make_shared<QuartInEasingFunction>(),
+        std::make_shared<QuartOutEasingFunction>(),     std::make_shared<QuartInOutEasingFunction>(),
+        std::make_shared<QuintInEasingFunction>(),      std::make_shared<QuintOutEasingFunction>(),
+        std::make_shared<QuintInOutEasingFunction>(),   std::make_shared<SineInEasingFunction>(),
+        std::make_shared<SineOutEasingFunction>(),      std::make_shared<SineInOutEasingFunction>(),
+        std::make_shared<CircInEasingFunction>(),       std::make_shared<CircOutEasingFunction>(),
+        std::make_shared<CircInOutEasingFunction>(),    std::make_shared<ExpoInEasingFunction>(),
+        std::make_shared<ExpoOutEasingFunction>(),      std::make_shared<ExpoInOutEasingFunction>(),
+        std::make_shared<ElasticInEasingFunction>(),    std::make_shared<ElasticOutEasingFunction>(),
         std::make_shared<ElastinInOutEasingFunction>(), std::make_shared<BackInEasingFunction>(),
-        std::make_shared<BackOutEasingFunction>(),    std::make_shared<BackInOutEasingFunction>(),
-        std::make_shared<BounceInEasingFunction>(),   std::make_shared<BounceOutEasingFunction>(),
+        std::make_shared<BackOutEasingFunction>(),      std::make_shared<BackInOutEasingFunction>(),
+        std::make_shared<BounceInEasingFunction>(),     std::make_shared<BounceOutEasingFunction>(),
         std::make_shared<BounceInOutEasingFunction>(),
     };
     return functions;

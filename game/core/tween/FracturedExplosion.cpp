@@ -2,8 +2,8 @@
 
 #include "engine/physics/ForceMode.h"
 #include "engine/platform/Log.h"
-#include "game/core/tween/Tween.h"
 #include "game/core/tween/TransformTweenCases.h"
+#include "game/core/tween/Tween.h"
 #include "game/core/tween/TweenExtensions.h"
 
 namespace Veltrane {

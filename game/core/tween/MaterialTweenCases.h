@@ -42,12 +42,16 @@ public:
 
     private:
         TValue Get(const engine::Material& material) const {
-            if constexpr (std::is_same_v<TValue, float>) return material.GetFloat(propertyId);
-            else return material.GetColor(propertyId);
+            if constexpr (std::is_same_v<TValue, float>)
+                return material.GetFloat(propertyId);
+            else
+                return material.GetColor(propertyId);
         }
         void Set(TValue value) {
-            if constexpr (std::is_same_v<TValue, float>) this->tweenObject->SetFloat(propertyId, value);
-            else this->tweenObject->SetColor(propertyId, value);
+            if constexpr (std::is_same_v<TValue, float>)
+                this->tweenObject->SetFloat(propertyId, value);
+            else
+                this->tweenObject->SetColor(propertyId, value);
         }
         int propertyId;
     };

@@ -10,16 +10,16 @@ using engine::Vector2;
 using engine::Vector3;
 using CasePtr = std::shared_ptr<TweenCase>;
 
-CasePtr RectTransformTweenCases::DOAnchoredPosition(RectTransform* o, Vector2 r, float time, float delay,
-                                                    bool unscaled, UpdateMethod list) {
+CasePtr RectTransformTweenCases::DOAnchoredPosition(RectTransform* o, Vector2 r, float time, float delay, bool unscaled,
+                                                    UpdateMethod list) {
     return StartFamilyCase<AnchoredPosition>(time, delay, unscaled, list, o, r);
 }
 CasePtr RectTransformTweenCases::DOAnchoredPosition(Graphic* o, Vector2 r, float time, float delay, bool unscaled,
                                                     UpdateMethod list) {
     return DOAnchoredPosition(o->rectTransform(), r, time, delay, unscaled, list);
 }
-CasePtr RectTransformTweenCases::DOAnchoredPosition(RectTransform* o, Vector3 r, float time, float delay,
-                                                    bool unscaled, UpdateMethod list) {
+CasePtr RectTransformTweenCases::DOAnchoredPosition(RectTransform* o, Vector3 r, float time, float delay, bool unscaled,
+                                                    UpdateMethod list) {
     return StartFamilyCase<AnchoredPosition3D>(time, delay, unscaled, list, o, r);
 }
 CasePtr RectTransformTweenCases::DOAnchoredPosition(Graphic* o, Vector3 r, float time, float delay, bool unscaled,

@@ -20,9 +20,9 @@ public:
     using CasePtr = std::shared_ptr<TweenCase>;
 
     static CasePtr DOPropertyBlockColor(engine::Renderer* tweenObject, int id,
-                                        engine::MaterialPropertyBlock& materialPropertyBlock,
-                                        engine::Color resultValue, float time, float delay = 0.0f,
-                                        bool unscaledTime = false, UpdateMethod tweenType = UpdateMethod::Update);
+                                        engine::MaterialPropertyBlock& materialPropertyBlock, engine::Color resultValue,
+                                        float time, float delay = 0.0f, bool unscaledTime = false,
+                                        UpdateMethod tweenType = UpdateMethod::Update);
     static CasePtr DOPropertyBlockFloat(engine::Renderer* tweenObject, int id,
                                         engine::MaterialPropertyBlock& materialPropertyBlock, float resultValue,
                                         float time, float delay = 0.0f, bool unscaledTime = false,
@@ -34,8 +34,10 @@ public:
         PropertyBlockValue(engine::Renderer* tweenObject, int id, engine::MaterialPropertyBlock& block,
                            TValue resultValue)
             : TweenCaseFunction<engine::Renderer, TValue>(tweenObject, resultValue), id(id), block(&block) {
-            if constexpr (std::is_same_v<TValue, float>) this->startValue = block.GetFloat(id);
-            else this->startValue = block.GetColor(id);
+            if constexpr (std::is_same_v<TValue, float>)
+                this->startValue = block.GetFloat(id);
+            else
+                this->startValue = block.GetColor(id);
         }
         void Invoke(float) override {
             Apply(TweenBlend::Unclamped(this->startValue, this->resultValue, this->Interpolate(this->state)));
@@ -45,8 +47,10 @@ public:
     private:
         void Apply(TValue value) {
             this->tweenObject->GetPropertyBlock(*block);
-            if constexpr (std::is_same_v<TValue, float>) block->SetFloat(id, value);
-            else block->SetColor(id, value);
+            if constexpr (std::is_same_v<TValue, float>)
+                block->SetFloat(id, value);
+            else
+                block->SetColor(id, value);
             this->tweenObject->SetPropertyBlock(*block);
         }
         int id;

@@ -20,8 +20,8 @@ void SimpleBounce::Clear() { TweenExtensions::KillActive(bounceTweenCase); }
 
 void SimpleBounce::ApplyScale(float t) {
     if (!transform) return;
-    transform->setLocalScale(engine::Vector3(bounceScaleX.Evaluate(t), bounceScaleY.Evaluate(t),
-                                             bounceScaleZ.Evaluate(t)));
+    transform->setLocalScale(
+        engine::Vector3(bounceScaleX.Evaluate(t), bounceScaleY.Evaluate(t), bounceScaleZ.Evaluate(t)));
 }
 
 }  // namespace Veltrane

@@ -7,8 +7,8 @@ std::shared_ptr<TweenCase> SpriteRendererTweenCases::DOColor(engine::SpriteRende
     return StartFamilyCase<ColorChange>(time, delay, unscaled, list, o, r);
 }
 
-std::shared_ptr<TweenCase> SpriteRendererTweenCases::DOFade(engine::SpriteRenderer* o, float r, float time,
-                                                            float delay, bool unscaled, UpdateMethod list) {
+std::shared_ptr<TweenCase> SpriteRendererTweenCases::DOFade(engine::SpriteRenderer* o, float r, float time, float delay,
+                                                            bool unscaled, UpdateMethod list) {
     return StartFamilyCase<Fade>(time, delay, unscaled, list, o, r);
 }
 

@@ -21,8 +21,7 @@ public:
     static CasePtr DOFade(engine::SpriteRenderer* tweenObject, float resultValue, float time, float delay = 0.0f,
                           bool unscaledTime = false, UpdateMethod tweenType = UpdateMethod::Update);
 
-    using ColorChange =
-        AccessorTweenCase<engine::SpriteRenderer, engine::Color, ColorAccess<engine::SpriteRenderer>>;
+    using ColorChange = AccessorTweenCase<engine::SpriteRenderer, engine::Color, ColorAccess<engine::SpriteRenderer>>;
     using Fade = AccessorTweenCase<engine::SpriteRenderer, float, ColorAlphaAccess<engine::SpriteRenderer>>;
 };
 

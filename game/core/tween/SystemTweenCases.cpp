@@ -41,9 +41,7 @@ void SystemTweenCases::ColorCase::DefaultComplete() {
 
 // ---------------------------------------------------------------- Condition
 
-SystemTweenCases::Condition::Condition(TweenConditionCallback cb) : callback(std::move(cb)) {
-    duration = kEndless;
-}
+SystemTweenCases::Condition::Condition(TweenConditionCallback cb) : callback(std::move(cb)) { duration = kEndless; }
 
 void SystemTweenCases::Condition::Invoke(float) {
     if (callback) callback(*this);

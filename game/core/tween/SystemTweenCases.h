@@ -148,13 +148,12 @@ public:
     };
 
     template <class T, class F>
-        requires std::invocable<F&, T, T, float>
+    requires std::invocable<F&, T, T, float>
     static std::shared_ptr<TweenCase> DOAction(engine::Object* tweenObject, F&& action, T startValue, T resultValue,
                                                float time, float delay = 0.0f, bool unscaledTime = false,
                                                Veltrane::UpdateMethod tweenType = Veltrane::UpdateMethod::Update) {
-        auto tweenCase = std::make_shared<Action<T>>(tweenObject, typename Action<T>::ActionFunction(
-                                                                      std::forward<F>(action)),
-                                                     startValue, resultValue);
+        auto tweenCase = std::make_shared<Action<T>>(
+            tweenObject, typename Action<T>::ActionFunction(std::forward<F>(action)), startValue, resultValue);
         tweenCase->SetDelay(delay);
         tweenCase->SetDuration(time);
         tweenCase->SetUnscaledMode(unscaledTime);

@@ -55,8 +55,8 @@ public:
         return StartFamilyCase<TextMeshFontSize<T>>(time, delay, unscaledTime, tweenType, tweenObject, resultValue);
     }
     template <TextMeshLike T>
-    static CasePtr DOFade(T* tweenObject, float resultValue, float time, float delay = 0.0f,
-                          bool unscaledTime = false, UpdateMethod tweenType = UpdateMethod::Update) {
+    static CasePtr DOFade(T* tweenObject, float resultValue, float time, float delay = 0.0f, bool unscaledTime = false,
+                          UpdateMethod tweenType = UpdateMethod::Update) {
         return StartFamilyCase<TextMeshFade<T>>(time, delay, unscaledTime, tweenType, tweenObject, resultValue);
     }
     template <TextMeshLike T>

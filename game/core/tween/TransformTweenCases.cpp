@@ -24,9 +24,7 @@ constexpr float kNearlyZero = 0.00001f;
 
 // Progress of one phase of a two-phase animation; an empty phase counts as
 // not started rather than dividing by zero.
-float PhaseProgress(float elapsed, float length) {
-    return Maths::Clamp01(length != 0.0f ? elapsed / length : 0.0f);
-}
+float PhaseProgress(float elapsed, float length) { return Maths::Clamp01(length != 0.0f ? elapsed / length : 0.0f); }
 
 }  // namespace
 
@@ -62,8 +60,8 @@ CasePtr TransformTweenCases::DOMoveZ(engine::Component* o, float r, float time, 
     return StartFamilyCase<PositionZ>(time, delay, unscaled, list, o->transform(), r);
 }
 
-CasePtr TransformTweenCases::DOMoveXZ(engine::Component* o, float rx, float rz, float time, float delay,
-                                      bool unscaled, UpdateMethod list) {
+CasePtr TransformTweenCases::DOMoveXZ(engine::Component* o, float rx, float rz, float time, float delay, bool unscaled,
+                                      UpdateMethod list) {
     return StartFamilyCase<PositionXZ>(time, delay, unscaled, list, o->transform(), rx, rz);
 }
 
@@ -109,16 +107,14 @@ CasePtr TransformTweenCases::DOScaleZ(engine::Component* o, float r, float time,
 
 CasePtr TransformTweenCases::DOPushScale(engine::Component* o, Vector3 firstScale, Vector3 secondScale,
                                          float firstScaleTime, float secondScaleTime, Ease::Type firstScaleEasing,
-                                         Ease::Type secondScaleEasing, float delay, bool unscaled,
-                                         UpdateMethod list) {
-    return StartFamilyCase<PushScale>(firstScaleTime + secondScaleTime, delay, unscaled, list, o->transform(), firstScale,
-                            secondScale, firstScaleTime, firstScaleEasing, secondScaleEasing);
+                                         Ease::Type secondScaleEasing, float delay, bool unscaled, UpdateMethod list) {
+    return StartFamilyCase<PushScale>(firstScaleTime + secondScaleTime, delay, unscaled, list, o->transform(),
+                                      firstScale, secondScale, firstScaleTime, firstScaleEasing, secondScaleEasing);
 }
 
 CasePtr TransformTweenCases::DOPushScale(engine::Component* o, float firstScale, float secondScale,
                                          float firstScaleTime, float secondScaleTime, Ease::Type firstScaleEasing,
-                                         Ease::Type secondScaleEasing, float delay, bool unscaled,
-                                         UpdateMethod list) {
+                                         Ease::Type secondScaleEasing, float delay, bool unscaled, UpdateMethod list) {
     return DOPushScale(o, Vector3(firstScale, firstScale, firstScale), Vector3(secondScale, secondScale, secondScale),
                        firstScaleTime, secondScaleTime, firstScaleEasing, secondScaleEasing, delay, unscaled, list);
 }
@@ -126,8 +122,8 @@ CasePtr TransformTweenCases::DOPushScale(engine::Component* o, float firstScale,
 CasePtr TransformTweenCases::DOPingPongScale(engine::Component* o, float minValue, float maxValue, float time,
                                              Ease::Type positiveScaleEasing, Ease::Type negativeScaleEasing,
                                              float delay, bool unscaled) {
-    return StartFamilyCase<PingPongScale>(time, delay, unscaled, UpdateMethod::Update, o->transform(), minValue, maxValue,
-                                positiveScaleEasing, negativeScaleEasing);
+    return StartFamilyCase<PingPongScale>(time, delay, unscaled, UpdateMethod::Update, o->transform(), minValue,
+                                          maxValue, positiveScaleEasing, negativeScaleEasing);
 }
 
 CasePtr TransformTweenCases::DORotate(engine::Component* o, Vector3 r, float time, float delay, bool unscaled,
@@ -140,8 +136,8 @@ CasePtr TransformTweenCases::DORotate(engine::Component* o, Quaternion r, float 
     return StartFamilyCase<RotateQuaternion>(time, delay, unscaled, list, o->transform(), r);
 }
 
-CasePtr TransformTweenCases::DOLocalRotate(engine::Component* o, Quaternion r, float time, float delay,
-                                           bool unscaled, UpdateMethod list) {
+CasePtr TransformTweenCases::DOLocalRotate(engine::Component* o, Quaternion r, float time, float delay, bool unscaled,
+                                           UpdateMethod list) {
     return StartFamilyCase<LocalRotate>(time, delay, unscaled, list, o->transform(), r);
 }
 
@@ -182,17 +178,17 @@ CasePtr TransformTweenCases::DOBezierMove(engine::Component* o, Vector3 r, Vecto
     return StartFamilyCase<BezierPosition>(time, delay, unscaled, list, o->transform(), r, controlPoint1);
 }
 
-CasePtr TransformTweenCases::DOBezierMove(engine::Component* o, Vector3 r, Vector3 controlPoint1,
-                                          Vector3 controlPoint2, float time, float delay, bool unscaled,
-                                          UpdateMethod list) {
-    return StartFamilyCase<BezierPosition>(time, delay, unscaled, list, o->transform(), r, controlPoint1, controlPoint2);
+CasePtr TransformTweenCases::DOBezierMove(engine::Component* o, Vector3 r, Vector3 controlPoint1, Vector3 controlPoint2,
+                                          float time, float delay, bool unscaled, UpdateMethod list) {
+    return StartFamilyCase<BezierPosition>(time, delay, unscaled, list, o->transform(), r, controlPoint1,
+                                           controlPoint2);
 }
 
-CasePtr TransformTweenCases::DOBezierFollow(engine::Component* o, Transform* target, float upOffset,
-                                            float rightOffset, float forwardOffset, float time, float delay,
-                                            bool unscaled, UpdateMethod list) {
+CasePtr TransformTweenCases::DOBezierFollow(engine::Component* o, Transform* target, float upOffset, float rightOffset,
+                                            float forwardOffset, float time, float delay, bool unscaled,
+                                            UpdateMethod list) {
     return StartFamilyCase<BezierFollow>(time, delay, unscaled, list, o->transform(), target, upOffset, rightOffset,
-                               forwardOffset);
+                                         forwardOffset);
 }
 
 CasePtr TransformTweenCases::DoFollow(engine::Component* o, Transform* target, float speed, float minimumDistance,
@@ -251,8 +247,8 @@ void TransformTweenCases::PushScale::Invoke(float) {
         tweenObject->setLocalScale(TweenBlend::Unclamped(startValue, firstScale, p));
         return;
     }
-    const float p = Ease::Interpolate(PhaseProgress(elapsed - firstScaleTime, duration - firstScaleTime),
-                                      secondScaleEasing);
+    const float p =
+        Ease::Interpolate(PhaseProgress(elapsed - firstScaleTime, duration - firstScaleTime), secondScaleEasing);
     tweenObject->setLocalScale(TweenBlend::Unclamped(firstScale, resultValue, p));
 }
 
@@ -260,8 +256,8 @@ void TransformTweenCases::PushScale::DefaultComplete() { tweenObject->setLocalSc
 
 // ---------------------------------------------------------------- PingPongScale
 
-TransformTweenCases::PingPongScale::PingPongScale(Transform* o, float minValue, float maxValue_,
-                                                  Ease::Type positive, Ease::Type negative)
+TransformTweenCases::PingPongScale::PingPongScale(Transform* o, float minValue, float maxValue_, Ease::Type positive,
+                                                  Ease::Type negative)
     : TweenCaseFunction(o, minValue),
       maxValue(maxValue_),
       positiveScaleEasing(positive),
@@ -274,8 +270,8 @@ void TransformTweenCases::PingPongScale::Invoke(float deltaTime) {
     const float halfTime = duration / 2.0f;
     float value;
     if (elapsed <= halfTime) {
-        value = startValue + (maxValue - startValue) *
-                                 Ease::Interpolate(PhaseProgress(elapsed, halfTime), positiveScaleEasing);
+        value = startValue +
+            (maxValue - startValue) * Ease::Interpolate(PhaseProgress(elapsed, halfTime), positiveScaleEasing);
     } else {
         // An empty half would divide by zero: such a case lands on its end.
         const float p = halfTime > 0.0f ? (elapsed - halfTime) / halfTime : 1.0f;
@@ -331,8 +327,8 @@ void TransformTweenCases::LookAt2D::DefaultComplete() { tweenObject->setEulerAng
 
 // ---------------------------------------------------------------- Shake
 
-TransformTweenCases::Shake::Shake(Transform* o, float magnitude_) : TweenCaseFunction(o, o->position()),
-                                                                    magnitude(magnitude_) {
+TransformTweenCases::Shake::Shake(Transform* o, float magnitude_)
+    : TweenCaseFunction(o, o->position()), magnitude(magnitude_) {
     startValue = o->position();
 }
 

@@ -74,8 +74,8 @@ public:
                             bool unscaledTime = false, UpdateMethod tweenType = kFrame);
     static CasePtr DORotate(engine::Component* tweenObject, Quaternion resultValue, float time, float delay = 0.0f,
                             bool unscaledTime = false, UpdateMethod tweenType = kFrame);
-    static CasePtr DOLocalRotate(engine::Component* tweenObject, Quaternion resultValue, float time,
-                                 float delay = 0.0f, bool unscaledTime = false, UpdateMethod tweenType = kFrame);
+    static CasePtr DOLocalRotate(engine::Component* tweenObject, Quaternion resultValue, float time, float delay = 0.0f,
+                                 bool unscaledTime = false, UpdateMethod tweenType = kFrame);
     static CasePtr DOLocalRotate(engine::Component* tweenObject, Vector3 resultValue, float time, float delay = 0.0f,
                                  bool unscaledTime = false, UpdateMethod tweenType = kFrame);
     // Degrees per second of scaled time, for `time` seconds.
@@ -90,18 +90,17 @@ public:
                               float delay = 0.0f, bool unscaledTime = false, UpdateMethod tweenType = kFrame);
     static CasePtr DOShake(engine::Component* tweenObject, float magnitude, float time, float delay = 0.0f,
                            bool unscaledTime = false, UpdateMethod tweenType = kFrame);
-    static CasePtr DOBezierMove(engine::Component* tweenObject, Vector3 resultValue, float upOffset,
-                                float rightOffset, float forwardOffset, float time, float delay = 0.0f,
-                                bool unscaledTime = false, UpdateMethod tweenType = kFrame);
-    static CasePtr DOBezierMove(engine::Component* tweenObject, Vector3 resultValue, Vector3 controlPoint1,
-                                float time, float delay = 0.0f, bool unscaledTime = false,
+    static CasePtr DOBezierMove(engine::Component* tweenObject, Vector3 resultValue, float upOffset, float rightOffset,
+                                float forwardOffset, float time, float delay = 0.0f, bool unscaledTime = false,
                                 UpdateMethod tweenType = kFrame);
+    static CasePtr DOBezierMove(engine::Component* tweenObject, Vector3 resultValue, Vector3 controlPoint1, float time,
+                                float delay = 0.0f, bool unscaledTime = false, UpdateMethod tweenType = kFrame);
     static CasePtr DOBezierMove(engine::Component* tweenObject, Vector3 resultValue, Vector3 controlPoint1,
                                 Vector3 controlPoint2, float time, float delay = 0.0f, bool unscaledTime = false,
                                 UpdateMethod tweenType = kFrame);
-    static CasePtr DOBezierFollow(engine::Component* tweenObject, Transform* target, float upOffset,
-                                  float rightOffset, float forwardOffset, float time, float delay = 0.0f,
-                                  bool unscaledTime = false, UpdateMethod tweenType = kFrame);
+    static CasePtr DOBezierFollow(engine::Component* tweenObject, Transform* target, float upOffset, float rightOffset,
+                                  float forwardOffset, float time, float delay = 0.0f, bool unscaledTime = false,
+                                  UpdateMethod tweenType = kFrame);
     // Runs until it reaches the target (or is killed).
     static CasePtr DoFollow(engine::Component* tweenObject, Transform* target, float speed, float minimumDistance,
                             float delay, bool unscaledTime = false, UpdateMethod tweenType = kFrame);
@@ -287,8 +286,7 @@ public:
 
     class BezierFollow : public TargetTweenCase {
     public:
-        BezierFollow(Transform* tweenObject, Transform* target, float upOffset, float rightOffset,
-                     float forwardOffset);
+        BezierFollow(Transform* tweenObject, Transform* target, float upOffset, float rightOffset, float forwardOffset);
         void Invoke(float deltaTime) override;
 
     private:

@@ -19,7 +19,7 @@ struct Tween::List {
     List(const char* listName, bool delayPhase) : name(listName), runsDelay(delayPhase) {}
 
     const char* name;  // as the growth warning names the list
-    bool runsDelay;    // only the frame list runs a delay phase
+    bool runsDelay;  // only the frame list runs a delay phase
     int framesCount = 0;
     TweenSlots tweens;
     int count = 0;
@@ -113,7 +113,8 @@ void Tween::AddTween(const std::shared_ptr<TweenCase>& tween, UpdateMethod tween
         list->hasActive = true;
         ++list->count;
     }
-    if (g_isActiveTweenCaseCollectionEnabled && g_activeTweenCaseCollection) g_activeTweenCaseCollection->AddTween(tween);
+    if (g_isActiveTweenCaseCollectionEnabled && g_activeTweenCaseCollection)
+        g_activeTweenCaseCollection->AddTween(tween);
 }
 
 void Tween::Grow(List& list) {
@@ -268,9 +269,8 @@ std::shared_ptr<TweenCase> Tween::DelayedCall(float delay, SimpleCallback callba
     return tween->StartTween();
 }
 
-std::shared_ptr<TweenCase> Tween::DoFloat(float startValue, float resultValue, float time,
-                                          TweenFloatCallback callback, float delay, bool unscaledTime,
-                                          UpdateMethod tweenType) {
+std::shared_ptr<TweenCase> Tween::DoFloat(float startValue, float resultValue, float time, TweenFloatCallback callback,
+                                          float delay, bool unscaledTime, UpdateMethod tweenType) {
     if (!callback) LogMissingCallback("DoFloat");
     auto tween = std::make_shared<SystemTweenCases::Float>(startValue, resultValue, std::move(callback));
     tween->duration = time;
@@ -303,17 +303,17 @@ std::shared_ptr<TweenCase> Tween::NextFrame(SimpleCallback callback, int framesO
                                             UpdateMethod updateMethod) {
     std::shared_ptr<SystemTweenCases::NextFrame> tween;
     switch (updateMethod) {
-        case UpdateMethod::Update:
-            tween = std::make_shared<SystemTweenCases::UpdateNextFrame>(std::move(callback), framesOffset);
-            break;
-        case UpdateMethod::FixedUpdate:
-            tween = std::make_shared<SystemTweenCases::FixedUpdateNextFrame>(std::move(callback), framesOffset);
-            break;
-        case UpdateMethod::LateUpdate:
-            tween = std::make_shared<SystemTweenCases::LateUpdateNextFrame>(std::move(callback), framesOffset);
-            break;
-        default:
-            return nullptr;
+    case UpdateMethod::Update:
+        tween = std::make_shared<SystemTweenCases::UpdateNextFrame>(std::move(callback), framesOffset);
+        break;
+    case UpdateMethod::FixedUpdate:
+        tween = std::make_shared<SystemTweenCases::FixedUpdateNextFrame>(std::move(callback), framesOffset);
+        break;
+    case UpdateMethod::LateUpdate:
+        tween = std::make_shared<SystemTweenCases::LateUpdateNextFrame>(std::move(callback), framesOffset);
+        break;
+    default:
+        return nullptr;
     }
     tween->isUnscaled = unscaledTime;
     return tween->StartTween();

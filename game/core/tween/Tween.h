@@ -48,8 +48,7 @@ public:
                                                   UpdateMethod tweenType = UpdateMethod::Update);
     static std::shared_ptr<TweenCase> DoFloat(float startValue, float resultValue, float time,
                                               TweenFloatCallback callback, float delay = 0.0f,
-                                              bool unscaledTime = false,
-                                              UpdateMethod tweenType = UpdateMethod::Update);
+                                              bool unscaledTime = false, UpdateMethod tweenType = UpdateMethod::Update);
     static std::shared_ptr<TweenCase> DoColor(engine::Color startValue, engine::Color resultValue, float time,
                                               TweenColorCallback callback, bool unscaledTime = false,
                                               UpdateMethod tweenType = UpdateMethod::Update);

@@ -59,8 +59,8 @@ public:
 
     std::shared_ptr<TweenCase> OnComplete(const SimpleCallback& callback);
     template <class F>
-        requires(std::invocable<F&> && !std::is_base_of_v<engine::Event<>, std::decay_t<F>>)
-    std::shared_ptr<TweenCase> OnComplete(F&& target) {
+    requires(std::invocable<F&> &&
+             !std::is_base_of_v<engine::Event<>, std::decay_t<F>>) std::shared_ptr<TweenCase> OnComplete(F&& target) {
         tweenCompleted.Add(std::forward<F>(target));
         return Self();
     }

@@ -27,8 +27,7 @@ public:
 
     void OnComplete(const SimpleCallback& callback);
     template <class F>
-        requires(std::invocable<F&> && !std::is_base_of_v<engine::Event<>, std::decay_t<F>>)
-    void OnComplete(F&& target) {
+    requires(std::invocable<F&> && !std::is_base_of_v<engine::Event<>, std::decay_t<F>>) void OnComplete(F&& target) {
         tweensCompleted.Add(std::forward<F>(target));
     }
 

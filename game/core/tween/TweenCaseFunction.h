@@ -21,8 +21,7 @@ namespace Veltrane {
 template <class TObject, class TValue>
 class TweenCaseFunction : public TweenCase {
 public:
-    TweenCaseFunction(TObject* tweenObject, TValue resultValue)
-        : tweenObject(tweenObject), resultValue(resultValue) {
+    TweenCaseFunction(TObject* tweenObject, TValue resultValue) : tweenObject(tweenObject), resultValue(resultValue) {
         if constexpr (std::is_base_of_v<engine::Component, TObject>) {
             if (tweenObject != nullptr) parentObject = tweenObject->gameObject();
         }
@@ -62,8 +61,8 @@ public:
     }
 
     void Invoke(float) override {
-        Access::Set(*this->tweenObject, TweenBlend::Unclamped(this->startValue, this->resultValue,
-                                                              this->Interpolate(this->state)));
+        Access::Set(*this->tweenObject,
+                    TweenBlend::Unclamped(this->startValue, this->resultValue, this->Interpolate(this->state)));
     }
     void DefaultComplete() override { Access::Set(*this->tweenObject, this->resultValue); }
 };
@@ -101,8 +100,7 @@ std::shared_ptr<TweenCase> StartFamilyCase(std::shared_ptr<TCase> tweenCase, flo
 template <class TCase, class... Args>
 std::shared_ptr<TweenCase> StartFamilyCase(float time, float delay, bool unscaledTime, UpdateMethod tweenType,
                                            Args&&... args) {
-    return StartFamilyCase(std::make_shared<TCase>(std::forward<Args>(args)...), time, delay, unscaledTime,
-                           tweenType);
+    return StartFamilyCase(std::make_shared<TCase>(std::forward<Args>(args)...), time, delay, unscaledTime, tweenType);
 }
 
 }  // namespace Veltrane

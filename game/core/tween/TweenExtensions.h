@@ -35,9 +35,8 @@ public:
                                                       float duration, float offsetX = 0.0f, float offsetY = 0.0f);
     // The target's position raised by half the viewport's height plus the
     // target's size-delta height.
-    static std::shared_ptr<TweenCase> DoSnapTargetBottom(engine::ScrollRect* scrollView,
-                                                         engine::RectTransform* target, float duration,
-                                                         float offsetX = 0.0f, float offsetY = 0.0f);
+    static std::shared_ptr<TweenCase> DoSnapTargetBottom(engine::ScrollRect* scrollView, engine::RectTransform* target,
+                                                         float duration, float offsetX = 0.0f, float offsetY = 0.0f);
 };
 
 }  // namespace Veltrane

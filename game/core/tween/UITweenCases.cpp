@@ -2,8 +2,8 @@
 
 namespace Veltrane {
 
-std::shared_ptr<TweenCase> UITweenCases::DOFade(engine::CanvasGroup* o, float r, float time, float delay,
-                                                bool unscaled, UpdateMethod list) {
+std::shared_ptr<TweenCase> UITweenCases::DOFade(engine::CanvasGroup* o, float r, float time, float delay, bool unscaled,
+                                                UpdateMethod list) {
     return StartFamilyCase<CanvasGroupFade>(time, delay, unscaled, list, o, r);
 }
 

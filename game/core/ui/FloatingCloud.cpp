@@ -86,8 +86,8 @@ void FloatingCloud::RegisterCase(Data data) {
         engine::Log::Error("Cloud " + data.name + " already registered!");
         return;
     }
-    data.pool = std::make_shared<Pool>(
-        PoolSettings(kPoolPrefix + data.name, data.prefab.get(), kPoolSize, true, Container()));
+    data.pool =
+        std::make_shared<Pool>(PoolSettings(kPoolPrefix + data.name, data.prefab.get(), kPoolSize, true, Container()));
     floatingCloudLink.emplace(hash, std::move(data));
 }
 
@@ -102,8 +102,8 @@ void FloatingCloud::RegisterCase(const FloatingCloudSettings& settings) {
         // A sprite case gets an icon template of its own: an image of the size.
         engine::Ref<engine::Sprite> sprite = settings.sprite;
         const engine::Vector2 size = settings.size;
-        spriteTemplates.push_back(std::make_unique<engine::ObjectTemplate>(
-            settings.name, [sprite, size](engine::GameObject& root) {
+        spriteTemplates.push_back(
+            std::make_unique<engine::ObjectTemplate>(settings.name, [sprite, size](engine::GameObject& root) {
                 engine::RectTransform::Of(root)->setSizeDelta(size);
                 root.AddComponent<engine::Image>()->setSprite(sprite.get());
             }));
@@ -191,13 +191,12 @@ void FloatingCloud::StartIcon(const std::shared_ptr<Animation>& animation, Data&
     const float spreadTime = engine::Random::Range(kSpreadMinTime, kSpreadMaxTime);
     std::weak_ptr<Animation> weak = animation;
     engine::Ref<engine::GameObject> iconRef = icon;
-    animation->tweens.push_back(
-        RectTransformTweenCases::DOAnchoredPosition(rect, rect->anchoredPosition() + spread, spreadTime, 0.0f,
-                                                    kUnscaled)
-            ->SetEasing(Ease::Type::CubicOut)
-            ->OnComplete([weak, iconRef] {
-                if (auto a = weak.lock(); a && iconRef) FlyToTarget(a, iconRef.get());
-            }));
+    animation->tweens.push_back(RectTransformTweenCases::DOAnchoredPosition(rect, rect->anchoredPosition() + spread,
+                                                                            spreadTime, 0.0f, kUnscaled)
+                                    ->SetEasing(Ease::Type::CubicOut)
+                                    ->OnComplete([weak, iconRef] {
+                                        if (auto a = weak.lock(); a && iconRef) FlyToTarget(a, iconRef.get());
+                                    }));
 }
 
 void FloatingCloud::FlyToTarget(const std::shared_ptr<Animation>& animation, engine::GameObject* icon) {
@@ -207,13 +206,13 @@ void FloatingCloud::FlyToTarget(const std::shared_ptr<Animation>& animation, eng
     animation->tweens.push_back(
         TransformTweenCases::DOScale(icon->transform(), kFlightScale, kFlightTime, kPauseBeforeFlight, kUnscaled)
             ->SetEasing(Ease::Type::ExpoIn));
-    animation->tweens.push_back(
-        TransformTweenCases::DOMove(icon->transform(), animation->target->transform()->position(), kFlightTime,
-                                    kPauseBeforeFlight, kUnscaled)
-            ->SetEasing(Ease::Type::SineIn)
-            ->OnComplete([weak, iconRef] {
-                if (auto a = weak.lock()) OnIconArrived(a, iconRef.get());
-            }));
+    animation->tweens.push_back(TransformTweenCases::DOMove(icon->transform(),
+                                                            animation->target->transform()->position(), kFlightTime,
+                                                            kPauseBeforeFlight, kUnscaled)
+                                    ->SetEasing(Ease::Type::SineIn)
+                                    ->OnComplete([weak, iconRef] {
+                                        if (auto a = weak.lock()) OnIconArrived(a, iconRef.get());
+                                    }));
 }
 
 void FloatingCloud::OnIconArrived(const std::shared_ptr<Animation>& animation, engine::GameObject* icon) {
@@ -231,9 +230,8 @@ void FloatingCloud::BumpTarget(engine::RectTransform* target) {
     if (it != bumps.end() && it->tweenCase && it->tweenCase->IsActive && it->tweenCase->State() < kBumpRestartState)
         return;
     if (it != bumps.end() && it->tweenCase) it->tweenCase->Kill();
-    auto tweenCase = TransformTweenCases::DOPushScale(target->transform(), kBumpScale, 1.0f, kBumpUpTime,
-                                                      kBumpDownTime, Ease::Type::Linear, Ease::Type::Linear, 0.0f,
-                                                      kUnscaled);
+    auto tweenCase = TransformTweenCases::DOPushScale(target->transform(), kBumpScale, 1.0f, kBumpUpTime, kBumpDownTime,
+                                                      Ease::Type::Linear, Ease::Type::Linear, 0.0f, kUnscaled);
     if (it != bumps.end())
         it->tweenCase = tweenCase;
     else
@@ -242,8 +240,8 @@ void FloatingCloud::BumpTarget(engine::RectTransform* target) {
 
 // --------------------------------------------------------------------- text
 
-void FloatingCloud::FloatingText(std::string text, engine::RectTransform* targetRectTransform,
-                                 engine::Vector3 position, int fontSize) {
+void FloatingCloud::FloatingText(std::string text, engine::RectTransform* targetRectTransform, engine::Vector3 position,
+                                 int fontSize) {
     if (engine::Text* label = SharedText()) label->setFontSize(fontSize);
     ShowText(std::move(text), targetRectTransform != nullptr ? targetRectTransform->transform() : nullptr, &position,
              kFloatingTextFade);
@@ -271,21 +269,21 @@ void FloatingCloud::ShowText(std::string text, engine::Transform* parent, const 
     t->setLocalScale(engine::Vector3{0.0f, 0.0f, 0.0f});
 
     engine::Ref<engine::Text> labelRef = label;
-    textTweens.push_back(TransformTweenCases::DOScale(t, 1.0f, kTextPopTime, 0.0f, kUnscaled)
-                             ->SetEasing(Ease::Type::CubicOut)
-                             ->OnComplete([labelRef, fadeDuration] {
-                                 if (!labelRef) return;
-                                 engine::Transform* lt = labelRef->transform();
-                                 textTweens.push_back(
-                                     GraphicTweenCases::DOFade(labelRef.get(), 0.0f, fadeDuration, 0.0f, kUnscaled)
+    textTweens.push_back(
+        TransformTweenCases::DOScale(t, 1.0f, kTextPopTime, 0.0f, kUnscaled)
+            ->SetEasing(Ease::Type::CubicOut)
+            ->OnComplete([labelRef, fadeDuration] {
+                if (!labelRef) return;
+                engine::Transform* lt = labelRef->transform();
+                textTweens.push_back(GraphicTweenCases::DOFade(labelRef.get(), 0.0f, fadeDuration, 0.0f, kUnscaled)
                                          ->SetEasing(Ease::Type::ExpoIn)
                                          ->OnComplete([labelRef] {
                                              if (labelRef) labelRef->gameObject()->SetActive(false);
                                          }));
-                                 textTweens.push_back(TransformTweenCases::DOMoveY(lt, lt->position().y + kTextRise,
-                                                                                   fadeDuration, 0.0f, kUnscaled)
-                                                          ->SetEasing(Ease::Type::QuadIn));
-                             }));
+                textTweens.push_back(
+                    TransformTweenCases::DOMoveY(lt, lt->position().y + kTextRise, fadeDuration, 0.0f, kUnscaled)
+                        ->SetEasing(Ease::Type::QuadIn));
+            }));
 }
 
 // -------------------------------------------------------------- life cycle

@@ -62,8 +62,7 @@ void UIController::InitialisePages() {
 UIPage* UIController::GetPage(std::type_index type) {
     auto it = pagesLink.find(type);
     if (it == pagesLink.end() || !it->second) {
-        engine::Log::Error("[UIController]: No page of type " + PoolTypeName::Demangle(type.name()) +
-                           " is registered");
+        engine::Log::Error("[UIController]: No page of type " + PoolTypeName::Demangle(type.name()) + " is registered");
         return nullptr;
     }
     return it->second.get();
@@ -102,7 +101,9 @@ void UIController::OnPageClosed(UIPage* page) {
     pending.Invoke();
 }
 
-void UIController::OnPopupWindowOpened(IPopupWindow* popupWindow) { OnPoupWindowStateChanged.Invoke(popupWindow, true); }
+void UIController::OnPopupWindowOpened(IPopupWindow* popupWindow) {
+    OnPoupWindowStateChanged.Invoke(popupWindow, true);
+}
 
 void UIController::OnPopupWindowClosed(IPopupWindow* popupWindow) {
     OnPoupWindowStateChanged.Invoke(popupWindow, false);

@@ -24,10 +24,10 @@ void UIScaleAnimation::Show(float scaleMultiplier, float duration, float delay, 
         return;
     }
     t->setLocalScale(engine::Vector3::zero());
-    scaleTweenCase = TransformTweenCases::DOPushScale(t, scaleMultiplier, 1.0f, kMainPhase * duration,
-                                                      kShortPhase * duration, Ease::Type::CubicOut,
-                                                      Ease::Type::CubicIn, delay, true)
-                         ->OnComplete(onCompleted);
+    scaleTweenCase =
+        TransformTweenCases::DOPushScale(t, scaleMultiplier, 1.0f, kMainPhase * duration, kShortPhase * duration,
+                                         Ease::Type::CubicOut, Ease::Type::CubicIn, delay, true)
+            ->OnComplete(onCompleted);
 }
 
 void UIScaleAnimation::Hide(float scaleMultiplier, float duration, float delay, bool immediately,
@@ -44,10 +44,10 @@ void UIScaleAnimation::Hide(float scaleMultiplier, float duration, float delay, 
         return;
     }
     const engine::Vector3 current = t->localScale();
-    scaleTweenCase = TransformTweenCases::DOPushScale(t, current * scaleMultiplier, engine::Vector3::zero(),
-                                                      kShortPhase * duration, kMainPhase * duration,
-                                                      Ease::Type::CubicOut, Ease::Type::CubicIn, delay, true)
-                         ->OnComplete(onCompleted);
+    scaleTweenCase =
+        TransformTweenCases::DOPushScale(t, current * scaleMultiplier, engine::Vector3::zero(), kShortPhase * duration,
+                                         kMainPhase * duration, Ease::Type::CubicOut, Ease::Type::CubicIn, delay, true)
+            ->OnComplete(onCompleted);
 }
 
 }  // namespace Veltrane

@@ -231,7 +231,7 @@ std::string CoreExtensions::GetFields(int depth, int maxDepth, const std::string
         for (std::size_t i = 0; i < field.children.size(); ++i) {
             const DebugField& element = field.children[i];
             text += space + " - Element " + engine::NumberText::ToString(static_cast<int32_t>(i)) + ": " +
-                    (element.value.empty() ? std::string("NULL") : element.value) + "\n";
+                (element.value.empty() ? std::string("NULL") : element.value) + "\n";
             text += GetFields(depth + 1, maxDepth, space + "    ", element.children);
         }
     }

@@ -186,7 +186,8 @@ public:
     template <IndexedCollection C>
     static auto GetUniqueRandomObjects(const C& collection, int count) {
         std::vector<std::decay_t<decltype(collection[0])>> items;
-        for (int id : GetUniqueRandomObjectIDs(collection, count)) items.push_back(collection[static_cast<std::size_t>(id)]);
+        for (int id : GetUniqueRandomObjectIDs(collection, count))
+            items.push_back(collection[static_cast<std::size_t>(id)]);
         return items;
     }
     // Visits the elements in a random order, each once; the first that passes wins.
@@ -276,7 +277,8 @@ public:
     template <IndexedCollection C>
     static auto SubArray(const C& data, int index, int length) {
         std::vector<std::decay_t<decltype(data[0])>> part;
-        if (index < 0 || length < 0 || static_cast<std::size_t>(index) + static_cast<std::size_t>(length) > data.size()) {
+        if (index < 0 || length < 0 ||
+            static_cast<std::size_t>(index) + static_cast<std::size_t>(length) > data.size()) {
             engine::Log::Error("[CoreExtensions]: SubArray range lies outside the data.");
             return part;
         }
@@ -380,8 +382,7 @@ public:
         std::string value;  // "NULL" when missing
         std::vector<DebugField> children;
     };
-    static std::string ObjectToString(const std::string& typeName, const std::vector<DebugField>* fields,
-                                      int maxDepth);
+    static std::string ObjectToString(const std::string& typeName, const std::vector<DebugField>* fields, int maxDepth);
     static std::string GetFields(int depth, int maxDepth, const std::string& space,
                                  const std::vector<DebugField>& fields);
 

@@ -1,10 +1,9 @@
 #include "game/core/utils/DuoFloat.h"
 
-
 #include "engine/math/Maths.h"
 #include "engine/platform/Random.h"
-#include "game/core/utils/DuoDivision.h"
 #include "engine/text/NumberText.h"
+#include "game/core/utils/DuoDivision.h"
 
 namespace Veltrane {
 
@@ -29,9 +28,7 @@ engine::Vector3 DuoFloat::r0r() const {
     return {x, 0.0f, z};
 }
 
-float DuoFloat::Lerp(float t) const {
-    return firstValue + engine::Maths::Clamp01(t) * (secondValue - firstValue);
-}
+float DuoFloat::Lerp(float t) const { return firstValue + engine::Maths::Clamp01(t) * (secondValue - firstValue); }
 
 DuoFloat DuoFloat::Lerp(const DuoFloat& a, const DuoFloat& b, float t) {
     const float c = engine::Maths::Clamp01(t);
@@ -46,20 +43,18 @@ float DuoFloat::Clamp(float value) const {
 
 float DuoFloat::Remap(float value, const DuoFloat& in, const DuoFloat& out) {
     return out.firstValue +
-           (value - in.firstValue) * (out.secondValue - out.firstValue) / (in.secondValue - in.firstValue);
+        (value - in.firstValue) * (out.secondValue - out.firstValue) / (in.secondValue - in.firstValue);
 }
 
-DuoFloat DuoFloat::Remap(const DuoFloat& value, const DuoFloat& inMin, const DuoFloat& inMax,
-                         const DuoFloat& outMin, const DuoFloat& outMax) {
+DuoFloat DuoFloat::Remap(const DuoFloat& value, const DuoFloat& inMin, const DuoFloat& inMax, const DuoFloat& outMin,
+                         const DuoFloat& outMax) {
     return DuoFloat(Remap(value.firstValue, DuoFloat(inMin.firstValue, inMax.firstValue),
                           DuoFloat(outMin.firstValue, outMax.firstValue)),
                     Remap(value.secondValue, DuoFloat(inMin.secondValue, inMax.secondValue),
                           DuoFloat(outMin.secondValue, outMax.secondValue)));
 }
 
-std::string DuoFloat::ToString() const {
-    return "(" + FormatValue(firstValue) + ", " + FormatValue(secondValue) + ")";
-}
+std::string DuoFloat::ToString() const { return "(" + FormatValue(firstValue) + ", " + FormatValue(secondValue) + ")"; }
 
 std::string DuoFloat::FormatValue(double value) { return engine::NumberText::Fixed(value, 1); }
 

@@ -50,8 +50,8 @@ public:
     float Clamp(float value) const;
     // Not clamped: values outside the input range map outside the output range.
     static float Remap(float value, const DuoFloat& inMinMax, const DuoFloat& outMinMax);
-    static DuoFloat Remap(const DuoFloat& value, const DuoFloat& inMin, const DuoFloat& inMax,
-                          const DuoFloat& outMin, const DuoFloat& outMax);
+    static DuoFloat Remap(const DuoFloat& value, const DuoFloat& inMin, const DuoFloat& inMax, const DuoFloat& outMin,
+                          const DuoFloat& outMax);
     static DuoFloat XZ(engine::Vector3 v) { return DuoFloat(v.x, v.z); }
 
     std::string ToString() const;

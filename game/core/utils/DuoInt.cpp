@@ -30,8 +30,8 @@ int DuoInt::Clamp(int value) const {
 
 int DuoInt::Lerp(float t) const {
     const float clamped = engine::Maths::Clamp01(t);
-    const float x = clamped * (static_cast<float>(secondValue) - static_cast<float>(firstValue)) +
-                    static_cast<float>(firstValue);
+    const float x =
+        clamped * (static_cast<float>(secondValue) - static_cast<float>(firstValue)) + static_cast<float>(firstValue);
     // Half-way values go to the even neighbour, as the game's rounding always did.
     const double rounded = std::nearbyint(static_cast<double>(x));
     return Clamp(engine::Maths::SafeToInt(rounded));

@@ -24,8 +24,8 @@ std::string DuoVector3::ToString() const {
 }
 
 std::string DuoVector3::FormatValue(engine::Vector3 v) {
-    return "(" + DuoFloat::FormatValue(v.x) + ", " + DuoFloat::FormatValue(v.y) + ", " +
-           DuoFloat::FormatValue(v.z) + ")";
+    return "(" + DuoFloat::FormatValue(v.x) + ", " + DuoFloat::FormatValue(v.y) + ", " + DuoFloat::FormatValue(v.z) +
+        ")";
 }
 
 DuoVector3 operator*(const DuoVector3& a, const DuoVector3& b) {

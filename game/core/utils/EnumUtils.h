@@ -28,7 +28,7 @@ struct EnumEntry {
 //   }
 template <class T>
 concept ReflectedEnum = std::is_enum_v<T> && requires(T value) {
-    { EnumEntries(value) };
+    {EnumEntries(value)};
 };
 
 // All the values of an enumeration.
@@ -44,8 +44,7 @@ public:
     static std::vector<T> GetEnumArray() {
         std::vector<T> values;
         for (const auto& entry : Entries<T>()) values.push_back(entry.value);
-        std::stable_sort(values.begin(), values.end(),
-                         [](T a, T b) { return Underlying(a) < Underlying(b); });
+        std::stable_sort(values.begin(), values.end(), [](T a, T b) { return Underlying(a) < Underlying(b); });
         return values;
     }
 

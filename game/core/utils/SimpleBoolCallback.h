@@ -13,8 +13,8 @@ public:
     SimpleBoolCallback() = default;
     // Lets a single target be passed wherever a callback is expected.
     template <class F>
-        requires(std::invocable<F&, bool> && !std::same_as<std::decay_t<F>, SimpleBoolCallback>)
-    SimpleBoolCallback(F&& target) {
+    requires(std::invocable<F&, bool> && !std::same_as<std::decay_t<F>, SimpleBoolCallback>)
+        SimpleBoolCallback(F&& target) {
         Add(std::forward<F>(target));
     }
 

@@ -13,8 +13,7 @@ public:
     SimpleCallback() = default;
     // Lets a single target be passed wherever a callback is expected.
     template <class F>
-        requires(std::invocable<F&> && !std::same_as<std::decay_t<F>, SimpleCallback>)
-    SimpleCallback(F&& target) {
+    requires(std::invocable<F&> && !std::same_as<std::decay_t<F>, SimpleCallback>) SimpleCallback(F&& target) {
         Add(std::forward<F>(target));
     }
 

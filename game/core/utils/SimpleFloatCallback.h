@@ -13,8 +13,8 @@ public:
     SimpleFloatCallback() = default;
     // Lets a single target be passed wherever a callback is expected.
     template <class F>
-        requires(std::invocable<F&, float> && !std::same_as<std::decay_t<F>, SimpleFloatCallback>)
-    SimpleFloatCallback(F&& target) {
+    requires(std::invocable<F&, float> && !std::same_as<std::decay_t<F>, SimpleFloatCallback>)
+        SimpleFloatCallback(F&& target) {
         Add(std::forward<F>(target));
     }
 

@@ -13,8 +13,8 @@ public:
     SimpleIntCallback() = default;
     // Lets a single target be passed wherever a callback is expected.
     template <class F>
-        requires(std::invocable<F&, int> && !std::same_as<std::decay_t<F>, SimpleIntCallback>)
-    SimpleIntCallback(F&& target) {
+    requires(std::invocable<F&, int> && !std::same_as<std::decay_t<F>, SimpleIntCallback>)
+        SimpleIntCallback(F&& target) {
         Add(std::forward<F>(target));
     }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include :string:<string>
+#include : string : < string>
 
 #include "game/core/utils/ToggleType.h"
 

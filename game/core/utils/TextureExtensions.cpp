@@ -7,7 +7,7 @@ namespace {
 
 bool SamePixel(engine::Vector2 a, engine::Vector2 b) {
     return engine::Maths::SafeToInt(a.x) == engine::Maths::SafeToInt(b.x) &&
-           engine::Maths::SafeToInt(a.y) == engine::Maths::SafeToInt(b.y);
+        engine::Maths::SafeToInt(a.y) == engine::Maths::SafeToInt(b.y);
 }
 
 }  // namespace

@@ -14,21 +14,28 @@ using Duration = system_clock::duration;
 
 constexpr std::array<std::string_view, 7> kDayNames = {"Sunday",   "Monday", "Tuesday", "Wednesday",
                                                        "Thursday", "Friday", "Saturday"};
-constexpr std::array<std::string_view, 12> kMonthNames = {"January", "February", "March",     "April",
-                                                          "May",     "June",     "July",      "August",
-                                                          "September", "October", "November", "December"};
+constexpr std::array<std::string_view, 12> kMonthNames = {"January",   "February", "March",    "April",
+                                                          "May",       "June",     "July",     "August",
+                                                          "September", "October",  "November", "December"};
 
 Duration FromSeconds(double seconds) { return duration_cast<Duration>(duration<double>(seconds)); }
 
 std::string_view StandardPattern(char letter) {
     switch (letter) {
-        case 't': return "HH:mm";
-        case 'T': return "HH:mm:ss";
-        case 'd': return "MM/dd/yyyy";
-        case 'D': return "dddd, dd MMMM yyyy";
-        case 'g': return "MM/dd/yyyy HH:mm";
-        case 'G': return "MM/dd/yyyy HH:mm:ss";
-        default: return {};
+    case 't':
+        return "HH:mm";
+    case 'T':
+        return "HH:mm:ss";
+    case 'd':
+        return "MM/dd/yyyy";
+    case 'D':
+        return "dddd, dd MMMM yyyy";
+    case 'g':
+        return "MM/dd/yyyy HH:mm";
+    case 'G':
+        return "MM/dd/yyyy HH:mm:ss";
+    default:
+        return {};
     }
 }
 
@@ -58,34 +65,40 @@ std::string FormatToken(const DateFields& f, char letter, int count) {
     const unsigned day = static_cast<unsigned>(f.date.day());
     const long long hour = f.clock.hours().count();
     switch (letter) {
-        case 'd':
-            if (count >= 4) return std::string(kDayNames[f.weekday]);
-            if (count == 3) return std::string(kDayNames[f.weekday].substr(0, 3));
-            return Padded(day, count);
-        case 'M':
-            if (count >= 4) return std::string(kMonthNames[month - 1]);
-            if (count == 3) return std::string(kMonthNames[month - 1].substr(0, 3));
-            return Padded(month, count);
-        case 'y':
-            return count <= 2 ? Padded(year % 100, count) : Padded(year, count);
-        case 'H': return Padded(hour, count > 2 ? 2 : count);
-        case 'h': return Padded(hour % 12 == 0 ? 12 : hour % 12, count > 2 ? 2 : count);
-        case 'm': return Padded(f.clock.minutes().count(), count > 2 ? 2 : count);
-        case 's': return Padded(f.clock.seconds().count(), count > 2 ? 2 : count);
-        case 'f':
-        case 'F': {
-            const int digits = count > 7 ? 7 : count;
-            const auto scaled = static_cast<long long>(std::floor(f.fraction * std::pow(10.0, digits)));
-            return Padded(scaled, digits);
-        }
-        case 't': return count == 1 ? std::string(1, hour < 12 ? 'A' : 'P') : std::string(hour < 12 ? "AM" : "PM");
-        default: return std::string(static_cast<std::size_t>(count), letter);
+    case 'd':
+        if (count >= 4) return std::string(kDayNames[f.weekday]);
+        if (count == 3) return std::string(kDayNames[f.weekday].substr(0, 3));
+        return Padded(day, count);
+    case 'M':
+        if (count >= 4) return std::string(kMonthNames[month - 1]);
+        if (count == 3) return std::string(kMonthNames[month - 1].substr(0, 3));
+        return Padded(month, count);
+    case 'y':
+        return count <= 2 ? Padded(year % 100, count) : Padded(year, count);
+    case 'H':
+        return Padded(hour, count > 2 ? 2 : count);
+    case 'h':
+        return Padded(hour % 12 == 0 ? 12 : hour % 12, count > 2 ? 2 : count);
+    case 'm':
+        return Padded(f.clock.minutes().count(), count > 2 ? 2 : count);
+    case 's':
+        return Padded(f.clock.seconds().count(), count > 2 ? 2 : count);
+    case 'f':
+    case 'F': {
+        const int digits = count > 7 ? 7 : count;
+        const auto scaled = static_cast<long long>(std::floor(f.fraction * std::pow(10.0, digits)));
+        return Padded(scaled, digits);
+    }
+    case 't':
+        return count == 1 ? std::string(1, hour < 12 ? 'A' : 'P') : std::string(hour < 12 ? "AM" : "PM");
+    default:
+        return std::string(static_cast<std::size_t>(count), letter);
     }
 }
 
 bool IsPatternLetter(char c) {
-    return c == 'd' || c == 'M' || c == 'y' || c == 'H' || c == 'h' || c == 'm' || c == 's' || c == 'f' ||
-           c == 'F' || c == 't';
+    return c == 'd' || c == 'M' || c == 'y' || c == 'H' || c == 'h' || c == 'm' || c == 's' || c == 'f' || c == 'F' ||
+        c == 't';
 }
 
 }  // namespace

@@ -17,7 +17,9 @@ struct Striker : Component {
     int hits = 0;
 
 protected:
-    void OnWake() override { RegisterOperation("OnHit", [this] { ++hits; }); }
+    void OnWake() override {
+        RegisterOperation("OnHit", [this] { ++hits; });
+    }
 };
 
 // Idle, an attack that a trigger starts and that returns to idle when its

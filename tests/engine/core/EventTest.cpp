@@ -12,7 +12,7 @@ TEST(EventTest, CallsInOrderOnACopySoHandlersMayChangeTheList) {
     engine::Subscription second;
     event.Add([&](int v) {
         calls.push_back("first " + std::to_string(v));
-        event.Remove(second);                                        // removed before its turn: skipped
+        event.Remove(second);  // removed before its turn: skipped
         event.Add([&](int w) { calls.push_back("late " + std::to_string(w)); });  // waits for the next call
     });
     second = event.Add([&](int) { calls.push_back("second"); });

@@ -42,8 +42,7 @@ TEST_P(ExecutionOrderTest, WakeEnableStartAndFrameFollowExecutionThenCreationOrd
     {
         // Built together, as a scene load would: wakes come in execution order.
         engine::Engine::BuildScope build(*engine);
-        for (const auto& [label, order] : c.components)
-            GameObject::Create(label)->AddComponent<Recorder>(label, order);
+        for (const auto& [label, order] : c.components) GameObject::Create(label)->AddComponent<Recorder>(label, order);
     }
     std::vector<std::string> expectedWake;
     for (const std::string& label : c.expectedFrameOrder) {
@@ -63,7 +62,8 @@ TEST_P(ExecutionOrderTest, WakeEnableStartAndFrameFollowExecutionThenCreationOrd
 INSTANTIATE_TEST_SUITE_P(
     Orders, ExecutionOrderTest,
     ::testing::Values(OrderCase{"creation", {{"A", 0}, {"B", 0}, {"C", 0}}, {"A", "B", "C"}},
-                      OrderCase{"initialiserFirst", {{"Game", 0}, {"Controller", -10}, {"Init", -999}},
+                      OrderCase{"initialiserFirst",
+                                {{"Game", 0}, {"Controller", -10}, {"Init", -999}},
                                 {"Init", "Controller", "Game"}},
                       OrderCase{"tiesKeepCreation", {{"X", 5}, {"Y", -1}, {"Z", 5}, {"W", -1}}, {"Y", "W", "X", "Z"}}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -94,8 +94,8 @@ TEST_F(LifecycleTest, InactiveObjectWakesOnFirstActivationAndDisabledComponentOn
 
     off->setEnabled(true);
     Step();
-    EXPECT_EQ(Take(), (std::vector<std::string>{"enable Off", "start Off", "frame On", "frame Off", "late On",
-                                                "late Off"}));
+    EXPECT_EQ(Take(),
+              (std::vector<std::string>{"enable Off", "start Off", "frame On", "frame Off", "late On", "late Off"}));
 }
 
 TEST_F(LifecycleTest, DeactivatingDisablesAndReactivatingEnablesWithoutWakingAgain) {
@@ -135,8 +135,9 @@ TEST_F(LifecycleTest, DestroyInsideAFrameCallbackLetsTheTargetFinishThatFrame) {
     first->onFrame = [victimRef] { engine::Object::Destroy(victimRef.get()); };
     Take();
     Step();
-    EXPECT_EQ(Take(), (std::vector<std::string>{"start A", "start B", "frame A", "frame B", "late A", "late B",
-                                                "disable B", "destroy B"}));
+    EXPECT_EQ(Take(),
+              (std::vector<std::string>{"start A", "start B", "frame A", "frame B", "late A", "late B", "disable B",
+                                        "destroy B"}));
     EXPECT_FALSE(victimRef);
     Step();
     EXPECT_EQ(Take(), (std::vector<std::string>{"frame A", "late A"}));

@@ -171,7 +171,9 @@ TEST_F(RoutineTest, StopRoutineFromInsideItself) {
 
 struct Invoked : engine::Component {
     int calls = 0;
-    Invoked() { RegisterOperation("Tick", [this] { ++calls; }); }
+    Invoked() {
+        RegisterOperation("Tick", [this] { ++calls; });
+    }
 };
 
 class InvokeTest : public testing_support::EngineTest {};

@@ -157,8 +157,8 @@ TEST_F(SceneTest, ASceneLoadedRightAfterDeferredDestructionKeepsTheFrameOrder) {
     std::vector<std::string> frames;
     for (const std::string& entry : Journal())
         if (entry.rfind("frame ", 0) == 0) frames.push_back(entry);
-    EXPECT_EQ(frames, (std::vector<std::string>{"frame Early", "frame Game", "frame Keeper", "frame Middle",
-                                                "frame Late"}));
+    EXPECT_EQ(frames,
+              (std::vector<std::string>{"frame Early", "frame Game", "frame Keeper", "frame Middle", "frame Late"}));
 }
 
 }  // namespace

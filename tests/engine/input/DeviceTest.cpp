@@ -49,8 +49,9 @@ TEST_F(DeviceTest, KeyEdgesBelongToTheEngineFrameThatSawThem) {
     input().keyboard().SetKey(Key::W, false);
     Step();
     Step();
-    EXPECT_EQ(probe->frames, (std::vector<Seen>{{true, true, false}, {true, false, false}, {false, false, true},
-                                                {false, false, false}}));
+    EXPECT_EQ(
+        probe->frames,
+        (std::vector<Seen>{{true, true, false}, {true, false, false}, {false, false, true}, {false, false, false}}));
     // Between frames the last frame's reading stands.
     EXPECT_FALSE(engine::Keyboard::current()->wasReleasedThisFrame(Key::W));
 }

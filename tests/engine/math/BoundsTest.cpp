@@ -35,10 +35,11 @@ TEST(MathBounds, ContainsIncludesTheFaces) {
         bool inside;
     };
     const Case cases[] = {
-        {{1.0f, 1.0f, 1.0f}, true},  {{0.0f, -1.0f, -2.0f}, true},  {{2.0f, 3.0f, 4.0f}, true},
+        {{1.0f, 1.0f, 1.0f}, true},    {{0.0f, -1.0f, -2.0f}, true},   {{2.0f, 3.0f, 4.0f}, true},
         {{2.001f, 1.0f, 1.0f}, false}, {{1.0f, -1.001f, 1.0f}, false}, {{1.0f, 1.0f, 4.01f}, false},
     };
-    for (const Case& c : cases) EXPECT_EQ(b.Contains(c.point), c.inside) << c.point.x << ", " << c.point.y << ", " << c.point.z;
+    for (const Case& c : cases)
+        EXPECT_EQ(b.Contains(c.point), c.inside) << c.point.x << ", " << c.point.y << ", " << c.point.z;
 }
 
 TEST(MathBounds, IntersectsAndDistance) {

@@ -24,13 +24,13 @@ TEST(MathMaths, SafeToIntHandlesEveryEdge) {
         {kNaN, 0},
         {kInf, kIntMax},
         {-kInf, kIntMin},
-        {2147483648.0, kIntMax},        // 2^31
-        {-2147483649.0, kIntMin},       // -2^31 - 1
+        {2147483648.0, kIntMax},  // 2^31
+        {-2147483649.0, kIntMin},  // -2^31 - 1
         {1e300, kIntMax},
         {2147483647.0, kIntMax},
         {-2147483648.0, kIntMin},
         {2147483646.9, 2147483646},
-        {-2147483648.9, kIntMin},       // truncates to exactly INT32_MIN
+        {-2147483648.9, kIntMin},  // truncates to exactly INT32_MIN
         {2.9, 2},
         {-2.9, -2},
         {-0.5, 0},
@@ -65,8 +65,16 @@ TEST(MathMaths, RoundGoesHalfToEven) {
         float expected;
     };
     const Case cases[] = {
-        {0.5f, 0.0f},   {1.5f, 2.0f},   {2.5f, 2.0f},     {3.5f, 4.0f},   {-0.5f, 0.0f},
-        {-1.5f, -2.0f}, {-2.5f, -2.0f}, {2.4999f, 2.0f},  {2.5001f, 3.0f}, {-2.5001f, -3.0f},
+        {0.5f, 0.0f},
+        {1.5f, 2.0f},
+        {2.5f, 2.0f},
+        {3.5f, 4.0f},
+        {-0.5f, 0.0f},
+        {-1.5f, -2.0f},
+        {-2.5f, -2.0f},
+        {2.4999f, 2.0f},
+        {2.5001f, 3.0f},
+        {-2.5001f, -3.0f},
         {8388609.0f, 8388609.0f},  // above 2^23 every float is already whole
     };
     for (const Case& c : cases) {
@@ -148,7 +156,7 @@ TEST(MathMaths, PowersOfTwo) {
         int next;
     };
     const Case cases[] = {
-        {-5, false, 1, 1}, {0, false, 1, 1}, {1, true, 1, 1},     {3, false, 4, 4},
+        {-5, false, 1, 1}, {0, false, 1, 1}, {1, true, 1, 1},    {3, false, 4, 4},
         {5, false, 4, 8},  {6, false, 8, 8}, {64, true, 64, 64}, {kIntMax, false, 1 << 30, 1 << 30},
     };
     for (const Case& c : cases) {

@@ -102,7 +102,8 @@ TEST(MathMatrix4x4, PerspectiveMapsNearAndFarToTheDepthRange) {
     EXPECT_NEAR(p.MultiplyPoint(Vector3{0.0f, 0.0f, zFar}).z, 1.0f, 1e-5f);
     // With a 90 degree field of view the top edge at depth d sits at y = d.
     const float d = 7.0f;
-    EXPECT_TRUE(Near(p.MultiplyPoint(Vector3{d * aspect, d, d}), Vector3{1.0f, 1.0f, p.MultiplyPoint(Vector3{0, 0, d}).z}));
+    EXPECT_TRUE(
+        Near(p.MultiplyPoint(Vector3{d * aspect, d, d}), Vector3{1.0f, 1.0f, p.MultiplyPoint(Vector3{0, 0, d}).z}));
 }
 
 TEST(MathMatrix4x4, OrthoMapsTheBoxToTheUnitCube) {

@@ -144,12 +144,9 @@ TEST(MathQuaternion, LookRotationPointsForwardAlongTheDirection) {
 
 TEST(MathQuaternion, FromToRotationIncludingOppositeDirections) {
     const std::pair<Vector3, Vector3> pairs[] = {
-        {Vector3::forward(), Vector3::right()},
-        {Vector3{1.0f, 2.0f, 3.0f}, Vector3{-3.0f, 0.5f, 2.0f}},
-        {Vector3::up(), Vector3::up() * 5.0f},
-        {Vector3::right(), Vector3::left()},
-        {Vector3::up(), Vector3::down()},
-        {Vector3{1.0f, 1.0f, 0.0f}, Vector3{-1.0f, -1.0f, 0.0f}},
+        {Vector3::forward(), Vector3::right()}, {Vector3{1.0f, 2.0f, 3.0f}, Vector3{-3.0f, 0.5f, 2.0f}},
+        {Vector3::up(), Vector3::up() * 5.0f},  {Vector3::right(), Vector3::left()},
+        {Vector3::up(), Vector3::down()},       {Vector3{1.0f, 1.0f, 0.0f}, Vector3{-1.0f, -1.0f, 0.0f}},
     };
     for (const auto& [from, to] : pairs)
         EXPECT_TRUE(Near(Quaternion::FromToRotation(from, to) * from.normalized(), to.normalized()))
@@ -165,7 +162,8 @@ TEST(MathQuaternion, SlerpAndLerpMidpoints) {
     EXPECT_TRUE(SameRotation(Quaternion::Slerp(start, end, 0.25f), Quaternion::AngleAxis(22.5f, Vector3::up())));
     // Clamped versus unclamped.
     EXPECT_TRUE(SameRotation(Quaternion::Slerp(start, end, 2.0f), end));
-    EXPECT_TRUE(SameRotation(Quaternion::SlerpUnclamped(start, end, 2.0f), Quaternion::AngleAxis(180.0f, Vector3::up())));
+    EXPECT_TRUE(
+        SameRotation(Quaternion::SlerpUnclamped(start, end, 2.0f), Quaternion::AngleAxis(180.0f, Vector3::up())));
     // -end is the same rotation: both must still take the 45 degree path, not the 135 one.
     EXPECT_TRUE(SameRotation(Quaternion::Slerp(start, Negated(end), 0.5f), half));
     EXPECT_TRUE(SameRotation(Quaternion::Lerp(start, Negated(end), 0.5f), half));

@@ -80,8 +80,10 @@ TEST(MathVector3, SlerpFollowsTheArcAndInterpolatesLength) {
 }
 
 TEST(MathVector3, StepFunctionsStopAtTheTarget) {
-    EXPECT_TRUE(Near(Vector3::MoveTowards(Vector3::zero(), Vector3{10.0f, 0.0f, 0.0f}, 3.0f), Vector3{3.0f, 0.0f, 0.0f}));
-    EXPECT_TRUE(Near(Vector3::MoveTowards(Vector3::zero(), Vector3{1.0f, 0.0f, 0.0f}, 3.0f), Vector3{1.0f, 0.0f, 0.0f}));
+    EXPECT_TRUE(
+        Near(Vector3::MoveTowards(Vector3::zero(), Vector3{10.0f, 0.0f, 0.0f}, 3.0f), Vector3{3.0f, 0.0f, 0.0f}));
+    EXPECT_TRUE(
+        Near(Vector3::MoveTowards(Vector3::zero(), Vector3{1.0f, 0.0f, 0.0f}, 3.0f), Vector3{1.0f, 0.0f, 0.0f}));
 
     const Vector3 turned = Vector3::RotateTowards(Vector3::forward(), Vector3::right() * 3.0f, 30.0f, 0.5f);
     EXPECT_NEAR(Vector3::Angle(turned, Vector3::forward()), 30.0f, 1e-3f);

@@ -67,8 +67,8 @@ TEST_F(NavMeshQueryTest, EquallyNearCandidatesGoToTheLowerOneWhateverTheOrder) {
         NavMeshHit low, high, middle;
         ASSERT_TRUE(NavMesh::SamplePosition({0, 0.2f, 0}, low, 1, NavMesh::AllAreas));
         ASSERT_TRUE(NavMesh::SamplePosition({0, 3.2f, 0}, high, 1, NavMesh::AllAreas));
-        ASSERT_TRUE(NavMesh::SamplePosition({0, (low.position.y + high.position.y) * 0.5f, 0}, middle, 3,
-                                            NavMesh::AllAreas));
+        ASSERT_TRUE(
+            NavMesh::SamplePosition({0, (low.position.y + high.position.y) * 0.5f, 0}, middle, 3, NavMesh::AllAreas));
         EXPECT_EQ(middle.area, 0);
         EXPECT_EQ(middle.position.y, low.position.y);
         engine::Object::DestroyImmediate(a);

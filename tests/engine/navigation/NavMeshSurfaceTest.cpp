@@ -107,8 +107,8 @@ TEST_F(NavMeshSurfaceTest, BadGeometryIsLoggedAndBuildsSafely) {
     EXPECT_EQ(hit.distance, engine::Maths::Infinity);
 
     surface->AddSource(engine::NavMeshBuildSource::Box(Vector3{0, -0.5f, 0}, {10, 1, 10}, 99));
-    surface->AddSource(engine::NavMeshBuildSource::Mesh(engine::Matrix4x4::identity(), {{0, 0, 0}, {1, 0, 0}},
-                                                        {0, 1, 7}));
+    surface->AddSource(
+        engine::NavMeshBuildSource::Mesh(engine::Matrix4x4::identity(), {{0, 0, 0}, {1, 0, 0}}, {0, 1, 7}));
     surface->BuildNavMesh();
     EXPECT_TRUE(log->Contains(engine::LogLevel::Warning, "out of range"));
     EXPECT_TRUE(log->Contains(engine::LogLevel::Warning, "outside its vertices"));
@@ -121,8 +121,8 @@ TEST_F(NavMeshSurfaceTest, BadGeometryIsLoggedAndBuildsSafely) {
 TEST_F(NavMeshSurfaceTest, MeshSourcesWalkWhicheverWayTheyAreWound) {
     const std::vector<Vector3> quad = {{-5, 1, -5}, {5, 1, -5}, {5, 1, 5}, {-5, 1, 5}};
     surface->AddSource(engine::NavMeshBuildSource::Mesh(engine::Matrix4x4::identity(), quad, {0, 1, 2, 0, 2, 3}));
-    surface->AddSource(engine::NavMeshBuildSource::Mesh(engine::Matrix4x4::Translate({20, 0, 0}), quad,
-                                                        {0, 2, 1, 0, 3, 2}));
+    surface->AddSource(
+        engine::NavMeshBuildSource::Mesh(engine::Matrix4x4::Translate({20, 0, 0}), quad, {0, 2, 1, 0, 3, 2}));
     surface->BuildNavMesh();
     NavMeshHit hit;
     EXPECT_TRUE(NavMesh::SamplePosition({0, 1, 0}, hit, 0.3f, NavMesh::AllAreas));

@@ -100,7 +100,10 @@ TEST_P(HitShapeTest, TheHitLiesOnTheSurfaceWithItsNormal) {
 INSTANTIATE_TEST_SUITE_P(
     Shapes, HitShapeTest,
     ::testing::Values(
-        HitCase{"SphereOffCentre", [](QueryTest& t) { static_cast<HitShapeTest&>(t).Sphere("s", {0, 0, 5}, 1); },
+        HitCase{"SphereOffCentre",
+                [](QueryTest& t) {
+                    static_cast<HitShapeTest&>(t).Sphere("s", {0, 0, 5}, 1);
+                },
                 Ray({0.5f, 0, 0}, {0, 0, 1}), 5.0f - std::sqrt(0.75f), Vector3(0.5f, 0, -std::sqrt(0.75f))},
         HitCase{"TurnedBox",
                 [](QueryTest& t) {
@@ -108,15 +111,19 @@ INSTANTIATE_TEST_SUITE_P(
                     box->transform()->setRotation(engine::Quaternion::Euler(0, 0, 30));
                 },
                 Ray({0, 0, 0}, {0, 0, 1}), 4.0f, Vector3(0, 0, -1)},
-        HitCase{"BoxFromAbove", [](QueryTest& t) { static_cast<HitShapeTest&>(t).Box("b", {0, 0, 0}, {4, 1, 4}); },
-                Ray({1, 10, 1}, {0, -1, 0}), 9.5f, Vector3(0, 1, 0)},
-        HitCase{"CapsuleSide",
+        HitCase{"BoxFromAbove",
                 [](QueryTest& t) {
-                    auto* c = static_cast<HitShapeTest&>(t).Object("c", {0, 0, 5})->AddComponent<engine::CapsuleCollider>();
-                    c->setHeight(3);
-                    c->setDirection(engine::CapsuleCollider::Axis::X);
+                    static_cast<HitShapeTest&>(t).Box("b", {0, 0, 0}, {4, 1, 4});
                 },
-                Ray({1, 0, 0}, {0, 0, 1}), 4.5f, Vector3(0, 0, -1)},
+                Ray({1, 10, 1}, {0, -1, 0}), 9.5f, Vector3(0, 1, 0)},
+        HitCase{
+            "CapsuleSide",
+            [](QueryTest& t) {
+                auto* c = static_cast<HitShapeTest&>(t).Object("c", {0, 0, 5})->AddComponent<engine::CapsuleCollider>();
+                c->setHeight(3);
+                c->setDirection(engine::CapsuleCollider::Axis::X);
+            },
+            Ray({1, 0, 0}, {0, 0, 1}), 4.5f, Vector3(0, 0, -1)},
         HitCase{"CapsuleCap",
                 [](QueryTest& t) {
                     static_cast<HitShapeTest&>(t).Object("c", {0, 0, 5})->AddComponent<engine::CapsuleCollider>();
@@ -223,28 +230,28 @@ const engine::Quaternion kTurned = engine::Quaternion::Euler(0, 45, 0);
 
 INSTANTIATE_TEST_SUITE_P(
     Pairs, ShapeOverlapTest,
-    ::testing::Values(
-        OverlapCase{"SpheresTouching", Shape::Sphere({0, 0, 0}, 1), Shape::Sphere({2, 0, 0}, 1), true},
-        OverlapCase{"SpheresApart", Shape::Sphere({0, 0, 0}, 1), Shape::Sphere({2.01f, 0, 0}, 1), false},
-        OverlapCase{"SphereNearBoxCorner", Shape::Sphere({1.2f, 1.2f, 0}, 0.3f),
-                    Shape::Box({0, 0, 0}, {}, {1, 1, 1}), true},
-        OverlapCase{"SphereOffBoxCorner", Shape::Sphere({1.3f, 1.3f, 0}, 0.4f),
-                    Shape::Box({0, 0, 0}, {}, {1, 1, 1}), false},
-        OverlapCase{"SphereDeepInBox", Shape::Sphere({0.1f, 0, 0}, 0.2f), Shape::Box({0, 0, 0}, {}, {1, 1, 1}), true},
-        OverlapCase{"TurnedBoxCornerIn", Shape::Box({1.2f, 0, 0}, kTurned, {0.5f, 0.5f, 0.5f}),
-                    Shape::Box({0, 0, 0}, {}, {0.5f, 0.5f, 0.5f}), true},
-        OverlapCase{"TurnedBoxCornerOut", Shape::Box({1.25f, 0, 0}, kTurned, {0.5f, 0.5f, 0.5f}),
-                    Shape::Box({0, 0, 0}, {}, {0.5f, 0.5f, 0.5f}), false},
-        OverlapCase{"CapsuleAcrossBoxEdge", Shape::Capsule({-3, 1.3f, 0}, {3, 1.3f, 0}, 0.35f),
-                    Shape::Box({0, 0, 0}, {}, {1, 1, 1}), true},
-        OverlapCase{"CapsuleAboveBox", Shape::Capsule({-3, 1.4f, 0}, {3, 1.4f, 0}, 0.35f),
-                    Shape::Box({0, 0, 0}, {}, {1, 1, 1}), false},
-        OverlapCase{"CapsulesCrossing", Shape::Capsule({-1, 0, 0}, {1, 0, 0}, 0.2f),
-                    Shape::Capsule({0, -1, 0.3f}, {0, 1, 0.3f}, 0.2f), true},
-        OverlapCase{"CapsulesPassing", Shape::Capsule({-1, 0, 0}, {1, 0, 0}, 0.2f),
-                    Shape::Capsule({0, -1, 0.5f}, {0, 1, 0.5f}, 0.2f), false},
-        OverlapCase{"SphereOnCapsuleEnd", Shape::Sphere({0, 1.9f, 0}, 0.5f),
-                    Shape::Capsule({0, -1, 0}, {0, 1, 0}, 0.5f), true}),
+    ::testing::Values(OverlapCase{"SpheresTouching", Shape::Sphere({0, 0, 0}, 1), Shape::Sphere({2, 0, 0}, 1), true},
+                      OverlapCase{"SpheresApart", Shape::Sphere({0, 0, 0}, 1), Shape::Sphere({2.01f, 0, 0}, 1), false},
+                      OverlapCase{"SphereNearBoxCorner", Shape::Sphere({1.2f, 1.2f, 0}, 0.3f),
+                                  Shape::Box({0, 0, 0}, {}, {1, 1, 1}), true},
+                      OverlapCase{"SphereOffBoxCorner", Shape::Sphere({1.3f, 1.3f, 0}, 0.4f),
+                                  Shape::Box({0, 0, 0}, {}, {1, 1, 1}), false},
+                      OverlapCase{"SphereDeepInBox", Shape::Sphere({0.1f, 0, 0}, 0.2f),
+                                  Shape::Box({0, 0, 0}, {}, {1, 1, 1}), true},
+                      OverlapCase{"TurnedBoxCornerIn", Shape::Box({1.2f, 0, 0}, kTurned, {0.5f, 0.5f, 0.5f}),
+                                  Shape::Box({0, 0, 0}, {}, {0.5f, 0.5f, 0.5f}), true},
+                      OverlapCase{"TurnedBoxCornerOut", Shape::Box({1.25f, 0, 0}, kTurned, {0.5f, 0.5f, 0.5f}),
+                                  Shape::Box({0, 0, 0}, {}, {0.5f, 0.5f, 0.5f}), false},
+                      OverlapCase{"CapsuleAcrossBoxEdge", Shape::Capsule({-3, 1.3f, 0}, {3, 1.3f, 0}, 0.35f),
+                                  Shape::Box({0, 0, 0}, {}, {1, 1, 1}), true},
+                      OverlapCase{"CapsuleAboveBox", Shape::Capsule({-3, 1.4f, 0}, {3, 1.4f, 0}, 0.35f),
+                                  Shape::Box({0, 0, 0}, {}, {1, 1, 1}), false},
+                      OverlapCase{"CapsulesCrossing", Shape::Capsule({-1, 0, 0}, {1, 0, 0}, 0.2f),
+                                  Shape::Capsule({0, -1, 0.3f}, {0, 1, 0.3f}, 0.2f), true},
+                      OverlapCase{"CapsulesPassing", Shape::Capsule({-1, 0, 0}, {1, 0, 0}, 0.2f),
+                                  Shape::Capsule({0, -1, 0.5f}, {0, 1, 0.5f}, 0.2f), false},
+                      OverlapCase{"SphereOnCapsuleEnd", Shape::Sphere({0, 1.9f, 0}, 0.5f),
+                                  Shape::Capsule({0, -1, 0}, {0, 1, 0}, 0.5f), true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(QueryTest, TheWorldListsItsCollidersInCreationOrder) {

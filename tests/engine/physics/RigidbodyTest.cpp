@@ -57,20 +57,19 @@ TEST_P(RestingTest, ABodyFallsOntoTheGroundAndComesToRest) {
 
 INSTANTIATE_TEST_SUITE_P(
     Shapes, RestingTest,
-    ::testing::Values(RestCase{"Box", [](engine::GameObject& o) { o.AddComponent<engine::BoxCollider>(); }, 1.0f},
-                      RestCase{"Sphere",
-                               [](engine::GameObject& o) { o.AddComponent<engine::SphereCollider>()->setRadius(0.25f); },
-                               0.75f},
-                      RestCase{"Capsule", [](engine::GameObject& o) { o.AddComponent<engine::CapsuleCollider>(); },
-                               1.5f},
-                      RestCase{"ScaledChildBox",
-                               [](engine::GameObject& o) {
-                                   auto* child = engine::GameObject::Create("shape", o.transform());
-                                   child->transform()->setLocalScale({2, 2, 2});
-                                   child->transform()->setLocalPosition({0, 1, 0});
-                                   child->AddComponent<engine::BoxCollider>();
-                               },
-                               0.5f}),
+    ::testing::Values(
+        RestCase{"Box", [](engine::GameObject& o) { o.AddComponent<engine::BoxCollider>(); }, 1.0f},
+        RestCase{"Sphere", [](engine::GameObject& o) { o.AddComponent<engine::SphereCollider>()->setRadius(0.25f); },
+                 0.75f},
+        RestCase{"Capsule", [](engine::GameObject& o) { o.AddComponent<engine::CapsuleCollider>(); }, 1.5f},
+        RestCase{"ScaledChildBox",
+                 [](engine::GameObject& o) {
+                     auto* child = engine::GameObject::Create("shape", o.transform());
+                     child->transform()->setLocalScale({2, 2, 2});
+                     child->transform()->setLocalPosition({0, 1, 0});
+                     child->AddComponent<engine::BoxCollider>();
+                 },
+                 0.5f}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RigidbodyTest, FreeFallFollowsGravityStepByStep) {
@@ -89,7 +88,7 @@ TEST_F(RigidbodyTest, FreeFallFollowsGravityStepByStep) {
 
 struct ForceCase {
     ForceMode mode;
-    float atOnce;        // speed along x right after the call (mass 2, push 10)
+    float atOnce;  // speed along x right after the call (mass 2, push 10)
     float afterOneStep;  // and after one step
 };
 

@@ -130,24 +130,25 @@ engine::GameObject* ParentOf(engine::Collider& c) {
 
 INSTANTIATE_TEST_SUITE_P(
     Ways, SwitchInsideTest,
-    ::testing::Values(
-        SwitchCase{"DisableWalkerCollider", false, [](engine::Collider& c) { c.setEnabled(false); },
-                   [](engine::Collider& c) { c.setEnabled(true); }},
-        SwitchCase{"DeactivateWalker", false, [](engine::Collider& c) { c.gameObject()->SetActive(false); },
-                   [](engine::Collider& c) { c.gameObject()->SetActive(true); }},
-        SwitchCase{"DeactivateWalkersParent", false, [](engine::Collider& c) { ParentOf(c)->SetActive(false); },
-                   [](engine::Collider& c) { ParentOf(c)->SetActive(true); }},
-        SwitchCase{"DisableZoneCollider", true, [](engine::Collider& c) { c.setEnabled(false); },
-                   [](engine::Collider& c) { c.setEnabled(true); }},
-        SwitchCase{"DeactivateZone", true, [](engine::Collider& c) { c.gameObject()->SetActive(false); },
-                   [](engine::Collider& c) { c.gameObject()->SetActive(true); }},
-        SwitchCase{"OffAndOnBetweenSteps", false,
-                   [](engine::Collider& c) {
-                       c.setEnabled(false);
-                       c.setEnabled(true);
-                       c.setEnabled(false);
-                   },
-                   [](engine::Collider& c) { c.setEnabled(true); }}),
+    ::testing::Values(SwitchCase{"DisableWalkerCollider", false, [](engine::Collider& c) { c.setEnabled(false); },
+                                 [](engine::Collider& c) { c.setEnabled(true); }},
+                      SwitchCase{"DeactivateWalker", false,
+                                 [](engine::Collider& c) { c.gameObject()->SetActive(false); },
+                                 [](engine::Collider& c) { c.gameObject()->SetActive(true); }},
+                      SwitchCase{"DeactivateWalkersParent", false,
+                                 [](engine::Collider& c) { ParentOf(c)->SetActive(false); },
+                                 [](engine::Collider& c) { ParentOf(c)->SetActive(true); }},
+                      SwitchCase{"DisableZoneCollider", true, [](engine::Collider& c) { c.setEnabled(false); },
+                                 [](engine::Collider& c) { c.setEnabled(true); }},
+                      SwitchCase{"DeactivateZone", true, [](engine::Collider& c) { c.gameObject()->SetActive(false); },
+                                 [](engine::Collider& c) { c.gameObject()->SetActive(true); }},
+                      SwitchCase{"OffAndOnBetweenSteps", false,
+                                 [](engine::Collider& c) {
+                                     c.setEnabled(false);
+                                     c.setEnabled(true);
+                                     c.setEnabled(false);
+                                 },
+                                 [](engine::Collider& c) { c.setEnabled(true); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TriggerContactTest, AnOffAndOnBetweenStepsStillCountsAsANewContact) {
@@ -220,8 +221,9 @@ TEST_F(TriggerContactTest, ReportsComeEndsFirstThenInCreationOrder) {
     Sphere("c3", {0.0f, 0, 0}, 0.5f);
     Enter();
     PhysicsStep();
-    EXPECT_EQ(Reports(), (Lines{"zone begin walker", "walker begin zone", "zone begin c1", "c1 begin zone",
-                                "zone begin c2", "c2 begin zone", "zone begin c3", "c3 begin zone"}));
+    EXPECT_EQ(Reports(),
+              (Lines{"zone begin walker", "walker begin zone", "zone begin c1", "c1 begin zone", "zone begin c2",
+                     "c2 begin zone", "zone begin c3", "c3 begin zone"}));
     walker->transform()->setPosition(far->transform()->position());
     PhysicsStep();
     const Lines lines = Reports();

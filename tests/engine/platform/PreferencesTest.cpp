@@ -135,12 +135,12 @@ TEST_F(PreferencesTest, SaveCreatesAMissingDataFolder) {
 
 TEST_F(PreferencesTest, CorruptOrForeignFileIsLoggedAndReadAsEmpty) {
     const char* contents[] = {
-        "{\"volume\": 7",          // cut short
-        "not json at all",         //
-        "[1, 2, 3]",               // not an object
-        "42",                      //
-        "{\"a\": 1} trailing",     //
-        "{\"bad\xFF\": 1}",        // invalid UTF-8
+        "{\"volume\": 7",  // cut short
+        "not json at all",  //
+        "[1, 2, 3]",  // not an object
+        "42",  //
+        "{\"a\": 1} trailing",  //
+        "{\"bad\xFF\": 1}",  // invalid UTF-8
     };
     for (const char* text : contents) {
         WriteFile(text);

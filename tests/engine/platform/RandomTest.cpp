@@ -26,14 +26,13 @@ protected:
 struct IntRangeCase {
     int a;
     int b;
-    int lowest;   // smallest value allowed
+    int lowest;  // smallest value allowed
     int highest;  // largest value allowed
 };
 
 TEST_F(RandomTest, IntRangeStaysInsideAndHitsEveryAllowedValue) {
     const IntRangeCase cases[] = {
-        {0, 10, 0, 9},    {-5, 5, -5, 4}, {3, 3, 3, 3},   {7, 8, 7, 7},
-        {10, 0, 1, 10},   {0, -1, 0, 0},  {-2, -6, -5, -2},
+        {0, 10, 0, 9}, {-5, 5, -5, 4}, {3, 3, 3, 3}, {7, 8, 7, 7}, {10, 0, 1, 10}, {0, -1, 0, 0}, {-2, -6, -5, -2},
     };
     for (const IntRangeCase& c : cases) {
         std::map<int, int> seen;

@@ -39,9 +39,15 @@ TEST_F(VibratorTest, CallsTheDeviceWouldRefuseFailAndAreNotRecorded) {
         {"zero-length pulse", [] { Vibrator::VibrateOneShot(0, 100); }},
         {"amplitude 0", [] { Vibrator::VibrateOneShot(10, 0); }},
         {"amplitude 256", [] { Vibrator::VibrateOneShot(10, 256); }},
-        {"lengths differ", [] { Vibrator::VibrateWaveform({10, 20}, {255}, -1); }},
+        {"lengths differ",
+         [] {
+             Vibrator::VibrateWaveform({10, 20}, {255}, -1);
+         }},
         {"negative timing", [] { Vibrator::VibrateWaveform({-1}, {255}, -1); }},
-        {"all timings zero", [] { Vibrator::VibrateWaveform({0, 0}, {0, 255}, -1); }},
+        {"all timings zero",
+         [] {
+             Vibrator::VibrateWaveform({0, 0}, {0, 255}, -1);
+         }},
         {"empty waveform", [] { Vibrator::VibrateWaveform({}, {}, -1); }},
         {"repeat out of range", [] { Vibrator::VibrateWaveform({10}, {255}, 1); }},
         {"empty legacy pattern", [] { Vibrator::Vibrate(std::vector<std::int64_t>{}, -1); }},

@@ -75,10 +75,10 @@ TEST(NumberTextTest, FixedRoundsHalfAwayFromZeroOnTheExactValue) {
         const char* text;
     } cases[] = {
         {3.14159, 2, "3.14"},
-        {0.125, 2, "0.13"},     // exact tie: away from zero, not to even
+        {0.125, 2, "0.13"},  // exact tie: away from zero, not to even
         {-0.125, 2, "-0.13"},
         {2.5, 0, "3"},
-        {1.005, 2, "1.00"},     // the double is just below 1.005
+        {1.005, 2, "1.00"},  // the double is just below 1.005
         {0.5, 0, "1"},
         {0.4, 0, "0"},
         {9.995, 2, "9.99"},

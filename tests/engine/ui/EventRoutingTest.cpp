@@ -60,7 +60,7 @@ TEST_F(EventRoutingTest, LaterSiblingIsOnTopAndSortOrderBeatsHierarchy) {
     Button* above = MakeRect<Button>("Above", canvas->transform(), 120, 100, 100, 100);
     above->gameObject()->AddComponent<Image>();
     log.Watch(above);
-    Tap(*events, {60, 100});   // only the first button is here
+    Tap(*events, {60, 100});  // only the first button is here
     Tap(*events, {120, 100});  // both: the later sibling wins
     EXPECT_EQ(log.clicks, (std::vector<std::string>{"Below", "Above"}));
 
@@ -110,7 +110,8 @@ TEST_F(EventRoutingTest, ControlsThatCannotBeUsedTakeNoClick) {
     };
     const Case cases[] = {
         {"not interactable", [](Button& b) { b.setInteractable(false); }, false},
-        {"group not interactable", [](Button& b) { b.gameObject()->AddComponent<CanvasGroup>()->setInteractable(false); }, false},
+        {"group not interactable",
+         [](Button& b) { b.gameObject()->AddComponent<CanvasGroup>()->setInteractable(false); }, false},
         {"not a raycast target", [](Button& b) { b.GetComponent<Image>()->setRaycastTarget(false); }, true},
         {"inactive", [](Button& b) { b.gameObject()->SetActive(false); }, false},
     };

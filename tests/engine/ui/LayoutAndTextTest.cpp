@@ -20,11 +20,11 @@ TEST(TextSizeTest, PreferredSizeFollowsTheGlyphRule) {
         {"Hello", 20, 50, 24},
         {"ab\ncdef", 10, 20, 24},
         {"a\n", 10, 5, 24},
-        {"12 <sprite name=coin>", 10, 20, 12},     // the tag is one glyph
-        {"<b>FULL!</b>", 10, 25, 12},               // other markup is none
+        {"12 <sprite name=coin>", 10, 20, 12},  // the tag is one glyph
+        {"<b>FULL!</b>", 10, 25, 12},  // other markup is none
         {"<color=#FF0000>3</color>/5", 30, 45, 36},
-        {"a < b", 10, 25, 12},                      // a lone '<' is a glyph
-        {"\xC3\xA9t\xC3\xA9", 10, 15, 12},          // code points, not bytes
+        {"a < b", 10, 25, 12},  // a lone '<' is a glyph
+        {"\xC3\xA9t\xC3\xA9", 10, 15, 12},  // code points, not bytes
     };
     Engine engine;
     for (const Case& c : cases) {

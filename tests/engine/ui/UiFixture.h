@@ -22,7 +22,8 @@ protected:
     }
 
     engine::Canvas* MakeCanvas(const std::string& name, engine::Transform* parent = nullptr, bool raycaster = true) {
-        engine::GameObject* o = parent != nullptr ? engine::GameObject::Create(name, parent) : engine::GameObject::Create(name);
+        engine::GameObject* o =
+            parent != nullptr ? engine::GameObject::Create(name, parent) : engine::GameObject::Create(name);
         auto* canvas = o->AddComponent<engine::Canvas>();
         if (parent != nullptr) engine::RectTransform::Of(*o)->StretchToParent();
         if (raycaster) o->AddComponent<engine::GraphicRaycaster>();

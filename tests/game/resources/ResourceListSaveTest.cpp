@@ -53,7 +53,8 @@ TEST_F(ResourceListSaveTest, ARecordNeverFlushedStartsEmptyAndTheListComesBackIn
     auto* restored = SaveController::GetSaveObject<ResourceListSave>("tower_Storage");
     EXPECT_TRUE(restored->Resources().empty()) << "nothing is taken before Init";
     restored->Init();
-    EXPECT_EQ(restored->Resources(), (ResourcesList{{CurrencyType::Stone, 4}, {CurrencyType::Wood, 0}, {CurrencyType::Stone, -2}}));
+    EXPECT_EQ(restored->Resources(),
+              (ResourcesList{{CurrencyType::Stone, 4}, {CurrencyType::Wood, 0}, {CurrencyType::Stone, -2}}));
 }
 
 TEST_F(ResourceListSaveTest, FlushCopiesTheWorkingListAndInitCopiesItBack) {

@@ -124,7 +124,10 @@ TEST(ResourcesListTest, AddingAListMergesEachEntryIntoACopy) {
     CheckPure<TwoListCase>(
         {
             {"merge and append", {{Wood, 5}}, {{Stone, 1}, {Wood, 1}}, {{Wood, 6}, {Stone, 1}}},
-            {"duplicates in b all go to the first", {{Wood, 1}, {Wood, 1}}, {{Wood, 2}, {Wood, 3}}, {{Wood, 6}, {Wood, 1}}},
+            {"duplicates in b all go to the first",
+             {{Wood, 1}, {Wood, 1}},
+             {{Wood, 2}, {Wood, 3}},
+             {{Wood, 6}, {Wood, 1}}},
             {"duplicates of a new kind merge once appended", {}, {{Stone, 2}, {Stone, 3}}, {{Stone, 5}}},
             {"empty right", {{Wood, 1}}, {}, {{Wood, 1}}},
             {"wraps", {{Wood, kMax}, {Stone, kMin}}, {{Wood, 2}, {Stone, -1}}, {{Wood, kMin + 1}, {Stone, kMax}}},
@@ -145,7 +148,9 @@ TEST(ResourcesListTest, SubtractingAListKeepsPositiveDifferencesAndCopiesUnmatch
             {"every entry of a is reduced by it", {{Wood, 4}, {Wood, 2}}, {{Wood, 3}}, {{Wood, 1}}},
             {"extra kinds of b do nothing", {{Wood, 2}}, {{Stone, 9}, {Fiber, 9}}, {{Wood, 2}}},
             {"a negative subtrahend adds", {{Wood, 2}}, {{Wood, -3}}, {{Wood, 5}}},
-            {"wraps rather than overflows", {{Wood, kMax}, {Stone, kMin}}, {{Wood, -1}, {Stone, 1}},
+            {"wraps rather than overflows",
+             {{Wood, kMax}, {Stone, kMin}},
+             {{Wood, -1}, {Stone, 1}},
              {{Stone, kMax}}},  // kMax - -1 wraps to kMin and drops; kMin - 1 wraps to kMax
         },
         [](const TwoListCase& c) { return c.a - c.b; });

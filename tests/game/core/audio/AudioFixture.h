@@ -40,7 +40,9 @@ protected:
         InitAudio(poolSize);
     }
 
-    static const std::vector<Veltrane::AudioSourceCase>& Pool() { return Veltrane::AudioController::AudioSourcesPool(); }
+    static const std::vector<Veltrane::AudioSourceCase>& Pool() {
+        return Veltrane::AudioController::AudioSourcesPool();
+    }
 
     engine::AudioClip clip{"punch", 0.5f};
     engine::AudioClip longClip{"theme", 60.0f};

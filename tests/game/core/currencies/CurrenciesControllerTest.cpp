@@ -29,9 +29,10 @@ struct Change {
 class ChangeRecorder {
 public:
     ChangeRecorder() {
-        subscription = CurrenciesController::SubscribeGlobalCallback([this](Currency& currency, std::int32_t difference) {
-            changes.push_back({currency.CurrencyType(), difference, currency.Amount()});
-        });
+        subscription =
+            CurrenciesController::SubscribeGlobalCallback([this](Currency& currency, std::int32_t difference) {
+                changes.push_back({currency.CurrencyType(), difference, currency.Amount()});
+            });
     }
     ~ChangeRecorder() { CurrenciesController::UnsubscribeGlobalCallback(subscription); }
     std::vector<Change> changes;
@@ -131,20 +132,19 @@ TEST_F(CurrenciesControllerTest, AddAndSubstractSaturateAtTheIntegerRange) {
         std::int32_t expectedDifference;
     };
     const Case cases[] = {
-        {kMax - 1, true, 5, kMax, 5},
-        {kMax, true, kMax, kMax, kMax},
-        {kMin + 1, false, 5, kMin, -5},
-        {kMin, true, -1, kMin, -1},
-        {0, false, kMin, kMax, kMax},  // -kMin does not fit: both saturate
-        {-10, false, kMax, kMin, -kMax},
-        {kMax, false, -1, kMax, 1},
+        {kMax - 1, true, 5, kMax, 5},    {kMax, true, kMax, kMax, kMax}, {kMin + 1, false, 5, kMin, -5},
+        {kMin, true, -1, kMin, -1},      {0, false, kMin, kMax, kMax},  // -kMin does not fit: both saturate
+        {-10, false, kMax, kMin, -kMax}, {kMax, false, -1, kMax, 1},
     };
     for (const Case& c : cases) {
         CurrenciesController::Set(CurrencyType::Wood, c.start);
         recorder.changes.clear();
-        if (c.add) CurrenciesController::Add(CurrencyType::Wood, c.amount);
-        else CurrenciesController::Substract(CurrencyType::Wood, c.amount);
-        EXPECT_EQ(CurrenciesController::Get(CurrencyType::Wood), c.expectedAmount) << c.start << (c.add ? " + " : " - ") << c.amount;
+        if (c.add)
+            CurrenciesController::Add(CurrencyType::Wood, c.amount);
+        else
+            CurrenciesController::Substract(CurrencyType::Wood, c.amount);
+        EXPECT_EQ(CurrenciesController::Get(CurrencyType::Wood), c.expectedAmount)
+            << c.start << (c.add ? " + " : " - ") << c.amount;
         ASSERT_EQ(recorder.changes.size(), 1u);
         EXPECT_EQ(recorder.changes[0].difference, c.expectedDifference);
     }
@@ -194,7 +194,8 @@ TEST_F(CurrenciesControllerTest, InvokeOrSubcrtibeWaitsForInitialiseAndRunsOnce)
 TEST_F(CurrenciesControllerTest, ADuplicateTypeIsLoggedAndBothDefinitionsShareOneRecord) {
     database->currencies.push_back({CurrencyType::Wood, 77});
     StartController();
-    EXPECT_TRUE(log->Contains(engine::LogLevel::Error, "[Currency Syste]: Currency with type Wood added to database twice!"));
+    EXPECT_TRUE(
+        log->Contains(engine::LogLevel::Error, "[Currency Syste]: Currency with type Wood added to database twice!"));
     EXPECT_EQ(log->Count(engine::LogLevel::Error), 1);
 
     std::vector<Currency>& list = database->currencies;
@@ -218,7 +219,8 @@ TEST_F(CurrenciesControllerTest, UnknownTypesAndEarlyLookupsAreLoggedAndChangeNo
     CurrenciesController::Add(CurrencyType::Fish, 5);
     CurrenciesController::Set(CurrencyType::Fish, 5);
     EXPECT_EQ(CurrenciesController::Get(CurrencyType::Fish), 0);
-    EXPECT_TRUE(log->Contains(engine::LogLevel::Error, "[Currency Syste]: Currency with type Fish is not in the database!"));
+    EXPECT_TRUE(
+        log->Contains(engine::LogLevel::Error, "[Currency Syste]: Currency with type Fish is not in the database!"));
     EXPECT_EQ(CurrencyPrice(CurrencyType::Fish, 1).Currency(), nullptr);
 }
 

@@ -35,7 +35,8 @@ protected:
 
     // The game scene's controller, as the game controller brings it up.
     Veltrane::CurrenciesController* StartController() {
-        auto* controller = engine::GameObject::Create("Game Controller")->AddComponent<Veltrane::CurrenciesController>();
+        auto* controller =
+            engine::GameObject::Create("Game Controller")->AddComponent<Veltrane::CurrenciesController>();
         controller->currenciesDatabase = database.get();
         controller->Initialise();
         return controller;

@@ -30,11 +30,11 @@ TEST(CurrenciesHelperTest, FormatsEveryRangeOfAmounts) {
         {1050, "1.05K"},
         {1100, "1.1K"},
         {1500, "1.5K"},
-        {1005, "1K"},     // the float quotient lies just below 1.005
+        {1005, "1K"},  // the float quotient lies just below 1.005
         {1125, "1.13K"},  // an exact tie rounds away from zero
         {9994, "9.99K"},
         {9995, "9.99K"},  // likewise just below 9.995
-        {9996, "10K"},    // rounds up into the next band's shape
+        {9996, "10K"},  // rounds up into the next band's shape
         {9999, "10K"},
         // One decimal from ten to a hundred.
         {10000, "10K"},

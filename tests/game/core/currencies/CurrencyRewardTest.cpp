@@ -43,11 +43,8 @@ TEST_F(CurrencyRewardTest, InitialiseShowsEachIconAndAmountText) {
         const char* expected;
     };
     const Case cases[] = {
-        {1500, "x{0}", false, "x1500"},
-        {1500, "x{0}", true, "x1.5K"},
-        {25, "", false, "25"},
-        {12345, "", true, "12.3K"},
-        {7, "+{0} coins", false, "+7 coins"},
+        {1500, "x{0}", false, "x1500"}, {1500, "x{0}", true, "x1.5K"},        {25, "", false, "25"},
+        {12345, "", true, "12.3K"},     {7, "+{0} coins", false, "+7 coins"},
     };
     for (const Case& c : cases) {
         CurrencyReward::CurrencyData& entry = AddEntry(CurrencyType::Coins, c.amount);

@@ -85,8 +85,8 @@ TEST_F(HapticTest, PulsesReachTheDeviceAsOneShotsWithTheirAmplitude) {
         {Haptic::HAPTIC_MEDIUM.Duration, Haptic::HAPTIC_MEDIUM.Intensity, OneShot(80, 102)},
         {Haptic::HAPTIC_HARD.Duration, Haptic::HAPTIC_HARD.Intensity, OneShot(120, 153)},
         {0.25f, 1.0f, OneShot(250, 255)},
-        {0.25f, 3.0f, OneShot(250, 255)},   // above 1 is full strength
-        {0.25f, -0.5f, OneShot(250, 1)},    // below 0 is the weakest pulse
+        {0.25f, 3.0f, OneShot(250, 255)},  // above 1 is full strength
+        {0.25f, -0.5f, OneShot(250, 1)},  // below 0 is the weakest pulse
         {0.25f, 0.5f, OneShot(250, 128)},
     };
     for (const auto& c : cases) {
@@ -148,7 +148,9 @@ TEST_F(HapticTest, PatternsBecomeTimingsAndAmplitudesWithSilentGaps) {
         std::vector<std::int64_t> timings;
         std::vector<int> amplitudes;
     } cases[] = {
-        {"gap before each", {{1.0f, 0.0f, 0.125f, 0.25f}, {0.4f, 0.0f, 0.5f, 0.125f}}, {125, 250, 125, 125},
+        {"gap before each",
+         {{1.0f, 0.0f, 0.125f, 0.25f}, {0.4f, 0.0f, 0.5f, 0.125f}},
+         {125, 250, 125, 125},
          {0, 255, 0, 102}},
         {"back to back", {{0.0f, 0.0f, 0.0f, 0.25f}, {1.0f, 0.0f, 0.25f, 0.5f}}, {250, 500}, {1, 255}},
         {"overlap adds no gap", {{1.0f, 0.0f, 0.0f, 0.5f}, {-1.0f, 0.0f, 0.25f, 0.25f}}, {500, 250}, {255, 1}},
@@ -230,9 +232,9 @@ TEST_F(HapticTest, TheEditorBackEndOnlyReportsAndOnlyWhenVerbose) {
     editor.Play(0.05f, 0.5f);
     editor.Play("light");
     editor.RegisterPattern(Haptic::PATTERN_LIGHT);
-    for (const char* line : {"[Haptic]: Module is initialised!", "[Haptic]: Play method invoked (Duration: 0.05; Intensity: 0.5)!",
-                             "[Haptic]: Play method invoked (PatternID: light)!",
-                             "[Haptic]: Pattern with ID: light is registered!"})
+    for (const char* line :
+         {"[Haptic]: Module is initialised!", "[Haptic]: Play method invoked (Duration: 0.05; Intensity: 0.5)!",
+          "[Haptic]: Play method invoked (PatternID: light)!", "[Haptic]: Pattern with ID: light is registered!"})
         EXPECT_TRUE(log->Contains(engine::LogLevel::Info, line)) << line;
     EXPECT_TRUE(Vibrator::Calls().empty());
 }

@@ -67,8 +67,8 @@ TEST_F(PoolManagerTest, AddPoolRegistersOnceAndLogsADuplicateName) {
     EXPECT_TRUE(PoolManager::PoolExists("Tokens"));
     auto second = PoolManager::AddPool(PoolSettings("Tokens", token.get(), 1, true));
     EXPECT_EQ(second, first);
-    EXPECT_TRUE(log->Contains(LogLevel::Error,
-                              "[Pool manager] Adding a new pool failed. Name \"Tokens\" already exists."));
+    EXPECT_TRUE(
+        log->Contains(LogLevel::Error, "[Pool manager] Adding a new pool failed. Name \"Tokens\" already exists."));
     // A pool made after registration knows it was not new.
     Pool lateTwin(PoolSettings("Tokens", token.get(), 0, true));
     EXPECT_FALSE(lateTwin.isRuntimeCreated);
@@ -83,7 +83,8 @@ TEST_F(PoolManagerTest, LookupsLogUnknownNamesAndWrongComponentTypes) {
     EXPECT_EQ(PoolManager::GetPoolByName<Token>("Missing"), nullptr);
     EXPECT_TRUE(log->Contains(LogLevel::Error, "[PoolManager] Not found generic pool with name: 'Missing'"));
     EXPECT_EQ(PoolManager::GetPoolByName<Other>("Tokens"), nullptr);
-    EXPECT_TRUE(log->Contains(LogLevel::Error, "[PoolManager] Could not convert pool with name Tokens to PoolGeneric<Other>"));
+    EXPECT_TRUE(
+        log->Contains(LogLevel::Error, "[PoolManager] Could not convert pool with name Tokens to PoolGeneric<Other>"));
     auto typed = PoolManager::GetPoolByName<Token>("Tokens");
     ASSERT_NE(typed, nullptr);
     EXPECT_NE(typed->GetPooledComponent(), nullptr);

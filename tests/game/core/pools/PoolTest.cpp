@@ -22,10 +22,10 @@ using engine::GameObject;
 using engine::LogLevel;
 using engine::Vector3;
 using Veltrane::Pool;
+using Veltrane::PooledObjectSettings;
 using Veltrane::PoolGeneric;
 using Veltrane::PoolManager;
 using Veltrane::PoolSettings;
-using Veltrane::PooledObjectSettings;
 
 class Marker : public engine::Component {
 public:
@@ -245,7 +245,8 @@ TEST_F(PoolTest, GetPooledComponentsGivesFreeCopiesFirstThenNewOnesEvenWhenThePo
 TEST_F(PoolTest, AComponentPoolOverATemplateWithoutTheComponentSaysSo) {
     PoolGeneric<Marker> bares(PoolSettings("Bares", bare.get(), 1, true));
     EXPECT_EQ(bares.GetPooledComponent(), nullptr);
-    EXPECT_TRUE(log->Contains(LogLevel::Error, "There's no attached component of type: Marker on prefab at pool called: Bares"));
+    EXPECT_TRUE(log->Contains(LogLevel::Error,
+                              "There's no attached component of type: Marker on prefab at pool called: Bares"));
 }
 
 // ------------------------------------------------------------------ weights
@@ -262,7 +263,8 @@ TEST_F(PoolTest, RecalculateWeightsKeepsLockedWeightsAndSplitsTheRestWithTheRema
         {"locked 50 and two unlocked", {{50, true}, {7, false}, {9, false}}, {50, 25, 25}},
         {"locked 40 and three unlocked", {{1, false}, {40, true}, {2, false}, {3, false}}, {20, 40, 20, 20}},
         {"all locked", {{30, true}, {30, true}}, {30, 30}},
-        {"remainder of four", {{0, false}, {0, false}, {0, false}, {0, false}, {0, false}, {0, false}},
+        {"remainder of four",
+         {{0, false}, {0, false}, {0, false}, {0, false}, {0, false}, {0, false}},
          {17, 17, 17, 17, 16, 16}},
         {"locked above 100", {{120, true}, {5, false}}, {120, 0}},
     };
@@ -283,7 +285,8 @@ TEST_F(PoolTest, RecalculateWeightsKeepsLockedWeightsAndSplitsTheRestWithTheRema
 
 TEST_F(PoolTest, WeightedPicksFollowTheWeightsAndAZeroWeightIsNeverPicked) {
     engine::Random::InitState(42);
-    Pool pool(PoolSettings("Multi", {{coin.get(), 50, false}, {gem.get(), 50, false}, {bare.get(), 0, false}}, 0, true));
+    Pool pool(
+        PoolSettings("Multi", {{coin.get(), 50, false}, {gem.get(), 50, false}, {bare.get(), 0, false}}, 0, true));
     int counts[3] = {0, 0, 0};
     for (int i = 0; i < 1000; ++i) {
         GameObject* copy = pool.GetPooledObject(PooledObjectSettings(false));
@@ -302,8 +305,8 @@ TEST_F(PoolTest, WeightsSummingBelowOneLogTheDrawAndUseTheFirstTemplate) {
     GameObject* copy = pool.GetPooledObject(PooledObjectSettings());
     ASSERT_NE(copy, nullptr);
     EXPECT_EQ(copy->name().rfind("Coin", 0), 0u);
-    EXPECT_TRUE(log->Contains(LogLevel::Error,
-                              "[Pool Manager] Random value(1) is out of weights sum range at pool: \"Flat\""));
+    EXPECT_TRUE(
+        log->Contains(LogLevel::Error, "[Pool Manager] Random value(1) is out of weights sum range at pool: \"Flat\""));
 }
 
 TEST_F(PoolTest, AMultiPoolNeverInstantiatesAMissingTemplate) {

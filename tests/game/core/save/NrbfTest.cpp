@@ -129,7 +129,7 @@ std::vector<std::uint8_t> ForeignLayout() {
     g.B(0).B(1).B(0).B(8).B(1).I(2);
     g.I(11).B(6).I(12).S("{\"value\":1}").B(1);
     g.B(1).I(13).I(10).I(22).B(9).I(12).B(0);  // same text, by reference
-    g.B(10);                                    // a null slot
+    g.B(10);  // a null slot
     // The list: items as an object array, with a run of nulls.
     g.B(4).I(4).S("System.Collections.Generic.List`1[[Veltrane.SavedDataContainer, Other]]").I(3);
     g.S("_items").S("_size").S("_version").B(5).B(0).B(0).B(8).B(8);

@@ -22,8 +22,12 @@ TEST(KeyHashTest, MatchesTheFixedValuesOfEveryRun) {
         const char* key;
         std::int32_t hash;
     } cases[] = {
-        {"", 371857150},          {"abc", 1099313834},        {"a", 372029373},
-        {"audio", 1527888204},    {"haptic", 617613459},      {"currency:1", 1556645852},
+        {"", 371857150},
+        {"abc", 1099313834},
+        {"a", 372029373},
+        {"audio", 1527888204},
+        {"haptic", 617613459},
+        {"currency:1", 1556645852},
         {"currency:0", -1172237503},
     };
     for (const auto& c : cases) EXPECT_EQ(KeyHash::Of(c.key), c.hash) << '"' << c.key << '"';
@@ -94,8 +98,8 @@ TEST(RecordJsonTest, FloatsKeepTheirShortestExactText) {
     const struct {
         float value;
         const char* text;
-    } cases[] = {{0.1f, "0.1"}, {-2.0f, "-2.0"}, {0.0f, "0.0"}, {123456.7f, "123456.7"}, {1e20f, "1E+20"},
-                 {1.5e-5f, "1.5E-05"}};
+    } cases[] = {{0.1f, "0.1"},           {-2.0f, "-2.0"},  {0.0f, "0.0"},
+                 {123456.7f, "123456.7"}, {1e20f, "1E+20"}, {1.5e-5f, "1.5E-05"}};
     for (const auto& c : cases) {
         SimpleFloatSave record;
         record.value = c.value;
@@ -144,15 +148,15 @@ TEST(RecordJsonTest, MissingMembersKeepDefaultsAndUnknownOnesAreIgnored) {
 
 TEST(RecordJsonTest, WrongOrMalformedTextFailsWithAMessage) {
     const char* cases[] = {
-        "",                               // empty
-        "{\"value\":",                    // truncated
-        R"({"value":"three"})",           // a string for an integer
-        R"({"value":3.5})",               // a fraction for an integer
-        R"({"value":4294967296})",        // out of the 32-bit range
-        R"({"value":1,"saveCost":{}})",   // an object for a list
+        "",  // empty
+        "{\"value\":",  // truncated
+        R"({"value":"three"})",  // a string for an integer
+        R"({"value":3.5})",  // a fraction for an integer
+        R"({"value":4294967296})",  // out of the 32-bit range
+        R"({"value":1,"saveCost":{}})",  // an object for a list
         R"({"value":1,"saveCost":[{"currency":true}]})",
-        R"({"value":1,"isBought":1})",    // a number for a flag
-        R"([1,2])",                       // not an object
+        R"({"value":1,"isBought":1})",  // a number for a flag
+        R"([1,2])",  // not an object
     };
     for (const char* json : cases) {
         RichSave back;
@@ -172,19 +176,25 @@ TEST(RecordJsonTest, NonFiniteFloatsStayValidJson) {
         SimpleFloatSave back;
         std::string error;
         ASSERT_TRUE(RecordJson::Read(json, back, error)) << json << ": " << error;
-        if (std::isnan(v)) EXPECT_TRUE(std::isnan(back.value));
-        else EXPECT_EQ(back.value, v);
+        if (std::isnan(v))
+            EXPECT_TRUE(std::isnan(back.value));
+        else
+            EXPECT_EQ(back.value, v);
     }
 }
 
 TEST(RecordJsonTest, MalformedUtf8IsReplacedSoTheTextStaysReadable) {
     SimpleStringSave record;
-    record.value = "a\xFF" "b";
+    record.value =
+        "a\xFF"
+        "b";
     const std::string json = RecordJson::Write(record);
     SimpleStringSave back;
     std::string error;
     ASSERT_TRUE(RecordJson::Read(json, back, error)) << error;
-    EXPECT_EQ(back.value, "a\xEF\xBF\xBD" "b");
+    EXPECT_EQ(back.value,
+              "a\xEF\xBF\xBD"
+              "b");
 }
 
 }  // namespace

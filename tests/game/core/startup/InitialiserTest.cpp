@@ -10,13 +10,13 @@
 #include "engine/core/Transform.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Screen.h"
+#include "game/core/save/SaveController.h"
+#include "game/core/save/SimpleIntSave.h"
 #include "game/core/startup/GameLoading.h"
 #include "game/core/startup/GameLoadingInitModule.h"
 #include "game/core/startup/Initialiser.h"
 #include "game/core/startup/SaveInitModule.h"
 #include "game/core/startup/ScreenSettings.h"
-#include "game/core/save/SaveController.h"
-#include "game/core/save/SimpleIntSave.h"
 #include "tests/fixtures/EngineTest.h"
 
 using namespace Veltrane;
@@ -267,9 +267,8 @@ TEST(ScreenSettingsTest, FrameRateFollowsTheDisplayOnlyWhenAskedAndUsable) {
         engine::Screen::RefreshRate display;
         int expected;
     } cases[] = {
-        {true, {60000, 1001}, 60}, {true, {120, 1}, 120},   {true, {0, 1}, 60},
-        {true, {60, 0}, 60},       {false, {120, 1}, 60},   {true, {12500, 100}, 125},
-        {true, {121, 2}, 60},  // 60.5 rounds to even
+        {true, {60000, 1001}, 60}, {true, {120, 1}, 120},     {true, {0, 1}, 60},   {true, {60, 0}, 60},
+        {false, {120, 1}, 60},     {true, {12500, 100}, 125}, {true, {121, 2}, 60},  // 60.5 rounds to even
     };
     for (const auto& c : cases) {
         ScreenSettings settings("Screen");

@@ -124,8 +124,8 @@ TEST(EaseTest, UnknownTypeIsLoggedAndEasesLinearly) {
 }
 
 std::shared_ptr<Veltrane::CustomEasingFunction> Straight(const std::string& name, float endValue) {
-    return std::make_shared<Veltrane::CustomEasingFunction>(
-        name, engine::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, endValue));
+    return std::make_shared<Veltrane::CustomEasingFunction>(name,
+                                                            engine::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, endValue));
 }
 
 TEST(EaseTest, CustomCurvesAreFoundByNameOrHashAndTheFirstOfANameWins) {

@@ -151,7 +151,8 @@ TEST_F(TweenTest, TimeAccumulatesInSinglePrecision) {
 TEST_F(TweenTest, DelayIsUsedUpBeforeTheStateMoves) {
     std::vector<float> values;
     int completedIn = 0;
-    auto c = Tween::DoFloat(0.0f, 10.0f, 1.0f, [&](float v) { values.push_back(v); }, 1.0f);
+    auto c = Tween::DoFloat(
+        0.0f, 10.0f, 1.0f, [&](float v) { values.push_back(v); }, 1.0f);
     c->OnComplete(MarkFrame(completedIn));
 
     Frames(4);
@@ -209,9 +210,9 @@ TEST_F(TweenTest, NextFrameFiresInTheFirstPassAfterTheCall) {
 
     Frames(4);
     EXPECT_EQ(betweenFrames, 2);
-    EXPECT_EQ(beforePass, 2);   // called in frame 2 before its pass
-    EXPECT_EQ(afterPass, 3);    // called in frame 2 after its pass
-    EXPECT_EQ(fromCallback, 3); // called inside frame 2's pass
+    EXPECT_EQ(beforePass, 2);  // called in frame 2 before its pass
+    EXPECT_EQ(afterPass, 3);  // called in frame 2 after its pass
+    EXPECT_EQ(fromCallback, 3);  // called inside frame 2's pass
     EXPECT_EQ(threeLater, 4);
 }
 
@@ -292,7 +293,8 @@ TEST_F(TweenTest, RemoveAllFromACallbackStopsTheRestButNotWhatItStartsAfter) {
         Tween::DoFloat(0.0f, 1.0f, 1.0f, [&](float) { ++startedAfter; });
     });
     Tween::DoFloat(0.0f, 1.0f, 1.0f, [&](float) { ++laterCalls; })->OnComplete([&] { ++laterCalls; });
-    Tween::DoFloat(0.0f, 1.0f, 1.0f, [&](float) { ++otherListCalls; }, 0.0f, false, UpdateMethod::LateUpdate);
+    Tween::DoFloat(
+        0.0f, 1.0f, 1.0f, [&](float) { ++otherListCalls; }, 0.0f, false, UpdateMethod::LateUpdate);
     Frames(2);
     EXPECT_EQ(laterCalls, 0);
     EXPECT_EQ(otherListCalls, 0);
@@ -344,8 +346,9 @@ TEST_F(TweenTest, ListsGrowByFiftyWithAWarning) {
     EXPECT_EQ(Tween::UpdateTweens().size(), 52u);
 
     Tween::NextFrame([] {}, 1, false, UpdateMethod::LateUpdate);
-    EXPECT_TRUE(log->Contains(engine::LogLevel::Warning, "[Tween]: The amount of the tweens (late) was adjusted. "
-                                                          "Current size - 50. Change the default amount"));
+    EXPECT_TRUE(log->Contains(engine::LogLevel::Warning,
+                              "[Tween]: The amount of the tweens (late) was adjusted. "
+                              "Current size - 50. Change the default amount"));
     Frames(1);
     EXPECT_EQ(calls, 3);
 }
@@ -356,8 +359,10 @@ TEST_F(TweenTest, ScaledCasesStandStillAtTimeScaleZeroUnscaledOnesDoNot) {
     for (UpdateMethod list : {UpdateMethod::Update, UpdateMethod::LateUpdate}) {
         SCOPED_TRACE(static_cast<int>(list));
         Tween::DestroyObject();
-        auto scaled = Tween::DoFloat(0.0f, 1.0f, 1.0f, [](float) {}, 0.0f, false, list);
-        auto unscaled = Tween::DoFloat(0.0f, 1.0f, 1.0f, [](float) {}, 0.0f, true, list);
+        auto scaled = Tween::DoFloat(
+            0.0f, 1.0f, 1.0f, [](float) {}, 0.0f, false, list);
+        auto unscaled = Tween::DoFloat(
+            0.0f, 1.0f, 1.0f, [](float) {}, 0.0f, true, list);
         engine::Time::setTimeScale(0.0f);
         Frames(2);
         EXPECT_FLOAT_EQ(scaled->State(), 0.0f);
@@ -370,7 +375,8 @@ TEST_F(TweenTest, ScaledCasesStandStillAtTimeScaleZeroUnscaledOnesDoNot) {
 
 TEST_F(TweenTest, PhysicsListAdvancesOncePerPhysicsStepByTheStep) {
     engine::Time::setFixedDeltaTime(0.125f);
-    auto c = Tween::DoFloat(0.0f, 1.0f, 1.0f, [](float) {}, 0.0f, false, UpdateMethod::FixedUpdate);
+    auto c = Tween::DoFloat(
+        0.0f, 1.0f, 1.0f, [](float) {}, 0.0f, false, UpdateMethod::FixedUpdate);
     c->SetDelay(5.0f);  // only the frame list runs a delay phase
     const int passes = Tween::FixedUpdateFramesCount();
     Frames(1);
@@ -380,7 +386,8 @@ TEST_F(TweenTest, PhysicsListAdvancesOncePerPhysicsStepByTheStep) {
 
 TEST_F(TweenTest, PausedCasesKeepTheirStateAndCompleteStillWins) {
     auto a = Tween::DoFloat(0.0f, 1.0f, 1.0f, [](float) {});
-    auto b = Tween::DoFloat(0.0f, 1.0f, 1.0f, [](float) {}, 0.0f, false, UpdateMethod::LateUpdate);
+    auto b = Tween::DoFloat(
+        0.0f, 1.0f, 1.0f, [](float) {}, 0.0f, false, UpdateMethod::LateUpdate);
     Frames(1);
     Tween::PauseAll();
     Frames(2);
@@ -401,7 +408,8 @@ TEST_F(TweenTest, PausedCasesKeepTheirStateAndCompleteStillWins) {
 TEST_F(TweenTest, CompleteDuringTheDelayCompletesInTheNextPass) {
     float last = -1.0f;
     int doneIn = 0;
-    auto c = Tween::DoFloat(0.0f, 5.0f, 1.0f, [&](float v) { last = v; }, 10.0f);
+    auto c = Tween::DoFloat(
+        0.0f, 5.0f, 1.0f, [&](float v) { last = v; }, 10.0f);
     c->OnComplete(MarkFrame(doneIn));
     Frames(1);
     c->Complete();
@@ -412,9 +420,10 @@ TEST_F(TweenTest, CompleteDuringTheDelayCompletesInTheNextPass) {
 
 TEST_F(TweenTest, TimedCallbacksRunOnceWhenTheirStateIsReachedButNeverAtTheEnd) {
     std::vector<int> half, end;
-    Tween::DoFloat(0.0f, 1.0f, 1.0f, [](float) {})
-        ->OnTimeReached(0.5f, [&] { half.push_back(framesRun); })
-        ->OnTimeReached(1.0f, [&] { end.push_back(framesRun); });
+    Tween::DoFloat(0.0f, 1.0f, 1.0f, [](float) {
+    })->OnTimeReached(0.5f, [&] {
+          half.push_back(framesRun);
+      })->OnTimeReached(1.0f, [&] { end.push_back(framesRun); });
     Frames(5);
     EXPECT_EQ(half, std::vector<int>{2});
     EXPECT_TRUE(end.empty());
@@ -449,8 +458,9 @@ TEST_F(TweenTest, AFailingCaseIsLoggedAndKilledWhileTheOthersRun) {
 
 TEST_F(TweenTest, ColourAndConditionCases) {
     engine::Color seen;
-    Tween::DoColor(engine::Color(0, 0, 0, 0), engine::Color(1, 0.5f, 0, 1), 1.0f, [&](engine::Color c) { seen = c; })
-        ->SetEasing(Veltrane::Ease::Type::QuadIn);
+    Tween::DoColor(engine::Color(0, 0, 0, 0), engine::Color(1, 0.5f, 0, 1), 1.0f, [&](engine::Color c) {
+        seen = c;
+    })->SetEasing(Veltrane::Ease::Type::QuadIn);
     int asked = 0;
     Tween::DoWaitForCondition([&](TweenCase& self) {
         if (++asked == 3) self.Complete();
@@ -566,7 +576,8 @@ TEST_F(TweenTest, DestroyObjectEmptiesEveryList) {
     int routineFrames = 0;
     Tween::InvokeCoroutine(CountFrames(routineFrames));
     auto a = Tween::DoFloat(0.0f, 1.0f, 1.0f, [](float) {});
-    Tween::DoFloat(0.0f, 1.0f, 1.0f, [](float) {}, 0.0f, false, UpdateMethod::LateUpdate);
+    Tween::DoFloat(
+        0.0f, 1.0f, 1.0f, [](float) {}, 0.0f, false, UpdateMethod::LateUpdate);
     Tween::DestroyObject();
     EXPECT_EQ(Registered(Tween::UpdateTweens()), 0);
     EXPECT_EQ(Registered(Tween::LateTweens()), 0);

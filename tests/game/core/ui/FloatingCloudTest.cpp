@@ -5,9 +5,9 @@
 
 #include "engine/core/ObjectTemplate.h"
 #include "engine/render/Sprite.h"
+#include "engine/text/Format.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "engine/text/Format.h"
 #include "game/core/save/KeyHash.h"
 #include "game/core/ui/FloatingCloud.h"
 #include "tests/game/core/ui/UIFixture.h"
@@ -35,7 +35,8 @@ protected:
         cloud = cloudObject->AddComponent<FloatingCloud>();
         engine::GameObject* textObject = engine::GameObject::Create("Text", root->transform());
         cloud->floatingText = textObject->AddComponent<engine::Text>();
-        cloud->floatingCloudCases.push_back(FloatingCloud::Data{"Coins", icon.get(), nullptr, nullptr, 200.0f, nullptr});
+        cloud->floatingCloudCases.push_back(
+            FloatingCloud::Data{"Coins", icon.get(), nullptr, nullptr, 200.0f, nullptr});
         controller->currencyCloud = cloud;
         from = MakeRect(root, "From", {100, 100, 0});
         to = MakeRect(root, "To", {500, 900, 0});

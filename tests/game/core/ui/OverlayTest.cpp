@@ -6,8 +6,8 @@
 #include "engine/ui/Image.h"
 #include "game/core/ui/DummyOverlayPanel.h"
 #include "game/core/ui/FadeOverlayPanel.h"
-#include "game/core/ui/SwapOverlayPanel.h"
 #include "game/core/ui/Overlay.h"
+#include "game/core/ui/SwapOverlayPanel.h"
 #include "tests/game/core/ui/UIFixture.h"
 
 namespace {
@@ -97,7 +97,8 @@ TEST_F(OverlayTest, AFadePanelUnderTheControllerIsUsedWithItsLoadingIndicator) {
     EXPECT_FALSE(spinner->activeSelf());
 
     int shown = 0;
-    Overlay::Show(0.3f, [&] { ++shown; }, true);
+    Overlay::Show(
+        0.3f, [&] { ++shown; }, true);
     EXPECT_TRUE(spinner->activeSelf());
     StepSeconds(0.4f);
     EXPECT_EQ(shown, 1);

@@ -62,9 +62,8 @@ TEST_F(UIControllerTest, DirectChildPagesAreRegisteredInOrderByTypeAndStartHidde
 
 TEST_F(UIControllerTest, ShowingEnablesAtOnceAndReportsOpenedWhenTheAnimationEnds) {
     std::vector<std::string> opened;
-    UIController::OnPageOpenedEvent.Add([&](Veltrane::UIPage* page, std::type_index) {
-        opened.push_back(page->gameObject()->name());
-    });
+    UIController::OnPageOpenedEvent.Add(
+        [&](Veltrane::UIPage* page, std::type_index) { opened.push_back(page->gameObject()->name()); });
     UIController::ShowPage<MenuPage>();
     EXPECT_TRUE(menu->IsPageDisplayed());
     EXPECT_TRUE(menu->Canvas()->enabled());

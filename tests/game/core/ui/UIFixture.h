@@ -29,11 +29,13 @@ public:
     void Initialise() override { ++initialised; }
     void PlayShowAnimation() override {
         ++shows;
-        Veltrane::Tween::DelayedCall(showTime, [this] { Veltrane::UIController::OnPageOpened(this); }, true);
+        Veltrane::Tween::DelayedCall(
+            showTime, [this] { Veltrane::UIController::OnPageOpened(this); }, true);
     }
     void PlayHideAnimation() override {
         ++hides;
-        Veltrane::Tween::DelayedCall(hideTime, [this] { Veltrane::UIController::OnPageClosed(this); }, true);
+        Veltrane::Tween::DelayedCall(
+            hideTime, [this] { Veltrane::UIController::OnPageClosed(this); }, true);
     }
 };
 

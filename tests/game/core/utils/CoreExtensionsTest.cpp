@@ -162,7 +162,12 @@ TEST(CoreExtensionsRandom, ShuffleAndUniquePicksFollowTheDrawOrder) {
     EXPECT_TRUE(capture.Contains(engine::LogLevel::Error, "distinct elements"));
 
     int visits = 0;
-    EXPECT_EQ(CoreExtensions::FindRandomOrder(many, [&](int) { ++visits; return false; }), 0);
+    EXPECT_EQ(CoreExtensions::FindRandomOrder(many,
+                                              [&](int) {
+                                                  ++visits;
+                                                  return false;
+                                              }),
+              0);
     EXPECT_EQ(visits, 6) << "each element is tested once";
 }
 
@@ -258,7 +263,7 @@ TEST_F(UtilitiesTest, ScrollSnapsPlaceTheContentAtOnce) {
 TEST(PhysicsHelperTest, LayerNumbersComeFromTheLayerTableOnce) {
     // The numbers are fixed at the class's first use, so this one test
     // covers the found, the missing and the later-defined layers.
-    const std::array<const char*, 6> names = {"Player", "Character", "Helper",
+    const std::array<const char*, 6> names = {"Player",   "Character",           "Helper",
                                               "Hittable", "Interactable Object", "Resource"};
     for (int i = 0; i < 6; ++i) engine::Layers::Define(8 + i, names[static_cast<size_t>(i)]);
     engine::LogCapture capture;

@@ -34,8 +34,7 @@ TEST(BezierTest, PointsAtTheEndsAndMiddleAndClamped) {
         Vector3 quadratic;
         Vector3 cubic;
     };
-    for (const Row& row : {Row{0, a, a}, Row{0.5f, {2, 2, 0}, {3, 2, 0}}, Row{1, c, d}, Row{-1, a, a},
-                           Row{2, c, d}}) {
+    for (const Row& row : {Row{0, a, a}, Row{0.5f, {2, 2, 0}, {3, 2, 0}}, Row{1, c, d}, Row{-1, a, a}, Row{2, c, d}}) {
         EXPECT_EQ(Bezier::EvaluateQuadratic(a, b, c, row.t), row.quadratic) << row.t;
         EXPECT_EQ(Bezier::EvaluateCubic(a, b, c, d, row.t), row.cubic) << row.t;
     }

@@ -67,31 +67,101 @@ TEST_F(TweenFamilyTest, TransformFamilyReachesItsResults) {
         t->setLocalScale(Vector3::one());
     };
     const std::vector<FamilyRow> rows = {
-        {"DOMove", [&] { reset(); return T::DOMove(t, Vector3(5, 2, 3), 1); },
+        {"DOMove",
+         [&] {
+             reset();
+             return T::DOMove(t, Vector3(5, 2, 3), 1);
+         },
          [&] { return Fraction(1, 5, t->position().x); }},
-        {"DOLocalMove", [&] { reset(); return T::DOLocalMove(t, Vector3(1, 6, 3), 1); },
+        {"DOLocalMove",
+         [&] {
+             reset();
+             return T::DOLocalMove(t, Vector3(1, 6, 3), 1);
+         },
          [&] { return Fraction(2, 6, t->localPosition().y); }},
-        {"DOMoveX", [&] { reset(); return T::DOMoveX(t, -3, 1); }, [&] { return Fraction(1, -3, t->position().x); }},
-        {"DOMoveY", [&] { reset(); return T::DOMoveY(t, 10, 1); }, [&] { return Fraction(2, 10, t->position().y); }},
-        {"DOMoveZ", [&] { reset(); return T::DOMoveZ(t, 7, 1); }, [&] { return Fraction(3, 7, t->position().z); }},
-        {"DOMoveXZ", [&] { reset(); return T::DOMoveXZ(t, 5, 7, 1); },
+        {"DOMoveX",
+         [&] {
+             reset();
+             return T::DOMoveX(t, -3, 1);
+         },
+         [&] { return Fraction(1, -3, t->position().x); }},
+        {"DOMoveY",
+         [&] {
+             reset();
+             return T::DOMoveY(t, 10, 1);
+         },
+         [&] { return Fraction(2, 10, t->position().y); }},
+        {"DOMoveZ",
+         [&] {
+             reset();
+             return T::DOMoveZ(t, 7, 1);
+         },
          [&] { return Fraction(3, 7, t->position().z); }},
-        {"DOLocalMoveX", [&] { reset(); return T::DOLocalMoveX(t, 9, 1); },
+        {"DOMoveXZ",
+         [&] {
+             reset();
+             return T::DOMoveXZ(t, 5, 7, 1);
+         },
+         [&] { return Fraction(3, 7, t->position().z); }},
+        {"DOLocalMoveX",
+         [&] {
+             reset();
+             return T::DOLocalMoveX(t, 9, 1);
+         },
          [&] { return Fraction(1, 9, t->localPosition().x); }},
-        {"DOLocalMoveY", [&] { reset(); return T::DOLocalMoveY(t, 6, 1); },
+        {"DOLocalMoveY",
+         [&] {
+             reset();
+             return T::DOLocalMoveY(t, 6, 1);
+         },
          [&] { return Fraction(2, 6, t->localPosition().y); }},
-        {"DOLocalMoveZ", [&] { reset(); return T::DOLocalMoveZ(t, -1, 1); },
+        {"DOLocalMoveZ",
+         [&] {
+             reset();
+             return T::DOLocalMoveZ(t, -1, 1);
+         },
          [&] { return Fraction(3, -1, t->localPosition().z); }},
-        {"DOScale uniform", [&] { reset(); return T::DOScale(t, 3.0f, 1); },
+        {"DOScale uniform",
+         [&] {
+             reset();
+             return T::DOScale(t, 3.0f, 1);
+         },
          [&] { return Fraction(1, 3, t->localScale().z); }},
-        {"DOScale vector", [&] { reset(); return T::DOScale(t, Vector3(1, 5, 1), 1); },
+        {"DOScale vector",
+         [&] {
+             reset();
+             return T::DOScale(t, Vector3(1, 5, 1), 1);
+         },
          [&] { return Fraction(1, 5, t->localScale().y); }},
-        {"DOScaleX", [&] { reset(); return T::DOScaleX(t, 2, 1); }, [&] { return Fraction(1, 2, t->localScale().x); }},
-        {"DOScaleY", [&] { reset(); return T::DOScaleY(t, 0, 1); }, [&] { return Fraction(1, 0, t->localScale().y); }},
-        {"DOScaleZ", [&] { reset(); return T::DOScaleZ(t, 4, 1); }, [&] { return Fraction(1, 4, t->localScale().z); }},
-        {"DORotate euler", [&] { reset(); return T::DORotate(t, Vector3(0, 0, 80), 1); },
+        {"DOScaleX",
+         [&] {
+             reset();
+             return T::DOScaleX(t, 2, 1);
+         },
+         [&] { return Fraction(1, 2, t->localScale().x); }},
+        {"DOScaleY",
+         [&] {
+             reset();
+             return T::DOScaleY(t, 0, 1);
+         },
+         [&] { return Fraction(1, 0, t->localScale().y); }},
+        {"DOScaleZ",
+         [&] {
+             reset();
+             return T::DOScaleZ(t, 4, 1);
+         },
+         [&] { return Fraction(1, 4, t->localScale().z); }},
+        {"DORotate euler",
+         [&] {
+             reset();
+             return T::DORotate(t, Vector3(0, 0, 80), 1);
+         },
          [&] { return Fraction(0, 80, t->eulerAngles().z); }},
-        {"DOLocalRotate euler", [&] { reset(); return T::DOLocalRotate(t, Vector3(0, 60, 0), 1); },
+        {"DOLocalRotate euler",
+         [&] {
+             reset();
+             return T::DOLocalRotate(t, Vector3(0, 60, 0), 1);
+         },
          [&] { return Fraction(0, 60, t->localEulerAngles().y); }},
     };
     RunTable(rows);
@@ -109,14 +179,29 @@ TEST_F(TweenFamilyTest, RectangleFamilyReachesItsResults) {
         rect->setSizeDelta(Vector2(100, 50));
     };
     const std::vector<FamilyRow> rows = {
-        {"DOAnchoredPosition 2D", [&] { reset(); return R::DOAnchoredPosition(rect, Vector2(30, 20), 1); },
+        {"DOAnchoredPosition 2D",
+         [&] {
+             reset();
+             return R::DOAnchoredPosition(rect, Vector2(30, 20), 1);
+         },
          [&] { return Fraction(10, 30, rect->anchoredPosition().x); }},
         {"DOAnchoredPosition 3D of a graphic",
-         [&] { reset(); return R::DOAnchoredPosition(graphic, Vector3(10, 20, 8), 1); },
+         [&] {
+             reset();
+             return R::DOAnchoredPosition(graphic, Vector3(10, 20, 8), 1);
+         },
          [&] { return Fraction(0, 8, rect->anchoredPosition3D().z); }},
-        {"DOSize", [&] { reset(); return R::DOSize(rect, Vector2(100, 150), 1); },
+        {"DOSize",
+         [&] {
+             reset();
+             return R::DOSize(rect, Vector2(100, 150), 1);
+         },
          [&] { return Fraction(50, 150, rect->sizeDelta().y); }},
-        {"DOSizeScale", [&] { reset(); return R::DOSizeScale(graphic, 3.0f, 1); },
+        {"DOSizeScale",
+         [&] {
+             reset();
+             return R::DOSizeScale(graphic, 3.0f, 1);
+         },
          [&] { return Fraction(100, 300, rect->sizeDelta().x); }},
         {"DOAnchoredPositionWithVerticalOffset flat curve",
          [&] {
@@ -153,73 +238,126 @@ TEST_F(TweenFamilyTest, OtherFamiliesReachTheirResults) {
     animator->setRuntimeAnimatorController(&controller);
 
     const std::vector<FamilyRow> rows = {
-        {"UITweenCases::DOFade", [&] { group->setAlpha(1); return Veltrane::UITweenCases::DOFade(group, 0, 1); },
+        {"UITweenCases::DOFade",
+         [&] {
+             group->setAlpha(1);
+             return Veltrane::UITweenCases::DOFade(group, 0, 1);
+         },
          [&] { return Fraction(1, 0, group->alpha()); }},
         {"UITweenCases::DOPreferredHeight",
-         [&] { layout->preferredHeight = 10; return Veltrane::UITweenCases::DOPreferredHeight(layout, 50, 1); },
+         [&] {
+             layout->preferredHeight = 10;
+             return Veltrane::UITweenCases::DOPreferredHeight(layout, 50, 1);
+         },
          [&] { return Fraction(10, 50, layout->preferredHeight); }},
         {"GraphicTweenCases::DOFade keeps rgb",
-         [&] { image->setColor(Color(1, 0, 0, 0)); return Veltrane::GraphicTweenCases::DOFade(image, 1, 1); },
+         [&] {
+             image->setColor(Color(1, 0, 0, 0));
+             return Veltrane::GraphicTweenCases::DOFade(image, 1, 1);
+         },
          [&] { return image->color().r == 1.0f ? Fraction(0, 1, image->color().a) : -1.0f; }},
         {"GraphicTweenCases::DOColor",
-         [&] { image->setColor(Color::black()); return Veltrane::GraphicTweenCases::DOColor(image, Color::white(), 1); },
+         [&] {
+             image->setColor(Color::black());
+             return Veltrane::GraphicTweenCases::DOColor(image, Color::white(), 1);
+         },
          [&] { return Fraction(0, 1, image->color().g); }},
         {"ImageTweenCases::DOFillAmount",
-         [&] { image->setFillAmount(0); return Veltrane::ImageTweenCases::DOFillAmount(image, 1, 1); },
+         [&] {
+             image->setFillAmount(0);
+             return Veltrane::ImageTweenCases::DOFillAmount(image, 1, 1);
+         },
          [&] { return image->fillAmount(); }},
         {"SpriteRendererTweenCases::DOColor",
-         [&] { sprite->setColor(Color::white());
-               return Veltrane::SpriteRendererTweenCases::DOColor(sprite, Color::black(), 1); },
+         [&] {
+             sprite->setColor(Color::white());
+             return Veltrane::SpriteRendererTweenCases::DOColor(sprite, Color::black(), 1);
+         },
          [&] { return Fraction(1, 0, sprite->color().b); }},
         {"SpriteRendererTweenCases::DOFade",
-         [&] { sprite->setColor(Color::white()); return Veltrane::SpriteRendererTweenCases::DOFade(sprite, 0, 1); },
+         [&] {
+             sprite->setColor(Color::white());
+             return Veltrane::SpriteRendererTweenCases::DOFade(sprite, 0, 1);
+         },
          [&] { return Fraction(1, 0, sprite->color().a); }},
         {"TextTweenCases::DOFontSize truncates",
-         [&] { text->setFontSize(10); return Veltrane::TextTweenCases::DOFontSize(text, 30, 1); },
+         [&] {
+             text->setFontSize(10);
+             return Veltrane::TextTweenCases::DOFontSize(text, 30, 1);
+         },
          [&] { return Fraction(10, 30, static_cast<float>(text->fontSize())); }},
         {"TextTweenCases::DOFontSize of a text mesh",
-         [&] { mesh->setFontSize(10); return Veltrane::TextTweenCases::DOFontSize(mesh, 50, 1); },
+         [&] {
+             mesh->setFontSize(10);
+             return Veltrane::TextTweenCases::DOFontSize(mesh, 50, 1);
+         },
          [&] { return Fraction(10, 50, static_cast<float>(mesh->fontSize())); }},
         {"TextTweenCases::DOFade of a text mesh",
-         [&] { mesh->setColor(Color::white()); return Veltrane::TextTweenCases::DOFade(mesh, 0, 1); },
+         [&] {
+             mesh->setColor(Color::white());
+             return Veltrane::TextTweenCases::DOFade(mesh, 0, 1);
+         },
          [&] { return Fraction(1, 0, mesh->color().a); }},
         {"TextTweenCases::DOColor of a text mesh",
-         [&] { mesh->setColor(Color::white()); return Veltrane::TextTweenCases::DOColor(mesh, Color::red(), 1); },
+         [&] {
+             mesh->setColor(Color::white());
+             return Veltrane::TextTweenCases::DOColor(mesh, Color::red(), 1);
+         },
          [&] { return Fraction(1, 0, mesh->color().g); }},
         {"MaterialTweenCases::DOColor",
-         [&] { material.SetColor(colorId, Color::black());
-               return Veltrane::MaterialTweenCases::DOColor(&material, colorId, Color::white(), 1); },
+         [&] {
+             material.SetColor(colorId, Color::black());
+             return Veltrane::MaterialTweenCases::DOColor(&material, colorId, Color::white(), 1);
+         },
          [&] { return material.GetColor(colorId).r; }},
         {"MaterialTweenCases::DoFloat",
-         [&] { material.SetFloat(floatId, 2); return Veltrane::MaterialTweenCases::DoFloat(&material, floatId, 6, 1); },
+         [&] {
+             material.SetFloat(floatId, 2);
+             return Veltrane::MaterialTweenCases::DoFloat(&material, floatId, 6, 1);
+         },
          [&] { return Fraction(2, 6, material.GetFloat(floatId)); }},
         {"RendererTweenCases::DOPropertyBlockFloat",
-         [&] { block.SetFloat(floatId, 0); renderer->SetPropertyBlock(block);
-               return Veltrane::RendererTweenCases::DOPropertyBlockFloat(renderer, floatId, block, 4, 1); },
+         [&] {
+             block.SetFloat(floatId, 0);
+             renderer->SetPropertyBlock(block);
+             return Veltrane::RendererTweenCases::DOPropertyBlockFloat(renderer, floatId, block, 4, 1);
+         },
          [&] {
              engine::MaterialPropertyBlock read;
              renderer->GetPropertyBlock(read);
              return Fraction(0, 4, read.GetFloat(floatId));
          }},
         {"RendererTweenCases::DOPropertyBlockColor",
-         [&] { block.SetColor(colorId, Color::black()); renderer->SetPropertyBlock(block);
-               return Veltrane::RendererTweenCases::DOPropertyBlockColor(renderer, colorId, block, Color::white(), 1); },
+         [&] {
+             block.SetColor(colorId, Color::black());
+             renderer->SetPropertyBlock(block);
+             return Veltrane::RendererTweenCases::DOPropertyBlockColor(renderer, colorId, block, Color::white(), 1);
+         },
          [&] {
              engine::MaterialPropertyBlock read;
              renderer->GetPropertyBlock(read);
              return read.GetColor(colorId).g;
          }},
         {"CameraTweenCases::DOSize",
-         [&] { camera->orthographicSize = 5; return Veltrane::CameraTweenCases::DOSize(camera, 9, 1); },
+         [&] {
+             camera->orthographicSize = 5;
+             return Veltrane::CameraTweenCases::DOSize(camera, 9, 1);
+         },
          [&] { return Fraction(5, 9, camera->orthographicSize); }},
         {"CameraTweenCases::DOFieldOfView",
-         [&] { camera->fieldOfView = 60; return Veltrane::CameraTweenCases::DOFieldOfView(camera, 40, 1); },
+         [&] {
+             camera->fieldOfView = 60;
+             return Veltrane::CameraTweenCases::DOFieldOfView(camera, 40, 1);
+         },
          [&] { return Fraction(60, 40, camera->fieldOfView); }},
         {"AnimationTweenCases::DOLayerWeight by name",
          [&] { return Veltrane::AnimationTweenCases::DOLayerWeight(animator, "Upper", 1, 1); },
          [&] { return animator->GetLayerWeight(1); }},
         {"AudioTweenCases::DOVolume",
-         [&] { source->setVolume(1); return Veltrane::AudioTweenCases::DOVolume(source, 0.5f, 1); },
+         [&] {
+             source->setVolume(1);
+             return Veltrane::AudioTweenCases::DOVolume(source, 0.5f, 1);
+         },
          [&] { return Fraction(1, 0.5f, source->volume()); }},
     };
     RunTable(rows);
@@ -385,8 +523,8 @@ TEST_F(TweenFamilyTest, DestroyedTargetsEndTheirCasesSilently) {
     int completed = 0;
     auto count = [&] { ++completed; };
     auto scale = T::DOScale(box->transform(), 2.0f, 1)->OnComplete(count);
-    auto follow = T::DoFollow(GameObject::Create("Chaser")->transform(), goal->transform(), 1, 0.1f, 0)
-                      ->OnComplete(count);
+    auto follow =
+        T::DoFollow(GameObject::Create("Chaser")->transform(), goal->transform(), 1, 0.1f, 0)->OnComplete(count);
     Frames(1);
     engine::Object::Destroy(box);
     engine::Object::Destroy(goal);
