@@ -36,6 +36,7 @@ void Animator::setRuntimeAnimatorController(RuntimeAnimatorController* controlle
             if (kept.hash == v.hash && kept.type == v.type) v = kept;
         values_.push_back(v);
     }
+    seenOverrides_ = controller->overridesRevision();
     for (const auto& layer : base->layers) layers_.push_back(LayerState{layer.name, layer.defaultWeight, -1, {}, 0.0f});
     for (size_t i = 0; i < layers_.size(); ++i)
         if (!base->layers[i].states.empty()) Enter(i, 0, 0.0f);
@@ -228,18 +229,48 @@ AnimationClip* Animator::currentClip(int layer) const {
     return ValidLayer(layer) ? layers_[static_cast<size_t>(layer)].head.clip() : nullptr;
 }
 
-void Animator::Advance(float deltaTime) {
-    Ref<Animator> self(this);
-    for (size_t i = 0; i < layers_.size() && self; ++i) {
-        TakeTransitions(i);
+// A state whose clip the override controller replaced since the last step
+// starts over with the new clip; states whose clip stayed play on.
+void Animator::TakeOverrideChanges() {
+    RuntimeAnimatorController* controller = controller_.get();
+    if (controller == nullptr || controller->overridesRevision() == seenOverrides_) return;
+    seenOverrides_ = controller->overridesRevision();
+    for (size_t i = 0; i < layers_.size(); ++i) {
         LayerState& l = layers_[i];
         const AnimatorController::State* s = StateOf(l, i);
         if (s == nullptr) continue;
-        GameObject* receiver = (i == 0 || l.weight > 0.0f) ? gameObject() : nullptr;
-        const float seconds = deltaTime * speed * s->speed;
-        AnimationClip* clip = l.head.clip();
-        if (seconds > 0.0f) l.playedLoops += clip != nullptr && clip->length() > 0.0f ? seconds / clip->length() : 1.0f;
-        l.head.Advance(seconds, receiver);
+        AnimationClip* clip = controller->Resolve(s->clip.get());
+        if (clip == l.head.clip()) continue;
+        l.head.Start(clip, 0.0f);
+        l.playedLoops = 0.0f;
+    }
+}
+
+float Animator::StateSpeed(const AnimatorController::State& state) const {
+    if (state.speedParameter.empty()) return state.speed;
+    // A multiplier the animator lacks is logged once and leaves the speed be.
+    const Value* multiplier = Find(StringToHash(state.speedParameter), ParameterType::Float);
+    return multiplier != nullptr ? state.speed * multiplier->f : state.speed;
+}
+
+void Animator::AdvanceLayer(size_t layer, float deltaTime) {
+    LayerState& l = layers_[layer];
+    const AnimatorController::State* s = StateOf(l, layer);
+    if (s == nullptr) return;
+    GameObject* receiver = (layer == 0 || l.weight > 0.0f) ? gameObject() : nullptr;
+    const float seconds = deltaTime * speed * StateSpeed(*s);
+    AnimationClip* clip = l.head.clip();
+    if (seconds > 0.0f) l.playedLoops += clip != nullptr && clip->length() > 0.0f ? seconds / clip->length() : 1.0f;
+    l.head.Advance(seconds, receiver);
+}
+
+void Animator::Advance(float deltaTime) {
+    Ref<Animator> self(this);
+    TakeOverrideChanges();
+    // Event handlers may play states, swap the controller or destroy us.
+    for (size_t i = 0; i < layers_.size() && self; ++i) {
+        AdvanceLayer(i, deltaTime);
+        if (self && i < layers_.size()) TakeTransitions(i);
     }
 }
 

@@ -15,11 +15,15 @@ namespace engine {
 
 // Runs a controller headless: named parameters, layers with weights and one
 // current state per layer, whose clip the frame loop's animation step
-// advances (scaled delta × speed × the state's speed). Clip events go to the
-// components of the animator's own object; layers of weight 0 (other than
-// the base layer) fire none. States change through Play and through the
-// controller's transitions, checked at each animation step before the clip
-// advances; a transition that fires uses up the triggers it tested.
+// advances (scaled delta × speed × the state's speed × its speed parameter,
+// when it names one). Clip events go to the components of the animator's own
+// object; layers of weight 0 (other than the base layer) fire none. States
+// change through Play and through the controller's transitions, checked at
+// each animation step once the clip has advanced, so an exit time is taken on
+// the step that reaches it; a transition that fires uses up the triggers it
+// tested, and the new state starts from its beginning on the next step. A
+// clip replaced in an override controller while its state plays restarts
+// with the new clip at the next step.
 //
 // Parameters must exist in the controller: an unknown name (or the wrong
 // type) is logged once per animator and parameter, and reads as zero.
@@ -99,6 +103,9 @@ private:
     Value* Find(int hash, AnimatorController::ParameterType type) const;
     const AnimatorController::State* StateOf(const LayerState& layer, size_t index) const;
     void Enter(size_t layer, int state, float normalizedTime);
+    void TakeOverrideChanges();
+    float StateSpeed(const AnimatorController::State& state) const;
+    void AdvanceLayer(size_t layer, float deltaTime);
     void TakeTransitions(size_t layer);
     bool Holds(const AnimatorController::Transition& transition, const LayerState& layer) const;
     bool Holds(const AnimatorController::Condition& condition) const;
@@ -109,6 +116,7 @@ private:
     Ref<RuntimeAnimatorController> controller_;
     std::vector<Value> values_;
     std::vector<LayerState> layers_;
+    uint64_t seenOverrides_ = 0;
     mutable std::set<int> warned_;
 };
 

@@ -1,11 +1,18 @@
 #include "engine/animation/AnimatorController.h"
 
+#include <algorithm>
+
 #include "engine/platform/Log.h"
 
 namespace engine {
 
 AnimatorController& AnimatorController::AddParameter(std::string name, ParameterType type) {
     parameters.push_back(Parameter{std::move(name), type});
+    return *this;
+}
+
+AnimatorController& AnimatorController::AddFloatParameter(std::string name, float defaultValue) {
+    parameters.push_back(Parameter{std::move(name), ParameterType::Float, defaultValue});
     return *this;
 }
 
@@ -19,7 +26,8 @@ AnimatorController& AnimatorController::AddState(int layer, std::string name, An
         Log::Error("[Animator]: " + this->name() + " has no layer " + std::to_string(layer) + " for state " + name);
         return *this;
     }
-    layers[static_cast<size_t>(layer)].states.push_back(State{std::move(name), Ref<AnimationClip>(clip), speed, {}});
+    layers[static_cast<size_t>(layer)].states.push_back(
+        State{std::move(name), Ref<AnimationClip>(clip), speed, {}, {}});
     return *this;
 }
 
@@ -44,6 +52,24 @@ AnimatorController& AnimatorController::AddTransition(int layer, const std::stri
         }
     }
     Log::Error("[Animator]: " + name() + " has no state " + from + " on layer " + std::to_string(layer));
+    return *this;
+}
+
+AnimatorController& AnimatorController::SetSpeedParameter(int layer, const std::string& state, std::string parameter) {
+    const bool isFloat = std::any_of(parameters.begin(), parameters.end(), [&](const Parameter& p) {
+        return p.name == parameter && p.type == ParameterType::Float;
+    });
+    if (!isFloat) {
+        Log::Error("[Animator]: " + name() + " has no float parameter '" + parameter + "' for the speed of " + state);
+        return *this;
+    }
+    if (layer >= 0 && layer < static_cast<int>(layers.size()))
+        for (State& s : layers[static_cast<size_t>(layer)].states)
+            if (s.name == state) {
+                s.speedParameter = std::move(parameter);
+                return *this;
+            }
+    Log::Error("[Animator]: " + name() + " has no state " + state + " on layer " + std::to_string(layer));
     return *this;
 }
 

@@ -44,6 +44,8 @@ public:
         Ref<AnimationClip> clip;
         float speed = 1.0f;
         std::vector<Transition> transitions;
+        // A float parameter that multiplies `speed` at every step (empty: none).
+        std::string speedParameter;
     };
     struct Layer {
         std::string name;
@@ -60,12 +62,17 @@ public:
     std::vector<Layer> layers;
 
     AnimatorController& AddParameter(std::string name, ParameterType type);
+    AnimatorController& AddFloatParameter(std::string name, float defaultValue);
     // Adds a layer (the first is the base layer, weight 1) and returns its index.
     int AddLayer(std::string name, float defaultWeight = 1.0f);
     AnimatorController& AddState(int layer, std::string name, AnimationClip* clip, float speed = 1.0f);
     // From a state of the layer, or from kAnyState. A transition needs a
     // condition or an exit time; one with neither is refused with a log line.
     AnimatorController& AddTransition(int layer, const std::string& from, Transition transition);
+    // Multiplies the state's speed by a float parameter of this controller
+    // (a multiplier the game sets while the state plays). An unknown state or
+    // a parameter that is not a float is refused with a log line.
+    AnimatorController& SetSpeedParameter(int layer, const std::string& state, std::string parameter);
 
     const AnimatorController* baseController() const override { return this; }
     AnimationClip* Resolve(AnimationClip* original) const override { return original; }

@@ -10,6 +10,7 @@ AnimatorOverrideController::AnimatorOverrideController(const RuntimeAnimatorCont
 
 void AnimatorOverrideController::setRuntimeAnimatorController(const RuntimeAnimatorController* base) {
     base_ = const_cast<RuntimeAnimatorController*>(base);
+    ++revision_;
 }
 
 const AnimatorController* AnimatorOverrideController::baseController() const {
@@ -30,15 +31,22 @@ void AnimatorOverrideController::SetClip(std::string_view originalName, Animatio
         Log::Warning("[Animator]: " + name() + " has no clip named '" + std::string(originalName) + "' to override");
         return;
     }
+    if (GetClip(originalName) == clip) return;
     if (clip == nullptr)
         overrides_.erase(std::string(originalName));
     else
         overrides_[std::string(originalName)] = clip;
+    ++revision_;
 }
 
 AnimationClip* AnimatorOverrideController::GetClip(std::string_view originalName) const {
     auto it = overrides_.find(std::string(originalName));
     return it != overrides_.end() ? it->second.get() : nullptr;
+}
+
+uint64_t AnimatorOverrideController::overridesRevision() const {
+    // A sum of counters that only grow changes whenever one of them does.
+    return revision_ + (base_ ? base_->overridesRevision() : 0);
 }
 
 AnimationClip* AnimatorOverrideController::Resolve(AnimationClip* original) const {

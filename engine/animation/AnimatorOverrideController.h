@@ -10,7 +10,8 @@
 namespace engine {
 
 // A controller whose clips are replaced by name: the slot is the name of the
-// clip the base controller uses.
+// clip the base controller uses. A state that is playing when its clip is
+// replaced restarts with the new clip at its animator's next step.
 class AnimatorOverrideController : public RuntimeAnimatorController {
 public:
     explicit AnimatorOverrideController(const RuntimeAnimatorController* base = nullptr);
@@ -25,12 +26,14 @@ public:
 
     const AnimatorController* baseController() const override;
     AnimationClip* Resolve(AnimationClip* original) const override;
+    uint64_t overridesRevision() const override;
 
 private:
     bool HasSlot(std::string_view name) const;
 
     Ref<RuntimeAnimatorController> base_;
     std::unordered_map<std::string, Ref<AnimationClip>> overrides_;
+    uint64_t revision_ = 0;
 };
 
 }  // namespace engine

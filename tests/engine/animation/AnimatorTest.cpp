@@ -1,3 +1,4 @@
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -136,4 +137,89 @@ TEST_F(AnimatorTest, LegacyAnimationPlaysToItsEnd) {
     EXPECT_FALSE(player->isPlaying());
     EXPECT_EQ(receiver->hits.size(), 1u) << "an event at the very end fires once";
     EXPECT_FALSE(player->Play("Close"));
+}
+
+TEST_F(AnimatorTest, ANamedFloatParameterScalesTheStateSpeed) {
+    struct Case {
+        float multiplier;
+        float stateSpeed;
+        std::vector<float> hits;  // seconds after the strike starts
+    };
+    const Case cases[] = {
+        {1.0f, 1.0f, {0.5f, 1.5f, 2.5f, 3.5f}},
+        {0.5f, 1.0f, {1.0f, 3.0f}},  // half as often
+        {0.5f, 2.0f, {0.5f, 1.5f, 2.5f, 3.5f}},  // the fixed speed still counts
+        {0.0f, 1.0f, {}},  // stands still
+    };
+    for (const Case& c : cases) {
+        AnimatorController character("Worker");
+        character.AddFloatParameter("Harvesting Multiplier", 1.0f).AddLayer("Base");
+        character.AddState(0, "Idle", &idle).AddState(0, "Strike", &strike, c.stateSpeed);
+        character.SetSpeedParameter(0, "Strike", "Harvesting Multiplier");
+        GameObject* model = GameObject::Create("Worker");
+        auto* hits = model->AddComponent<HitReceiver>();
+        auto* worker = model->AddComponent<Animator>();
+        worker->setRuntimeAnimatorController(&character);
+        EXPECT_FLOAT_EQ(worker->GetFloat("Harvesting Multiplier"), 1.0f) << "the controller's default";
+        worker->SetFloat("Harvesting Multiplier", c.multiplier);
+        worker->Play("Strike");
+        const float start = Time::time();
+        StepSeconds(4.0f, 0.125f);
+        for (float& t : hits->hits) t -= start;
+        EXPECT_EQ(hits->hits, c.hits) << "multiplier " << c.multiplier << ", state speed " << c.stateSpeed;
+        Object::DestroyImmediate(model);
+    }
+
+    AnimatorController character("Worker");
+    character.AddParameter("Run", AnimatorController::ParameterType::Bool).AddLayer("Base");
+    character.AddState(0, "Strike", &strike);
+    character.SetSpeedParameter(0, "Strike", "Run");
+    character.SetSpeedParameter(0, "Strike", "Tired Multiplier");
+    EXPECT_EQ(log->Count(LogLevel::Error), 2) << "only a float parameter can scale a speed";
+    EXPECT_TRUE(character.layers[0].states[0].speedParameter.empty());
+}
+
+TEST_F(AnimatorTest, AClipReplacedWhileItsStatePlaysRestartsAtTheNextStep) {
+    // The work slot of an interactions layer: the game swaps chopping for mining
+    // while the state keeps playing.
+    AnimationClip slot("Interaction", 1.0f, true);
+    AnimationClip chop("Chop", 1.0f, true);
+    chop.AddEvent({0.5f, "OnHit", "", 0.0f, 0});
+    AnimationClip mine("Mine", 0.4f, true);
+    mine.AddEvent({0.1f, "OnCustom", "mine", 0.0f, 0});
+    AnimatorController character("Character");
+    character.AddLayer("Base");
+    character.AddState(0, "Idle", &idle);
+    const int interactions = character.AddLayer("Interactions", 1.0f);
+    character.AddState(interactions, "Interaction", &slot);
+    AnimatorOverrideController overrides(&character);
+    overrides.SetClip("Interaction", &chop);
+    animator->setRuntimeAnimatorController(&overrides);
+
+    StepSeconds(0.75f, 0.125f);
+    EXPECT_EQ(animator->currentClip(interactions), &chop);
+    EXPECT_EQ(receiver->hits.size(), 1u);
+
+    overrides.SetClip("Interaction", &mine);
+    EXPECT_EQ(animator->currentClip(interactions), &chop) << "not before the animation step";
+    Step(1, 0.125f);
+    EXPECT_EQ(animator->currentClip(interactions), &mine);
+    EXPECT_FLOAT_EQ(animator->currentStateTime(interactions), 0.125f) << "from the start of the new clip";
+    StepSeconds(0.75f, 0.125f);
+    EXPECT_EQ(receiver->hits.size(), 1u) << "the old clip's hits stopped";
+    EXPECT_EQ(receiver->names, (std::vector<std::string>{"mine", "mine"}));
+
+    // Setting the clip that already plays, or a slot no playing state uses,
+    // restarts nothing.
+    const float played = animator->currentStateTime(interactions);
+    overrides.SetClip("Interaction", &mine);
+    overrides.SetClip("Idle", &strike);
+    Step(1, 0.125f);
+    EXPECT_EQ(animator->currentClip(interactions), &mine);
+    EXPECT_FLOAT_EQ(animator->currentStateTime(interactions), std::fmod(played + 0.125f, 0.4f));
+    EXPECT_EQ(animator->currentClip(0), &strike) << "the base layer's state took its new clip too";
+
+    overrides.SetClip("Interaction", nullptr);
+    Step(1, 0.125f);
+    EXPECT_EQ(animator->currentClip(interactions), &slot) << "the original is back";
 }

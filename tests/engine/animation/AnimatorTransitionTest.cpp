@@ -99,6 +99,40 @@ TEST_F(AnimatorTransitionTest, AnyStateTransitionLeavesFromAnywhereButNotIntoIts
     EXPECT_GT(animator->currentStateTime(0), played) << "not restarted";
 }
 
+TEST_F(AnimatorTransitionTest, AnExitTimeIsTakenOnTheStepThatReachesIt) {
+    struct Case {
+        float exitTime;  // in loops of a 0.5 s clip
+        int steps;  // of 0.125 s
+    };
+    const Case cases[] = {{0.5f, 2}, {1.0f, 4}, {2.5f, 10}};
+    for (const Case& c : cases) {
+        AnimationClip swing("Swing", 0.5f, true);
+        AnimatorController machine("Machine");
+        machine.AddLayer("Base");
+        machine.AddState(0, "Swing", &swing).AddState(0, "Rest", &idle);
+        machine.AddTransition(0, "Swing", {"Rest", {}, true, c.exitTime});
+        animator->setRuntimeAnimatorController(&machine);
+        Step(c.steps - 1, 0.125f);
+        EXPECT_TRUE(animator->IsInState(0, "Swing")) << "exit time " << c.exitTime;
+        Step(1, 0.125f);
+        EXPECT_TRUE(animator->IsInState(0, "Rest")) << "exit time " << c.exitTime;
+        EXPECT_FLOAT_EQ(animator->currentStateTime(0), 0.0f) << "the next state starts on the next step";
+    }
+
+    // The attack's hit lands on the step that reaches it, and the return to
+    // idle on the step that ends the clip.
+    animator->setRuntimeAnimatorController(&controller);
+    animator->SetTrigger("Attack");
+    Step(1, 0.125f);
+    ASSERT_TRUE(animator->IsInState(0, "Attack"));
+    Step(2, 0.125f);
+    EXPECT_EQ(striker->hits, 1);
+    Step(1, 0.125f);
+    EXPECT_TRUE(animator->IsInState(0, "Attack"));
+    Step(1, 0.125f);
+    EXPECT_TRUE(animator->IsInState(0, "Idle"));
+}
+
 TEST_F(AnimatorTransitionTest, ATransitionWithNeitherConditionNorExitTimeIsRefused) {
     controller.AddTransition(0, "Idle", {"Run", {}, false});
     EXPECT_TRUE(log->Contains(LogLevel::Error, "needs a condition or an exit time"));
