@@ -128,6 +128,24 @@ bool InputScript::ParseLine(std::string_view line, std::string& reason) {
         actions_.push_back({time, Kind::Tap, engine::Key::None, {static_cast<float>(x), static_cast<float>(y)}, false});
         return true;
     }
+    if (verb == "drag") {
+        double x2 = 0, y2 = 0;
+        if (!expect(7, 7, "drag <x1> <y1> <x2> <y2> <duration>") || !number(words[2], x, false) ||
+            !number(words[3], y, false) || !number(words[4], x2, false) || !number(words[5], y2, false) ||
+            !number(words[6], duration, true))
+            return false;
+        Action drag{time, Kind::Drag, engine::Key::None, {static_cast<float>(x), static_cast<float>(y)}, false};
+        drag.to = {static_cast<float>(x2), static_cast<float>(y2)};
+        drag.duration = duration;
+        actions_.push_back(drag);
+        return true;
+    }
+    if (verb == "click") {
+        if (!expect(4, 4, "click <x> <y>") || !number(words[2], x, false) || !number(words[3], y, false)) return false;
+        actions_.push_back(
+            {time, Kind::Click, engine::Key::None, {static_cast<float>(x), static_cast<float>(y)}, false});
+        return true;
+    }
     if (verb == "focus") {
         if (!expect(3, 3, "focus <lost|regained>")) return false;
         if (words[2] != "lost" && words[2] != "regained") {
@@ -137,13 +155,28 @@ bool InputScript::ParseLine(std::string_view line, std::string& reason) {
         actions_.push_back({time, Kind::Focus, engine::Key::None, {}, words[2] == "regained"});
         return true;
     }
-    reason = verb.empty() ? std::string("no action after the time")
-                          : "unknown action '" + std::string(verb) + "' (press, release, hold, stick, tap, focus)";
+    reason = verb.empty()
+        ? std::string("no action after the time")
+        : "unknown action '" + std::string(verb) + "' (press, release, hold, stick, tap, drag, click, focus)";
     return false;
 }
 
 void InputScript::ApplyDue(double now) {
+    // Drags begun before this call move first: a finger that went down now
+    // stays where it went down until a frame has seen it there.
+    MoveDrags(now);
     while (next_ < actions_.size() && actions_[next_].time <= now + 1e-9) Apply(actions_[next_++]);
+}
+
+void InputScript::MoveDrags(double now) {
+    engine::Touchscreen& screen = engine::InputSystem::Current().touchscreen();
+    for (const Drag& drag : drags_) {
+        const Action& a = drag.action;
+        const double t = std::clamp((now - a.time) / a.duration, 0.0, 1.0);
+        screen.MoveTouch(drag.touchId, engine::Vector2::Lerp(a.value, a.to, static_cast<float>(t)));
+        if (now + 1e-9 >= a.time + a.duration) screen.EndTouch(drag.touchId);
+    }
+    std::erase_if(drags_, [now](const Drag& drag) { return now + 1e-9 >= drag.action.time + drag.action.duration; });
 }
 
 void InputScript::Apply(const Action& action) {
@@ -165,6 +198,15 @@ void InputScript::Apply(const Action& action) {
         break;
     case Kind::Tap:
         input.touchscreen().Tap(nextTouchId_++, action.value);
+        break;
+    case Kind::Drag:
+        input.touchscreen().BeginTouch(nextTouchId_, action.value);
+        drags_.push_back({nextTouchId_++, action});
+        break;
+    case Kind::Click:
+        input.mouse().SetPosition(action.value);
+        input.mouse().SetButton(engine::MouseButton::Left, true);
+        input.mouse().SetButton(engine::MouseButton::Left, false);
         break;
     case Kind::Focus:
         engine::Application::SimulateFocusChange(action.flag);

@@ -19,13 +19,19 @@ namespace app {
 //     <seconds> hold <key> <duration>
 //     <seconds> stick <left|right> <x> <y> [<duration>]
 //     <seconds> tap <x> <y>
+//     <seconds> drag <x1> <y1> <x2> <y2> <duration>
+//     <seconds> click <x> <y>
 //     <seconds> focus <lost|regained>
 //
 // where <seconds> is unscaled time since start-up; '#' starts a comment.
 // Before each frame the program hands every line that is due to the input
 // devices (a stick connects the gamepad; a tap touches the screen for one
-// frame; focus goes through the application). Lines at the same time apply
-// in file order. A bad line is logged with its number and skipped.
+// frame; a drag puts a finger down at the first point and moves it in a
+// straight line to the second, where it lifts when the duration is over; a
+// click moves the mouse there and presses and releases its left button
+// before the next frame; focus goes through the application). Lines at the
+// same time apply in file order. A bad line is logged with its number and
+// skipped.
 class InputScript {
 public:
     // Null (logged) when the file cannot be read.
@@ -35,23 +41,32 @@ public:
     // Applies every action due at `now` that has not been applied yet.
     void ApplyDue(double now);
     size_t actionCount() const { return actions_.size(); }
-    bool finished() const { return next_ >= actions_.size(); }
+    bool finished() const { return next_ >= actions_.size() && drags_.empty(); }
 
 private:
-    enum class Kind { KeyDown, KeyUp, LeftStick, RightStick, Tap, Focus };
+    enum class Kind { KeyDown, KeyUp, LeftStick, RightStick, Tap, Drag, Click, Focus };
     struct Action {
         double time;
         Kind kind;
         engine::Key key = engine::Key::None;
         engine::Vector2 value;
         bool flag = false;
+        engine::Vector2 to{};  // where a drag ends
+        double duration = 0;  // of a drag
+    };
+    // A finger on its way from a drag's first point to its second.
+    struct Drag {
+        int touchId;
+        Action action;
     };
     // False (and a reason) when the line is bad.
     bool ParseLine(std::string_view line, std::string& reason);
     void Apply(const Action& action);
+    void MoveDrags(double now);
 
     std::vector<Action> actions_;
     size_t next_ = 0;
+    std::vector<Drag> drags_;
     int nextTouchId_ = 1;
 };
 

@@ -7,8 +7,10 @@ namespace engine {
 
 class GameObject;
 
-// What the event system knows about the one pointer while it routes an event.
+// What the event system knows about one pointer (a finger or the mouse)
+// while it routes an event.
 struct PointerEventData {
+    int pointerId = -1;
     Vector2 position;
     Vector2 delta;
     Vector2 pressPosition;
