@@ -1,5 +1,6 @@
 #include "content/boot/BootScene.h"
 
+#include "content/game/GameScene.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectTemplate.h"
@@ -11,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/analytics/FirebaseManager.h"
 #include "game/core/audio/AudioClips.h"
 #include "game/core/audio/AudioControllerInitModule.h"
 #include "game/core/haptic/HapticInitModule.h"
@@ -21,6 +23,7 @@
 #include "game/core/startup/SaveInitModule.h"
 #include "game/core/startup/ScreenSettings.h"
 #include "game/core/tween/TweenInitModule.h"
+#include "game/flow/StartupSceneLoader.h"
 
 namespace content {
 
@@ -128,6 +131,14 @@ void BootScene::Build(engine::Scene& scene) {
     initialiser->initSettings = &assets.settings;
     initialiser->eventSystem = eventSystem;
     initialiser->systemCanvas = systemCanvas;
+
+    // Kept across scene loads; it reports the game's events for the run.
+    engine::GameObject::Create("Analytics", &scene)->AddComponent<FirebaseManager>();
+
+    // The framework is up once loading ends; the game scene comes next.
+    auto* loader =
+        engine::GameObject::Create("Startup Scene Loader", &scene)->AddComponent<Veltrane::StartupSceneLoader>();
+    loader->nextScene = GameScene::kName;
 }
 
 }  // namespace content

@@ -1,0 +1,102 @@
+#include "content/game/GameScene.h"
+
+#include "content/game/GameAssets.h"
+#include "content/player/PlayerTemplate.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/RectTransform.h"
+#include "game/controller/DefaultMusicController.h"
+#include "game/controller/GameController.h"
+#include "game/core/audio/MusicSource.h"
+#include "game/pages/UIGame.h"
+#include "game/pages/UIMainMenu.h"
+
+namespace content {
+
+namespace {
+
+engine::GameObject* BuildMainCamera(engine::Scene& scene) {
+    engine::GameObject* object = engine::GameObject::Create("Main Camera", &scene);
+    object->setTag("MainCamera");
+    object->transform()->setPosition({0.0f, 14.0f, -14.0f});
+    object->transform()->setRotation(engine::Quaternion::Euler(45.0f, 0.0f, 0.0f));
+    object->AddComponent<engine::Camera>()->setAspect(9.0f / 16.0f);
+    return object;
+}
+
+template <class Page>
+void AddPage(engine::GameObject& canvas, const char* name) {
+    engine::GameObject* object = engine::GameObject::Create(name, canvas.transform());
+    engine::RectTransform::Of(*object)->StretchToParent();
+    object->AddComponent<engine::Canvas>();
+    object->AddComponent<engine::GraphicRaycaster>();
+    object->AddComponent<Page>();
+}
+
+// The pages are direct children of the main canvas; each page module adds
+// its own here.
+Veltrane::UIController* BuildMainCanvas(engine::Scene& scene) {
+    engine::GameObject* root = engine::GameObject::Create("Main Canvas", &scene);
+    engine::RectTransform::Of(*root);
+    root->AddComponent<engine::Canvas>();
+    auto* scaler = root->AddComponent<engine::CanvasScaler>();
+    scaler->setUiScaleMode(engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
+    scaler->setReferenceResolution({1080, 1920});
+    auto* controller = root->AddComponent<Veltrane::UIController>();
+    AddPage<Veltrane::UIGame>(*root, "UIGame");
+    AddPage<Veltrane::UIMainMenu>(*root, "UIMainMenu");
+    return controller;
+}
+
+// The composition root and the thirteen controllers it looks up on its own
+// object; each module fills its controller's settings here.
+void BuildScriptsHolder(engine::Scene& scene, Veltrane::UIController* ui) {
+    GameAssets& assets = GameAssets::Get();
+    engine::GameObject* holder = engine::GameObject::Create("Scripts Holder", &scene);
+
+    auto* game = holder->AddComponent<Veltrane::GameController>();
+    game->gameData = &assets.gameData;
+    game->uiController = ui;
+
+    auto* music = holder->AddComponent<engine::AudioSource>();
+    music->setClip(&assets.gameMusic);
+    music->setVolume(0.6f);
+    holder->AddComponent<Veltrane::MusicSource>();
+    game->defaultMusicController = holder->AddComponent<Veltrane::DefaultMusicController>();
+
+    auto* worlds = holder->AddComponent<Veltrane::WorldController>();
+    worlds->database = &assets.worlds;
+    worlds->playerPrefab = &PlayerTemplate::Get();
+
+    holder->AddComponent<Veltrane::CurrenciesController>()->currenciesDatabase = &assets.currencies;
+    holder->AddComponent<Veltrane::GlobalUpgradesController>();
+    holder->AddComponent<Veltrane::MissionsController>();
+    holder->AddComponent<Veltrane::ParticlesController>();
+    holder->AddComponent<Veltrane::NavigationHelper>();
+    holder->AddComponent<Veltrane::FloatingTextController>();
+    holder->AddComponent<Veltrane::UnlockableToolsController>();
+    holder->AddComponent<Veltrane::FishingController>();
+    holder->AddComponent<Veltrane::DiggingController>();
+    holder->AddComponent<Veltrane::PlayerSkinsController>();
+    holder->AddComponent<Veltrane::EnergyController>();
+    holder->AddComponent<Veltrane::EnvironmentController>();
+}
+
+}  // namespace
+
+void GameScene::Build(engine::Scene& scene) {
+    // The start-up scene's event system goes with that scene.
+    engine::GameObject::Create("EventSystem", &scene)->AddComponent<engine::EventSystem>();
+    BuildMainCamera(scene);
+    Veltrane::UIController* ui = BuildMainCanvas(scene);
+    BuildScriptsHolder(scene, ui);
+}
+
+}  // namespace content

@@ -1,0 +1,89 @@
+#include "content/worlds/DemoWorld.h"
+
+#include <array>
+
+#include "content/worlds/WorldBuilder.h"
+#include "content/worlds/elements/BuildingPlotBuilder.h"
+#include "content/worlds/elements/CampFireSiteBuilder.h"
+#include "content/worlds/elements/GroundBuilder.h"
+#include "content/worlds/elements/GroundTileBuilder.h"
+#include "content/worlds/elements/PondBuilder.h"
+#include "content/worlds/elements/RockBuilder.h"
+#include "content/worlds/elements/TreeBuilder.h"
+
+namespace content {
+
+namespace {
+
+using engine::Vector2;
+using engine::Vector3;
+
+// The clearing is 40 x 40 around the origin, y up, z to the north. The player
+// starts south of the camp fire; the grove lies to the north-west, the rocks
+// to the north-east, the pond to the east.
+constexpr Vector2 kClearingSize{40.0f, 40.0f};
+constexpr Vector3 kSpawnPoint{0.0f, 0.0f, -8.0f};
+constexpr Vector3 kCampFire{0.0f, 0.0f, 0.0f};
+constexpr float kCampFireSafeRadius = 4.0f;
+
+constexpr std::array kTrees = {
+    Vector3{-12.0f, 0.0f, 6.0f},  Vector3{-14.0f, 0.0f, 10.0f}, Vector3{-10.0f, 0.0f, 12.0f},
+    Vector3{-16.0f, 0.0f, 14.0f}, Vector3{-8.0f, 0.0f, 15.0f},  Vector3{-13.0f, 0.0f, 16.0f},
+};
+constexpr std::array kRocks = {
+    Vector3{8.0f, 0.0f, 14.0f},
+    Vector3{11.0f, 0.0f, 16.0f},
+    Vector3{14.0f, 0.0f, 13.0f},
+};
+
+constexpr Vector3 kPond{12.0f, 0.0f, -2.0f};
+constexpr Vector2 kPondWater{6.0f, 6.0f};
+constexpr float kPondShore = 1.5f;
+
+struct Plot {
+    const char* name;
+    Vector3 position;
+    Vector2 size;
+};
+constexpr std::array kPlots = {
+    Plot{"Workbench Plot", {-6.0f, 0.0f, -4.0f}, {3.0f, 3.0f}},
+    Plot{"Storage Plot", {6.0f, 0.0f, -6.0f}, {3.0f, 3.0f}},
+    Plot{"Sawmill Plot", {-6.0f, 0.0f, 8.0f}, {4.0f, 4.0f}},
+};
+
+// Beyond the clearing to the east and to the north.
+struct Tile {
+    Vector3 centre;
+    Vector2 size;
+};
+constexpr std::array kLockedTiles = {
+    Tile{{26.0f, 0.0f, 0.0f}, {12.0f, 12.0f}},
+    Tile{{0.0f, 0.0f, 26.0f}, {12.0f, 12.0f}},
+};
+
+}  // namespace
+
+void DemoWorld::Build(engine::Scene& scene) {
+    WorldBuilder world(scene, kSceneName);
+    Veltrane::WorldBehavior& root = world.Root();
+    root.worldSaveName = kSaveName;
+    root.environmentPresetType = Veltrane::EnvironmentPresetType::World1;
+    root.resetCurrencyOnFirstTimeLoad = true;
+    root.defaultCurrency = {{Veltrane::CurrencyType::Coins, 10}};
+    root.restoreHungerPointsOnFirstTimeLoad = true;
+
+    GroundBuilder::Build(world, {0.0f, 0.0f, 0.0f}, kClearingSize);
+    world.SetSpawnPoint(kSpawnPoint);
+    world.SetRestZone({-4.0f, 0.0f, -10.0f}, {2.0f, 2.0f});
+
+    for (const Vector3& at : kTrees) TreeBuilder::Build(world, at);
+    for (const Vector3& at : kRocks) RockBuilder::Build(world, at);
+    PondBuilder::Build(world, kPond, kPondWater, kPondShore);
+    CampFireSiteBuilder::Build(world, kCampFire, kCampFireSafeRadius);
+    for (const Plot& plot : kPlots) BuildingPlotBuilder::Build(world, plot.name, plot.position, plot.size);
+    for (const Tile& tile : kLockedTiles) GroundTileBuilder::Build(world, tile.centre, tile.size);
+
+    world.Finish();
+}
+
+}  // namespace content

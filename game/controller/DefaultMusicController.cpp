@@ -1,0 +1,20 @@
+#include "game/controller/DefaultMusicController.h"
+
+namespace Veltrane {
+
+engine::Ref<MusicSource> DefaultMusicController::MusicSource;
+
+void DefaultMusicController::Initialise() {
+    MusicSource = GetComponent<Veltrane::MusicSource>();
+    if (MusicSource) MusicSource->Initialise();
+}
+
+void DefaultMusicController::ActivateMusic() {
+    if (!MusicSource) return;
+    MusicSource->Activate();
+    MusicSource->SetAsDefault();
+}
+
+void DefaultMusicController::Reset() { MusicSource.reset(); }
+
+}  // namespace Veltrane

@@ -1,0 +1,9 @@
+#include "game/controller/GameData.h"
+
+namespace Veltrane {
+
+void GameData::Init() {
+    if (enemiesDatabase) enemiesDatabase->Init();
+}
+
+}  // namespace Veltrane

@@ -1,0 +1,20 @@
+#include "game/effects/FloatingTextController.h"
+
+namespace Veltrane {
+
+engine::Ref<FloatingTextController> FloatingTextController::instance;
+int FloatingTextController::unloadCount = 0;
+
+void FloatingTextController::Inititalise() {
+    instance = this;
+    isInitialised = true;
+}
+
+void FloatingTextController::Unload() { ++unloadCount; }
+
+void FloatingTextController::Reset() {
+    instance.reset();
+    unloadCount = 0;
+}
+
+}  // namespace Veltrane

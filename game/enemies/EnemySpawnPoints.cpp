@@ -1,0 +1,16 @@
+#include "game/enemies/EnemySpawnPoints.h"
+
+namespace Veltrane {
+
+engine::Ref<EnemySpawnPoints> EnemySpawnPoints::Instance;
+
+void EnemySpawnPoints::OnWake() { Instance = this; }
+
+void EnemySpawnPoints::SpawnPointActive(bool isActive) {
+    for (const auto& point : SpawnPoints)
+        if (point) point->SetActive(isActive);
+}
+
+void EnemySpawnPoints::Reset() { Instance.reset(); }
+
+}  // namespace Veltrane

@@ -1,0 +1,28 @@
+#include "game/energy/EnergyController.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Veltrane {
+
+engine::Ref<EnergyController> EnergyController::instance;
+
+void EnergyController::Initialise() { instance = this; }
+
+bool EnergyController::IsEnergySystemEnabled() { return instance && instance->isEnergyEnabled; }
+
+float EnergyController::EnergyPoints() { return instance ? instance->energyPoints : 0.0f; }
+
+void EnergyController::SetEnergyPoints(float points) {
+    if (!instance || std::isnan(points)) return;
+    instance->energyPoints = std::clamp(points, 0.0f, instance->maxEnergyPoints);
+}
+
+void EnergyController::RestoreEnergyPoints(float points) {
+    // The largest float fills the meter: the write clamps it to the maximum.
+    SetEnergyPoints(EnergyPoints() + points);
+}
+
+void EnergyController::Reset() { instance.reset(); }
+
+}  // namespace Veltrane

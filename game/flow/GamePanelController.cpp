@@ -1,0 +1,19 @@
+#include "game/flow/GamePanelController.h"
+
+namespace Veltrane {
+
+engine::Ref<GamePanelController> GamePanelController::instance;
+
+void GamePanelController::OnWake() { instance = this; }
+
+void GamePanelController::AssetLoadingOn() {
+    if (AssetLoading) AssetLoading->SetActive(true);
+}
+
+void GamePanelController::AssetLoadingOff() {
+    if (AssetLoading) AssetLoading->SetActive(false);
+}
+
+void GamePanelController::Reset() { instance.reset(); }
+
+}  // namespace Veltrane

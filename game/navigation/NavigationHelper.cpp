@@ -1,0 +1,20 @@
+#include "game/navigation/NavigationHelper.h"
+
+namespace Veltrane {
+
+engine::Ref<NavigationHelper> NavigationHelper::instance;
+int NavigationHelper::unloadCount = 0;
+
+void NavigationHelper::Initialise() {
+    instance = this;
+    isInitialised = true;
+}
+
+void NavigationHelper::Unload() { ++unloadCount; }
+
+void NavigationHelper::Reset() {
+    instance.reset();
+    unloadCount = 0;
+}
+
+}  // namespace Veltrane

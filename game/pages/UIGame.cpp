@@ -1,0 +1,15 @@
+#include "game/pages/UIGame.h"
+
+#include "engine/platform/Log.h"
+#include "game/core/ui/UIController.h"
+
+namespace Veltrane {
+
+void UIGame::PlayShowAnimation() {
+    engine::Log::Info("[UIGame]: the in-game page is shown");
+    UIController::OnPageOpened(this);
+}
+
+void UIGame::PlayHideAnimation() { UIController::OnPageClosed(this); }
+
+}  // namespace Veltrane
