@@ -17,6 +17,21 @@ struct NavMeshBuildSettings {
     int tileSize = 64;
     // Islands smaller than this (square units) are dropped.
     float minRegionArea = 2.0f;
+
+    // Ground a character walks over freely and drops down ledges from. The
+    // mesh is trimmed back from a drop by the radius (rounded up to whole
+    // cells) and one cell more for the ledge itself, and from the wall below
+    // by the radius again; a character stopped at the upper edge looks for
+    // the lower mesh one unit ahead of it. With the defaults the trims add up
+    // to 1.17 and that point is never over the lower mesh; a 0.25 clearance on
+    // cells of 0.125 trims at most 0.75, wherever the wall falls on the grid.
+    // A 0.4 step still joins the two levels.
+    static NavMeshBuildSettings ForLedgeDrops() {
+        NavMeshBuildSettings settings;
+        settings.agentRadius = 0.25f;
+        settings.cellSize = 0.125f;
+        return settings;
+    }
 };
 
 }  // namespace engine
