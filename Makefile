@@ -17,7 +17,9 @@ configure: setup
 build: configure
 	@cmake --build $(BUILD_DIR) -j $(JOBS) -- --no-print-directory
 
-run: build
+# Only the program: tests, benchmarks and the fuzz target wait for `make test`.
+run: configure
+	@cmake --build $(BUILD_DIR) -j $(JOBS) --target veltrane -- --no-print-directory
 	@$(BUILD_DIR)/app/veltrane $(ARGS)
 
 test: build

@@ -2,10 +2,17 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
+#include <cfloat>
 #include <charconv>
 #include <cmath>
-#include <fstream>
-#include <sstream>
+#include <cstring>
+#include <fcntl.h>
+#include <set>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "app/QuotedText.h"
 
 #include "engine/input/InputSystem.h"
 #include "engine/platform/Application.h"
@@ -26,6 +33,38 @@ std::vector<std::string_view> SplitWords(std::string_view line) {
     return words;
 }
 
+// Reads until the end of the file or `limit` bytes, whichever comes first
+// (a file may grow or lie about its size).
+bool ReadAtMost(int fd, std::size_t limit, std::string& text) {
+    char buffer[64 * 1024];
+    while (text.size() < limit) {
+        const ssize_t n = ::read(fd, buffer, std::min(sizeof buffer, limit - text.size()));
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return false;
+        if (n == 0) break;
+        text.append(buffer, static_cast<std::size_t>(n));
+    }
+    return true;
+}
+
+bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+        return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+    });
+}
+
+std::string Lower(std::string_view word) {
+    std::string lower(word);
+    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return lower;
+}
+
+std::string TimeText(double seconds) {
+    char buffer[32];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, seconds, std::chars_format::general, 6);
+    return std::string(buffer, result.ptr) + " s";
+}
+
 // Locale independent, whole word, finite.
 bool ParseNumber(std::string_view word, double& out) {
     const char* end = word.data() + word.size();
@@ -36,32 +75,65 @@ bool ParseNumber(std::string_view word, double& out) {
 }  // namespace
 
 std::optional<InputScript> InputScript::Load(const std::filesystem::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        engine::Log::Error("[InputScript]: cannot read " + path.string());
+    const auto refuse = [&](const std::string& why) {
+        engine::Log::Error("[InputScript]: cannot read " + path.string() + ": " + why);
         return std::nullopt;
+    };
+    // Non-blocking, so that a FIFO given as the script is refused rather
+    // than waited on; fstat on the open file, so what is checked is what is read.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) return refuse(std::strerror(errno));
+    std::string text;
+    std::string error;
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) {
+        error = std::strerror(errno);
+    } else if (S_ISDIR(info.st_mode)) {
+        error = "it is a folder";
+    } else if (!S_ISREG(info.st_mode)) {
+        error = "it is not a regular file";
+    } else if (!ReadAtMost(fd, kMaxFileBytes + 1, text)) {
+        error = std::strerror(errno);
+    } else if (text.size() > kMaxFileBytes) {
+        error = "it is larger than " + std::to_string(kMaxFileBytes / (1024 * 1024)) + " MiB";
     }
-    std::ostringstream text;
-    text << file.rdbuf();
-    return Parse(text.str(), path.string());
+    ::close(fd);
+    if (!error.empty()) return refuse(error);
+    return Parse(text, path.string());
 }
 
 InputScript InputScript::Parse(std::string_view text, std::string_view sourceName) {
     InputScript script;
+    script.sourceName_ = sourceName;
     int lineNumber = 0;
+    int badLines = 0;
     size_t start = 0;
     while (start <= text.size()) {
         size_t end = text.find('\n', start);
         if (end == std::string_view::npos) end = text.size();
         std::string_view line = text.substr(start, end - start);
         ++lineNumber;
-        if (size_t hash = line.find('#'); hash != std::string_view::npos) line = line.substr(0, hash);
+        start = end + 1;
         std::string reason;
-        if (!script.ParseLine(line, reason)) {
+        const size_t before = script.actions_.size();
+        if (line.size() > kMaxLineBytes) {
+            reason = "the line is longer than " + std::to_string(kMaxLineBytes) + " bytes";
+        } else {
+            if (size_t hash = line.find('#'); hash != std::string_view::npos) line = line.substr(0, hash);
+            if (script.ParseLine(line, reason)) {
+                for (size_t i = before; i < script.actions_.size(); ++i) script.actions_[i].line = lineNumber;
+                continue;
+            }
+        }
+        script.actions_.resize(before);
+        if (++badLines <= kMaxReportedBadLines) {
             engine::Log::Error("[InputScript]: " + std::string(sourceName) + " line " + std::to_string(lineNumber) +
                                ": " + reason + "; skipped");
         }
-        start = end + 1;
+    }
+    if (badLines > kMaxReportedBadLines) {
+        engine::Log::Error("[InputScript]: " + std::string(sourceName) + ": " +
+                           std::to_string(badLines - kMaxReportedBadLines) + " more bad lines skipped");
     }
     std::stable_sort(script.actions_.begin(), script.actions_.end(),
                      [](const Action& a, const Action& b) { return a.time < b.time; });
@@ -73,10 +145,10 @@ bool InputScript::ParseLine(std::string_view line, std::string& reason) {
     if (words.empty()) return true;
     double time = 0;
     if (!ParseNumber(words[0], time) || time < 0) {
-        reason = "'" + std::string(words[0]) + "' is not a time in seconds";
+        reason = QuotedText::Of(words[0]) + " is not a time in seconds";
         return false;
     }
-    const std::string_view verb = words.size() > 1 ? words[1] : std::string_view();
+    const std::string verb = words.size() > 1 ? Lower(words[1]) : std::string();
     auto expect = [&](size_t lo, size_t hi, const char* usage) {
         if (words.size() >= lo && words.size() <= hi) return true;
         reason = std::string("expected '<seconds> ") + usage + "'";
@@ -87,13 +159,23 @@ bool InputScript::ParseLine(std::string_view line, std::string& reason) {
             out = *k;
             return true;
         }
-        reason = "unknown key '" + std::string(word) + "'";
+        reason = "unknown key " + QuotedText::Of(word);
         return false;
     };
     auto number = [&](std::string_view word, double& out, bool positive) {
         if (ParseNumber(word, out) && (!positive || out > 0)) return true;
-        reason = "'" + std::string(word) + "' is not a " + (positive ? "positive number" : "number");
+        reason = QuotedText::Of(word) + " is not a " + (positive ? "positive number" : "number");
         return false;
+    };
+    // What the devices take: stick axes in [-1, 1], screen points a float holds.
+    auto within = [&](std::string_view word, double& out, double limit, const char* what) {
+        if (!number(word, out, false)) return false;
+        if (std::abs(out) <= limit) return true;
+        reason = QuotedText::Of(word) + " is outside " + what;
+        return false;
+    };
+    auto point = [&](std::string_view word, double& out) {
+        return within(word, out, FLT_MAX, "what a screen point can be");
     };
 
     engine::Key k = engine::Key::None;
@@ -112,27 +194,27 @@ bool InputScript::ParseLine(std::string_view line, std::string& reason) {
     }
     if (verb == "stick") {
         if (!expect(5, 6, "stick <left|right> <x> <y> [<duration>]")) return false;
-        if (words[2] != "left" && words[2] != "right") {
-            reason = "unknown stick '" + std::string(words[2]) + "' (left or right)";
+        const bool left = EqualsIgnoreCase(words[2], "left");
+        if (!left && !EqualsIgnoreCase(words[2], "right")) {
+            reason = "unknown stick " + QuotedText::Of(words[2]) + " (left or right)";
             return false;
         }
-        if (!number(words[3], x, false) || !number(words[4], y, false)) return false;
+        if (!within(words[3], x, 1.0, "[-1, 1]") || !within(words[4], y, 1.0, "[-1, 1]")) return false;
         if (words.size() == 6 && !number(words[5], duration, true)) return false;
-        const Kind kind = words[2] == "left" ? Kind::LeftStick : Kind::RightStick;
+        const Kind kind = left ? Kind::LeftStick : Kind::RightStick;
         actions_.push_back({time, kind, engine::Key::None, {static_cast<float>(x), static_cast<float>(y)}, false});
         if (words.size() == 6) actions_.push_back({time + duration, kind, engine::Key::None, {}, false});
         return true;
     }
     if (verb == "tap") {
-        if (!expect(4, 4, "tap <x> <y>") || !number(words[2], x, false) || !number(words[3], y, false)) return false;
+        if (!expect(4, 4, "tap <x> <y>") || !point(words[2], x) || !point(words[3], y)) return false;
         actions_.push_back({time, Kind::Tap, engine::Key::None, {static_cast<float>(x), static_cast<float>(y)}, false});
         return true;
     }
     if (verb == "drag") {
         double x2 = 0, y2 = 0;
-        if (!expect(7, 7, "drag <x1> <y1> <x2> <y2> <duration>") || !number(words[2], x, false) ||
-            !number(words[3], y, false) || !number(words[4], x2, false) || !number(words[5], y2, false) ||
-            !number(words[6], duration, true))
+        if (!expect(7, 7, "drag <x1> <y1> <x2> <y2> <duration>") || !point(words[2], x) || !point(words[3], y) ||
+            !point(words[4], x2) || !point(words[5], y2) || !number(words[6], duration, true))
             return false;
         Action drag{time, Kind::Drag, engine::Key::None, {static_cast<float>(x), static_cast<float>(y)}, false};
         drag.to = {static_cast<float>(x2), static_cast<float>(y2)};
@@ -141,24 +223,44 @@ bool InputScript::ParseLine(std::string_view line, std::string& reason) {
         return true;
     }
     if (verb == "click") {
-        if (!expect(4, 4, "click <x> <y>") || !number(words[2], x, false) || !number(words[3], y, false)) return false;
+        if (!expect(4, 4, "click <x> <y>") || !point(words[2], x) || !point(words[3], y)) return false;
         actions_.push_back(
             {time, Kind::Click, engine::Key::None, {static_cast<float>(x), static_cast<float>(y)}, false});
         return true;
     }
     if (verb == "focus") {
         if (!expect(3, 3, "focus <lost|regained>")) return false;
-        if (words[2] != "lost" && words[2] != "regained") {
-            reason = "focus is 'lost' or 'regained', not '" + std::string(words[2]) + "'";
+        const bool regained = EqualsIgnoreCase(words[2], "regained");
+        if (!regained && !EqualsIgnoreCase(words[2], "lost")) {
+            reason = "focus is 'lost' or 'regained', not " + QuotedText::Of(words[2]);
             return false;
         }
-        actions_.push_back({time, Kind::Focus, engine::Key::None, {}, words[2] == "regained"});
+        actions_.push_back({time, Kind::Focus, engine::Key::None, {}, regained});
         return true;
     }
     reason = verb.empty()
         ? std::string("no action after the time")
-        : "unknown action '" + std::string(verb) + "' (press, release, hold, stick, tap, drag, click, focus)";
+        : "unknown action " + QuotedText::Of(words[1]) + " (press, release, hold, stick, tap, drag, click, focus)";
     return false;
+}
+
+void InputScript::ReportNeverApplied(double endTime) const {
+    // A drag under way has been applied; only what never started counts.
+    if (next_ >= actions_.size()) return;
+    // A held key that went down but not up yet counts as its line.
+    std::set<int> lines;
+    std::string listed;
+    constexpr size_t kListed = 5;
+    for (size_t i = next_; i < actions_.size(); ++i) {
+        if (!lines.insert(actions_[i].line).second) continue;
+        if (lines.size() > kListed) continue;
+        listed += (lines.size() == 1 ? "" : ", ") + std::string("line ") + std::to_string(actions_[i].line) + " at " +
+            TimeText(actions_[i].time);
+    }
+    if (lines.size() > kListed) listed += " and " + std::to_string(lines.size() - kListed) + " more";
+    engine::Log::Warning("[InputScript]: " + sourceName_ + ": " + std::to_string(lines.size()) +
+                         (lines.size() == 1 ? " line was" : " lines were") + " never applied (" + listed +
+                         "); the run ended at " + TimeText(endTime));
 }
 
 void InputScript::ApplyDue(double now) {

@@ -30,11 +30,20 @@ namespace app {
 // straight line to the second, where it lifts when the duration is over; a
 // click moves the mouse there and presses and releases its left button
 // before the next frame; focus goes through the application). Lines at the
-// same time apply in file order. A bad line is logged with its number and
-// skipped.
+// same time apply in file order. Action words, key names and the words after
+// them take any case. A bad line is logged with its number and skipped;
+// values the devices could not use (a stick beyond [-1, 1], a point beyond a
+// float) are bad lines too, so the fault is reported where it was written.
 class InputScript {
 public:
-    // Null (logged) when the file cannot be read.
+    // Far beyond any hand-written script; what is larger is not a script.
+    static constexpr std::size_t kMaxFileBytes = 4 * 1024 * 1024;
+    static constexpr std::size_t kMaxLineBytes = 4096;
+    // Bad lines past this many are counted, not listed.
+    static constexpr int kMaxReportedBadLines = 20;
+
+    // Null (logged) when the file cannot be read, is not a regular file or
+    // is larger than kMaxFileBytes.
     static std::optional<InputScript> Load(const std::filesystem::path& path);
     static InputScript Parse(std::string_view text, std::string_view sourceName = "input script");
 
@@ -42,6 +51,8 @@ public:
     void ApplyDue(double now);
     size_t actionCount() const { return actions_.size(); }
     bool finished() const { return next_ >= actions_.size() && drags_.empty(); }
+    // Logs the lines with actions still waiting when the run ended at `endTime`.
+    void ReportNeverApplied(double endTime) const;
 
 private:
     enum class Kind { KeyDown, KeyUp, LeftStick, RightStick, Tap, Drag, Click, Focus };
@@ -53,6 +64,7 @@ private:
         bool flag = false;
         engine::Vector2 to{};  // where a drag ends
         double duration = 0;  // of a drag
+        int line = 0;  // in the file, for messages
     };
     // A finger on its way from a drag's first point to its second.
     struct Drag {
@@ -64,6 +76,7 @@ private:
     void Apply(const Action& action);
     void MoveDrags(double now);
 
+    std::string sourceName_;
     std::vector<Action> actions_;
     size_t next_ = 0;
     std::vector<Drag> drags_;

@@ -2,16 +2,39 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
+#include <ostream>
+#include <string>
+
+#include "engine/platform/Log.h"
 
 namespace app {
 
 // What the command line sets.
 struct ProgramOptions {
+    // Exit codes of the program.
+    static constexpr int kExitOk = 0;
+    static constexpr int kExitUnusableFiles = 1;  // the data folder or the input script
+    static constexpr int kExitBadCommandLine = 2;
+
     double seconds = 10.0;
     bool realtime = false;
     float dt = 1.0f / 60.0f;
     uint32_t seed = 0;
     std::filesystem::path dataDir;
+    std::filesystem::path inputScript;
+    engine::LogLevel logLevel = engine::LogLevel::Info;
+
+    // Reads the command line into `options`. Returns the code to exit with
+    // when the program should not run: 0 after the help, kExitBadCommandLine
+    // (with the reason on `errors`) for an option it cannot use.
+    static std::optional<int> Parse(int argc, const char* const argv[], ProgramOptions& options, std::ostream& output,
+                                    std::ostream& errors);
+
+    // The per-user folder: $XDG_DATA_HOME/veltrane when that is an absolute
+    // path (a relative one is ignored, as the XDG rules say), else
+    // ~/.local/share/veltrane, else a folder in the current one.
+    static std::filesystem::path DefaultDataFolder(const char* xdgDataHome, const char* home);
 };
 
 }  // namespace app

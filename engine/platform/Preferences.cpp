@@ -172,7 +172,10 @@ bool Preferences::Save() {
     for (const auto& [key, value] : state.values) document[key] = value;
     const std::string text = document.dump(2) + "\n";
 
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    // Never through what already sits at the temporary's name (a link would
+    // send the write into its target): unlinked, then created exclusively.
+    ::unlink(temp.c_str());
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd < 0) {
         Log::Error("[Preferences]: could not write " + temp.string() + ": " + std::strerror(errno));
         return false;

@@ -11,7 +11,14 @@ namespace Veltrane {
 
 GlobalSave DefaultSaveWrapper::Load(std::string_view fileName) {
     const auto path = Serializer::PathAtPDP(fileName);
-    if (!Serializer::FileExists(path)) return GlobalSave();
+    std::error_code statusError;
+    const auto status = std::filesystem::status(path, statusError);
+    if (!std::filesystem::exists(status)) return GlobalSave();
+    if (!std::filesystem::is_regular_file(status)) {
+        engine::Log::Error("[Save Controller]: The save file cannot be read (" + path.string() +
+                           " is not a regular file); starting a new save.");
+        return GlobalSave();
+    }
     std::vector<std::uint8_t> bytes;
     std::string error;
     GlobalSave save;

@@ -56,7 +56,12 @@ bool Serializer::WriteAtomically(const std::filesystem::path& path, const std::v
         error = std::string(step) + " " + temporary.string() + ": " + std::strerror(errno);
         return false;
     };
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    // A temporary left by a crash, or planted as a link, is unlinked first
+    // (a folder is not: it makes the write fail) and the new one created
+    // exclusively without following links, so the write never lands in some
+    // other file.
+    ::unlink(temporary.c_str());
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd < 0) return fail("cannot create");
     size_t written = 0;
     while (written < bytes.size()) {

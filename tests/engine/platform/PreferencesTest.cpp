@@ -116,6 +116,28 @@ TEST_F(PreferencesTest, SaveLeavesOnlyTheFinalFile) {
     EXPECT_EQ(FolderEntries(), std::vector<std::string>{"prefs.json"});
 }
 
+TEST_F(PreferencesTest, SaveNeverWritesThroughWhatSitsAtTheTemporaryName) {
+    // A link planted at the temporary's name, and a stale temporary left by a crash.
+    const fs::path victim = folder_ / "victim";
+    std::ofstream(victim) << "keep me";
+    for (bool planted : {true, false}) {
+        SCOPED_TRACE(planted ? "a planted link" : "a stale temporary");
+        if (planted) {
+            fs::create_symlink(victim, folder_ / "prefs.json.tmp");
+        } else {
+            std::ofstream(folder_ / "prefs.json.tmp") << "half written";
+        }
+        Preferences::SetInt("runs", planted ? 1 : 2);
+        ASSERT_TRUE(Preferences::Save());
+        Restart();
+        EXPECT_EQ(Preferences::GetInt("runs"), planted ? 1 : 2);
+        EXPECT_FALSE(fs::exists(fs::symlink_status(folder_ / "prefs.json.tmp")));
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(File())));
+    }
+    std::ifstream in(victim);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "keep me");
+}
+
 TEST_F(PreferencesTest, SaveIntoAFolderThatCannotExistFailsWithAnError) {
     WriteFile("{}");
     Application::SetDataPath(File() / "nested");  // a folder under a regular file

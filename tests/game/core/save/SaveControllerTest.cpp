@@ -234,6 +234,35 @@ TEST_F(SaveControllerTest, AFailedWriteIsLoggedAndRetriedAndKeepsTheOldFile) {
     EXPECT_EQ(SaveController::GetSaveObject<SimpleIntSave>("coins")->Value(), 2);
 }
 
+TEST_F(SaveControllerTest, AWriteNeverGoesThroughALinkPlantedAtTheTemporaryName) {
+    const std::filesystem::path victim = dataDir / "victim";
+    std::ofstream(victim) << "keep me";
+    std::filesystem::create_symlink(victim, dataDir / "save.tmp");
+    SaveController::Initialise(false);
+    SaveController::GetSaveObject<SimpleIntSave>("coins")->SetValue(3);
+    SaveController::Save(true);
+    SaveController::WaitForPendingWrites();
+    EXPECT_EQ(ReadFile(victim), (std::vector<std::uint8_t>{'k', 'e', 'e', 'p', ' ', 'm', 'e'}));
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(dataDir / "save.tmp")));
+    EXPECT_FALSE(log->Contains(engine::LogLevel::Error, "[Save Controller]"));
+    Restart();
+    EXPECT_EQ(SaveController::GetSaveObject<SimpleIntSave>("coins")->Value(), 3);
+}
+
+TEST_F(SaveControllerTest, AFolderInThePlaceOfTheSaveIsReportedAndLeftAlone) {
+    std::filesystem::create_directory(SavePath());
+    std::ofstream(SavePath() / "inside") << "not ours";
+    SaveController::Initialise(false);
+    EXPECT_TRUE(log->Contains(engine::LogLevel::Error, "The save file cannot be read"));
+    EXPECT_TRUE(log->Contains(engine::LogLevel::Error, "is not a regular file"));
+    EXPECT_TRUE(SaveController::IsSaveLoaded());
+    SaveController::GetSaveObject<SimpleIntSave>("coins")->SetValue(4);
+    SaveController::Save(true);
+    SaveController::WaitForPendingWrites();
+    EXPECT_TRUE(log->Contains(engine::LogLevel::Error, "[Save Controller]: The save file could not be written"));
+    EXPECT_TRUE(std::filesystem::exists(SavePath() / "inside"));
+}
+
 TEST_F(SaveControllerTest, ManySavesInARowLeaveOneWholeFile) {
     SaveController::Initialise(false);
     auto* coins = SaveController::GetSaveObject<SimpleIntSave>("coins");

@@ -1,0 +1,120 @@
+#include "app/Program.h"
+
+#include <cstdlib>
+#include <string>
+#include <system_error>
+#include <thread>
+
+#include "content/ContentRegistry.h"
+#include "engine/core/Engine.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/Random.h"
+
+namespace app {
+
+Program::Program(ProgramOptions options) : options_(std::move(options)) {}
+
+Program::~Program() = default;
+
+int Program::Main(int argc, const char* const argv[], std::ostream& output, std::ostream& errors) {
+    ProgramOptions options;
+    options.dataDir = ProgramOptions::DefaultDataFolder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
+    if (std::optional<int> exitCode = ProgramOptions::Parse(argc, argv, options, output, errors)) return *exitCode;
+    engine::Log::SetMinimumLevel(options.logLevel);
+    Program program(std::move(options));
+    return program.Run();
+}
+
+int Program::Run() {
+    if (std::optional<int> failed = Start()) return *failed;
+    while (StepFrame()) {
+    }
+    return Finish();
+}
+
+std::optional<int> Program::Start() {
+    std::error_code error;
+    std::filesystem::create_directories(options_.dataDir, error);
+    if (!error && !std::filesystem::is_directory(options_.dataDir, error))
+        error = std::make_error_code(std::errc::not_a_directory);
+    if (error) {
+        engine::Log::Error("[veltrane]: cannot use the data folder " + options_.dataDir.string() + ": " +
+                           error.message());
+        return ProgramOptions::kExitUnusableFiles;
+    }
+    engine::Application::SetDataPath(options_.dataDir);
+    engine::Random::InitState(options_.seed);
+
+    if (!options_.inputScript.empty()) {
+        inputScript_ = InputScript::Load(options_.inputScript);
+        if (!inputScript_) return ProgramOptions::kExitUnusableFiles;
+        engine::Log::Info("[veltrane]: input script " + options_.inputScript.string() + " with " +
+                          std::to_string(inputScript_->actionCount()) + " actions");
+    }
+
+    engine_ = std::make_unique<engine::Engine>();
+    content::ContentRegistry::RegisterScenes(*engine_);
+    if (engine_->sceneCountInBuildSettings() == 0) {
+        engine::Log::Error("[veltrane]: no scenes are registered");
+        return ProgramOptions::kExitUnusableFiles;
+    }
+    engine::Log::Info("[veltrane]: data folder " + options_.dataDir.string());
+    engine_->LoadScene(0);
+    nextFrame_ = std::chrono::steady_clock::now();
+    return std::nullopt;
+}
+
+bool Program::TimeIsUp() const { return engine_->clocks().unscaledTime + 1e-9 >= options_.seconds; }
+
+bool Program::QuitAsked() const { return QuitSignals::Received() != 0 || engine::Application::QuitRequested(); }
+
+bool Program::StepFrame() {
+    if (ended_ || !engine_) return false;
+    if (QuitAsked() || TimeIsUp()) {
+        EndRun();
+        return false;
+    }
+    // Lines due by the start of the coming frame are what that frame sees.
+    if (inputScript_) inputScript_->ApplyDue(engine_->clocks().unscaledTime);
+    engine_->Step(options_.dt);
+    if (options_.realtime) {
+        nextFrame_ +=
+            std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(options_.dt));
+        std::this_thread::sleep_until(nextFrame_);
+    }
+    return true;
+}
+
+void Program::EndRun() {
+    ended_ = true;
+    if (QuitAsked()) {
+        if (const int signal = QuitSignals::Received())
+            engine::Log::Info(std::string("[veltrane]: ") + QuitSignals::Name(signal) + " received; quitting");
+        LoseFocusBeforeQuitting();
+        engine::Log::Info("[veltrane]: quit");
+    } else {
+        engine::Log::Info("[veltrane]: finished");
+    }
+    if (inputScript_) inputScript_->ReportNeverApplied(engine_->clocks().unscaledTime);
+}
+
+// As a phone does when the app goes to the background before it ends: the
+// focus change arrives through the main-thread queue, so one more frame
+// delivers it, and what the game keeps on losing focus is written.
+void Program::LoseFocusBeforeQuitting() {
+    engine::Application::Quit();
+    if (!engine::Application::HasFocus()) return;
+    engine::Application::SimulateFocusChange(false);
+    engine_->Step(options_.dt);
+}
+
+int Program::Finish() {
+    if (!engine_) return ProgramOptions::kExitOk;
+    if (!ended_) EndRun();
+    // Destroying the scenes waits for the save writes they started.
+    engine_.reset();
+    return ProgramOptions::kExitOk;
+}
+
+}  // namespace app

@@ -1,0 +1,247 @@
+// The program as a user runs it: its command line, the files it is given,
+// and quitting on a signal.
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/Program.h"
+#include "app/QuitSignals.h"
+#include "engine/core/Layers.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/MainThreadQueue.h"
+#include "engine/platform/Preferences.h"
+#include "game/core/save/SaveController.h"
+#include "game/core/save/SimpleIntSave.h"
+#include "tests/fixtures/FrameworkServices.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Veltrane::SaveController;
+using Veltrane::SimpleIntSave;
+
+class ProgramTest : public ::testing::Test {
+protected:
+    enum class Channel { Output, Errors, Log };
+    struct Outcome {
+        int exitCode;
+        std::string output;
+        std::string errors;
+    };
+
+    void SetUp() override {
+        log = std::make_unique<engine::LogCapture>(false);
+        ResetProcess();
+        std::string pattern = (fs::temp_directory_path() / "veltrane-program-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        root = pattern;
+        dataDir = root / "data";
+    }
+    void TearDown() override {
+        ResetProcess();
+        std::error_code ignored;
+        fs::remove_all(root, ignored);
+        log.reset();
+    }
+
+    // What a new process starts from.
+    static void ResetProcess() {
+        testing_support::FrameworkServices::Reset();
+        engine::Application::Reset();
+        engine::MainThreadQueue::Reset();
+        engine::Preferences::Reset();
+        engine::Layers::Reset();
+        engine::Log::SetMinimumLevel(engine::LogLevel::Info);
+    }
+
+    // The program's main with these arguments; "$ROOT" stands for the test's folder.
+    Outcome RunMain(std::vector<std::string> args) {
+        args.insert(args.begin(), "veltrane");
+        for (std::string& arg : args)
+            if (arg.starts_with("$ROOT")) arg = (root / arg.substr(6)).string();
+        std::vector<const char*> argv;
+        for (const std::string& arg : args) argv.push_back(arg.c_str());
+        std::ostringstream output, errors;
+        const int exitCode = app::Program::Main(static_cast<int>(argv.size()), argv.data(), output, errors);
+        ResetProcess();
+        return {exitCode, output.str(), errors.str()};
+    }
+
+    fs::path WriteFile(const std::string& name, const std::string& text) const {
+        const fs::path path = root / name;
+        std::ofstream(path, std::ios::binary) << text;
+        return path;
+    }
+
+    std::string LogText() const {
+        std::string text;
+        for (const engine::LogEntry& entry : log->Entries()) text += entry.message + "\n";
+        return text;
+    }
+
+    app::ProgramOptions Options(double seconds) const {
+        app::ProgramOptions options;
+        options.dataDir = dataDir;
+        options.seconds = seconds;
+        return options;
+    }
+
+    std::unique_ptr<engine::LogCapture> log;
+    fs::path root;
+    fs::path dataDir;
+};
+
+TEST_F(ProgramTest, CommandLinesAndFilesItCannotUseEndWithACodeAndAReason) {
+    WriteFile("plain-file", "not a folder");
+    WriteFile("late.txt", "0 press W\n0.2 release W\n5 press Space\n7 hold D 1\n");
+    WriteFile("huge.txt", std::string(app::InputScript::kMaxFileBytes + 1, '#'));
+    fs::create_directory(root / "folder");
+    ASSERT_EQ(::mkfifo((root / "pipe").c_str(), 0600), 0);
+
+    struct Case {
+        std::vector<std::string> args;
+        int exitCode;
+        Channel channel;
+        std::string message;
+    };
+    const Case cases[] = {
+        {{"--seconds", "nan"}, 2, Channel::Errors, "--seconds: 'nan' is not a positive number of seconds"},
+        {{"--seconds", "inf"}, 2, Channel::Errors, "--seconds: 'inf' is not a positive number of seconds"},
+        {{"--seconds", "0"}, 2, Channel::Errors, "--seconds: '0' is not a positive number of seconds"},
+        {{"--seconds", "1e999"}, 2, Channel::Errors, "--seconds: '1e999' is not a positive number"},
+        {{"--dt", "nan"}, 2, Channel::Errors, "--dt: 'nan' is not a frame length from 0.0001 to 1 second"},
+        {{"--dt", "-inf"}, 2, Channel::Errors, "--dt: '-inf' is not a frame length from 0.0001 to 1 second"},
+        {{"--dt", "2"}, 2, Channel::Errors, "--dt: '2' is not a frame length from 0.0001 to 1 second"},
+        {{"--seed", "-1"}, 2, Channel::Errors, "--seed"},
+        {{"--log-level", "loud"}, 2, Channel::Errors, "--log-level: loud not in {info,warning,error,none}"},
+        {{"--data-dir", ""}, 2, Channel::Errors, "--data-dir: expected a folder, not ''"},
+        {{"--input", ""}, 2, Channel::Errors, "--input: expected a file, not ''"},
+        {{"--frobnicate"}, 2, Channel::Errors, "--frobnicate"},
+        {{"--help"}, 0, Channel::Output, "Exit codes: 0 when the time is up"},
+        {{"--data-dir", "$ROOT/plain-file"}, 1, Channel::Log, "cannot use the data folder"},
+        {{"--input", "$ROOT/missing.txt"}, 1, Channel::Log, "missing.txt: No such file or directory"},
+        {{"--input", "$ROOT/folder"}, 1, Channel::Log, "folder: it is a folder"},
+        {{"--input", "/dev/zero"}, 1, Channel::Log, "cannot read /dev/zero: it is not a regular file"},
+        {{"--input", "$ROOT/pipe"}, 1, Channel::Log, "pipe: it is not a regular file"},
+        {{"--input", "$ROOT/huge.txt"}, 1, Channel::Log, "huge.txt: it is larger than 4 MiB"},
+        {{"--seconds", "0.5", "--input", "$ROOT/late.txt"},
+         0,
+         Channel::Log,
+         "late.txt: 2 lines were never applied (line 3 at 5 s, line 4 at 7 s); the run ended at 0.5 s"},
+        {{"--seconds", "0.25", "--dt", "0.05", "--seed", "7", "--log-level", "none"},
+         0,
+         Channel::Log,
+         "[veltrane]: finished"},
+    };
+    for (const Case& c : cases) {
+        std::string shown;
+        for (const std::string& arg : c.args) shown += " " + arg;
+        SCOPED_TRACE("veltrane" + shown);
+        std::vector<std::string> args = c.args;
+        if (std::find(args.begin(), args.end(), "--data-dir") == args.end()) {
+            args.push_back("--data-dir");
+            args.push_back(dataDir.string());
+        }
+        log->Clear();
+        const Outcome outcome = RunMain(args);
+        EXPECT_EQ(outcome.exitCode, c.exitCode);
+        const std::string& seen = c.channel == Channel::Output ? outcome.output
+            : c.channel == Channel::Errors                     ? outcome.errors
+                                                               : LogText();
+        EXPECT_NE(seen.find(c.message), std::string::npos) << "saw: " << seen;
+        if (c.exitCode == 2) {
+            EXPECT_EQ(outcome.output, "") << "a fault goes to the error stream only";
+        }
+    }
+}
+
+TEST_F(ProgramTest, TheDefaultDataFolderFollowsTheXdgRules) {
+    struct Case {
+        const char* xdgDataHome;
+        const char* home;
+        fs::path expected;
+    };
+    const Case cases[] = {
+        {"/xdg", "/home/ann", "/xdg/veltrane"},
+        {"relative/data", "/home/ann", "/home/ann/.local/share/veltrane"},
+        {"", "/home/ann", "/home/ann/.local/share/veltrane"},
+        {nullptr, "/home/ann", "/home/ann/.local/share/veltrane"},
+        {nullptr, nullptr, fs::current_path() / "veltrane-data"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.xdgDataHome ? c.xdgDataHome : "(unset)");
+        EXPECT_EQ(app::ProgramOptions::DefaultDataFolder(c.xdgDataHome, c.home), c.expected);
+    }
+}
+
+// A quit from outside (either signal) or from the game itself: the focus is
+// lost first, so the store writes the dirty record, and the run ends with 0.
+TEST_F(ProgramTest, AQuitSignalOrTheGamesQuitKeepsADirtyRecordAndExitsCleanly) {
+    const int causes[] = {SIGTERM, SIGINT, 0};
+    for (int cause : causes) {
+        SCOPED_TRACE(cause == 0 ? "the game quits" : app::QuitSignals::Name(cause));
+        log->Clear();
+        {
+            app::Program program(Options(60));
+            ASSERT_FALSE(program.Start().has_value());
+            for (int i = 0; i < 30; ++i) ASSERT_TRUE(program.StepFrame());
+            ASSERT_TRUE(SaveController::IsSaveLoaded());
+            SaveController::GetSaveObject<SimpleIntSave>("quit-test")->SetValue(cause + 1);
+            SaveController::MarkAsSaveIsRequired();
+
+            if (cause == 0) {
+                engine::Application::Quit();
+            } else {
+                std::raise(cause);  // runs the handler at once, on this thread
+            }
+            int framesAfter = 0;
+            while (program.StepFrame()) ++framesAfter;
+            EXPECT_EQ(framesAfter, 0) << "the quit is seen before the next frame";
+            EXPECT_EQ(program.Finish(), 0);
+        }
+        if (cause != 0) {
+            EXPECT_TRUE(
+                log->Contains(std::string("[veltrane]: ") + app::QuitSignals::Name(cause) + " received; quitting"));
+        }
+        EXPECT_TRUE(log->Contains("[Save Controller]: Game is saved!"));
+        EXPECT_TRUE(log->Contains("[veltrane]: quit"));
+        EXPECT_EQ(log->Count(engine::LogLevel::Error), 0);
+
+        // The next run reads the record back.
+        ResetProcess();
+        app::Program next(Options(60));
+        ASSERT_FALSE(next.Start().has_value());
+        ASSERT_TRUE(next.StepFrame());
+        ASSERT_TRUE(SaveController::IsSaveLoaded());
+        EXPECT_EQ(SaveController::GetSaveObject<SimpleIntSave>("quit-test")->Value(), cause + 1);
+        next.Finish();
+        ResetProcess();
+    }
+}
+
+TEST_F(ProgramTest, ASecondQuitSignalEndsTheProcessAtOnce) {
+    EXPECT_EXIT(
+        {
+            app::QuitSignals signals;
+            std::raise(SIGTERM);
+            if (app::QuitSignals::Received() != SIGTERM) std::_Exit(3);
+            std::raise(SIGINT);
+            std::_Exit(0);
+        },
+        testing::KilledBySignal(SIGINT), "");
+}
+
+}  // namespace
