@@ -1,5 +1,6 @@
 #include "content/boot/BootScene.h"
 
+#include "content/ads/MonetisationObjects.h"
 #include "content/game/GameScene.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/GameObject.h"
@@ -139,6 +140,9 @@ void BootScene::Build(engine::Scene& scene) {
     auto* loader =
         engine::GameObject::Create("Startup Scene Loader", &scene)->AddComponent<Veltrane::StartupSceneLoader>();
     loader->nextScene = GameScene::kName;
+
+    // The ad hub and the remote switches, kept across scene loads.
+    MonetisationObjects::Build(scene);
 }
 
 }  // namespace content

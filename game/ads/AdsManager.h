@@ -1,0 +1,168 @@
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+#include "services/mediation/FullScreenFormat.h"
+#include "services/mediation/MediationAdInfo.h"
+#include "services/mediation/MediationConfiguration.h"
+#include "services/mediation/MediationError.h"
+#include "services/mediation/MediationReward.h"
+#include "services/mediation/ViewPosition.h"
+
+namespace services {
+class IMediationAdNetwork;
+}
+
+// The game's one ad hub: it starts the ad networks, keeps ads of every format
+// loaded, shows them on request and pays rewards through a callback. This is
+// its primary-network half. Every operation returns at once; what it causes
+// comes later through the network's callbacks, on the main thread.
+class AdsManager : public engine::Component {
+public:
+    // A caller's reward: invoked once, after a rewarded interstitial closes or
+    // when a rewarded video grants its reward; never when no ad was ready.
+    using RewardUserDelegate = std::function<void()>;
+
+    // ---- Shared by every copy ----
+    static engine::Ref<AdsManager> instance;
+    static RewardUserDelegate NotifyReward;
+    static bool RewardedInterstitial;
+    static bool IsDisplayInterstitial;
+    static bool RewardVideoads;
+    static bool OppenApp_Not_Shown;
+    static bool firstOpen;
+    // Stamp of the app-open spacing rule; empty means never.
+    static std::optional<std::chrono::system_clock::time_point> TimeForAppOpenAds;
+
+    // ---- Settings (scene data; the key and unit ids come from the settings file) ----
+    std::vector<std::string> TestDevices;
+    bool isTestMode = false;
+    bool isShowBanner = false;
+    bool isShowBanner2 = false;
+    services::ViewPosition _BannerPosition = services::ViewPosition::TopCenter;
+    services::ViewPosition _BannerPosition2 = services::ViewPosition::TopCenter;
+    services::ViewPosition _MRecPosition = services::ViewPosition::BottomLeft;
+    std::string MaxSdkKey;
+    std::string ApplovinBannerId;
+    std::string ApplovinBannerId2;
+    std::string ApplovinMRecId;
+    std::string ApplovinInterstitialId;
+    std::string ApplovinRewardedinterstitialId;
+    std::string ApplovinRewarded;
+    std::string ApplovinAppOpen;
+    bool IsRewardVideoShow = false;
+    bool IsShowLoading = false;
+    // The overlay shown while an ad is about to appear; may be absent.
+    engine::Ref<engine::GameObject> AdsLoading;
+
+    // ---- State ----
+    bool isInterstitialLoading = false;
+    bool isRewardedInterstitialLoading = false;
+    bool isRewardedVideoLoading = false;
+    bool isMRecShowing = false;
+
+    static constexpr int kTargetFrameRate = 60;
+    static constexpr float kSecondaryStartDelay = 2.0f;  // game time
+    static constexpr float kLoadWait = 1.5f;  // real time, after each load of the loop
+    static constexpr float kIdleWait = 2.0f;  // real time, after a pass whose last step loads nothing
+    static constexpr float kOverlayLead = 2.0f;  // real time, overlay before the show
+    static constexpr float kOverlayTail = 1.0f;  // real time, overlay after the show
+    static constexpr float kBannerWidth = 300.0f;
+
+    // ---- Shows ----
+    void ShowInterstitial();
+    void ShowRewardedInterstitial(RewardUserDelegate _delegate);
+    void ShowRewardedVideo(RewardUserDelegate _delegate);
+    void ShowAppOpen();
+
+    bool IsInterstitialAdReady() const;
+    bool IsRewardedInterstitialAdReady() const;
+    bool IsRewardedAdReady() const;
+    bool IsMediumBannerReady() const { return isMRecShowing; }
+    // True without a live remote holder, while its `adkey` is false, or while
+    // the stored "RemoveAds" is 1. Gates the forced formats only.
+    static bool IsRemoveAds();
+
+    // ---- Banners and the medium rectangle ----
+    void ShowSmallBanner();
+    void HideSmallBanner();
+    void ResetBannerPos(services::ViewPosition pos);
+    void ResetBanner2Pos(services::ViewPosition pos);
+    void ShowMediumBanner();
+    void HideMediumBanner();
+    void ResetMediumBannerPos(services::ViewPosition pos);
+
+    // ---- Loads ----
+    void LoadInterstitial();
+    void LoadRewardedInterstitial();
+    void LoadRewardedVideo();
+    void LoadAppOpen();
+
+    // The secondary network's start, called 2 s of game time after the first
+    // frame. The secondary network is started from here once it is built.
+    void AdmobSdkInitializing();
+
+    // Puts every shared field back to its start-of-run value (tests, and a
+    // second boot in one process).
+    static void ResetStatics();
+
+protected:
+    void OnWake() override;
+    void OnFirstFrame() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+private:
+    enum class Pick { None, Interstitial, RewardedInterstitial };
+
+    void StartPrimaryNetwork();
+    void OnSdkInitialized(const services::MediationConfiguration& configuration);
+    void SubscribeBannerCallbacks();
+    void CreateBanners();
+    void CreateBanner(const std::string& unit, services::ViewPosition position);
+    void SubscribeMRecCallbacks();
+    void CreateMRec();
+    void SubscribeInterstitialCallbacks();
+    void SubscribeRewardedCallbacks();
+    void SubscribeAppOpenCallbacks();
+
+    engine::Routine CheckAdsLoadingRoutine();
+    engine::Routine Show_Interstitial();
+    engine::Routine RewardedShow_Interstitial(RewardUserDelegate _delegate);
+    Pick PickForInterstitial() const;
+    Pick PickForRewardedInterstitial() const;
+    void ShowPickedForInterstitial(Pick pick);
+    void ShowPickedForRewardedInterstitial(Pick pick, RewardUserDelegate _delegate);
+    void SetOverlayActive(bool active);
+    void ShowUnit(services::FullScreenFormat format, const std::string& unit);
+
+    // Interstitial units (both share these).
+    void OnInterstitialLoaded(const std::string& unit, const services::MediationAdInfo& info);
+    void OnInterstitialLoadFailed(const std::string& unit, const services::MediationError& error);
+    void OnInterstitialDisplayFailed(const std::string& unit, const services::MediationError& error,
+                                     const services::MediationAdInfo& info);
+    void OnInterstitialHidden(const std::string& unit, const services::MediationAdInfo& info);
+    // Rewarded video.
+    void OnRewardedDisplayFailed(const std::string& unit, const services::MediationError& error,
+                                 const services::MediationAdInfo& info);
+    void OnRewardedHidden(const std::string& unit, const services::MediationAdInfo& info);
+    void OnRewardedReceived(const std::string& unit, const services::MediationReward& reward,
+                            const services::MediationAdInfo& info);
+
+    // The held reward, taken out of its field before it runs, so that a reward
+    // that starts another rewarded show keeps the new callback.
+    static void PayHeldReward();
+
+    std::shared_ptr<services::IMediationAdNetwork> network_;
+    bool destroyedOnWake_ = false;
+    bool appOpenSubscribed_ = false;
+};

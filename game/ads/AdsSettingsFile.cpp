@@ -1,0 +1,161 @@
+#include "game/ads/AdsSettingsFile.h"
+
+#include <array>
+#include <cctype>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <utility>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/platform/Log.h"
+#include "game/ads/AdsManager.h"
+
+namespace {
+
+constexpr const char* kLogPrefix = "Ads settings: ";
+constexpr std::size_t kSdkKeyLength = 86;
+constexpr std::size_t kUnitIdLength = 16;
+
+constexpr std::array<std::pair<const char*, services::ViewPosition>, 9> kPositions{{
+    {"TopLeft", services::ViewPosition::TopLeft},
+    {"TopCenter", services::ViewPosition::TopCenter},
+    {"TopRight", services::ViewPosition::TopRight},
+    {"Centered", services::ViewPosition::Centered},
+    {"CenterLeft", services::ViewPosition::CenterLeft},
+    {"CenterRight", services::ViewPosition::CenterRight},
+    {"BottomLeft", services::ViewPosition::BottomLeft},
+    {"BottomCenter", services::ViewPosition::BottomCenter},
+    {"BottomRight", services::ViewPosition::BottomRight},
+}};
+
+void WarnWrongType(const std::string& key, const char* expected) {
+    engine::Log::Warning(std::string(kLogPrefix) + "'" + key + "' must be " + expected + "; the default is kept");
+}
+
+void WarnMalformed(const std::string& key, const char* shape) {
+    engine::Log::Warning(std::string(kLogPrefix) + "'" + key + "' is not " + shape + "; it is used as it is");
+}
+
+bool ReadBool(const std::string& key, const nlohmann::json& value, bool& out) {
+    if (!value.is_boolean()) {
+        WarnWrongType(key, "true or false");
+        return false;
+    }
+    out = value.get<bool>();
+    return true;
+}
+
+void ReadPosition(const std::string& key, const nlohmann::json& value, services::ViewPosition& out) {
+    if (value.is_string())
+        for (const auto& [name, position] : kPositions)
+            if (value.get<std::string>() == name) {
+                out = position;
+                return;
+            }
+    WarnWrongType(key, "a view position such as \"TopCenter\"");
+}
+
+// Strings that are secrets or identifiers: shape-checked, never echoed.
+void ReadUnitId(const std::string& key, const nlohmann::json& value, std::string& out) {
+    if (!value.is_string()) {
+        WarnWrongType(key, "a text");
+        return;
+    }
+    out = value.get<std::string>();
+    if (!out.empty() && !AdsSettingsFile::IsWellFormedUnitId(out)) WarnMalformed(key, "16 hexadecimal digits");
+}
+
+void ReadSdkKey(const std::string& key, const nlohmann::json& value, std::string& out) {
+    if (!value.is_string()) {
+        WarnWrongType(key, "a text");
+        return;
+    }
+    out = value.get<std::string>();
+    if (!out.empty() && !AdsSettingsFile::IsWellFormedSdkKey(out))
+        WarnMalformed(key, "86 letters, digits or underscores");
+}
+
+void ReadDevices(const std::string& key, const nlohmann::json& value, std::vector<std::string>& out) {
+    if (!value.is_array()) {
+        WarnWrongType(key, "a list of texts");
+        return;
+    }
+    std::vector<std::string> devices;
+    for (const nlohmann::json& item : value) {
+        if (!item.is_string()) {
+            WarnWrongType(key, "a list of texts");
+            return;
+        }
+        devices.push_back(item.get<std::string>());
+    }
+    out = std::move(devices);
+}
+
+void ReadMember(AdsManager& hub, const std::string& key, const nlohmann::json& value) {
+    if (key == "MaxSdkKey") return ReadSdkKey(key, value, hub.MaxSdkKey);
+    if (key == "ApplovinBannerId") return ReadUnitId(key, value, hub.ApplovinBannerId);
+    if (key == "ApplovinBannerId2") return ReadUnitId(key, value, hub.ApplovinBannerId2);
+    if (key == "ApplovinMRecId") return ReadUnitId(key, value, hub.ApplovinMRecId);
+    if (key == "ApplovinInterstitialId") return ReadUnitId(key, value, hub.ApplovinInterstitialId);
+    if (key == "ApplovinRewardedinterstitialId") return ReadUnitId(key, value, hub.ApplovinRewardedinterstitialId);
+    if (key == "ApplovinRewarded") return ReadUnitId(key, value, hub.ApplovinRewarded);
+    if (key == "ApplovinAppOpen") return ReadUnitId(key, value, hub.ApplovinAppOpen);
+    if (key == "TestDevices") return ReadDevices(key, value, hub.TestDevices);
+    if (key == "isTestMode") return void(ReadBool(key, value, hub.isTestMode));
+    if (key == "isShowBanner") return void(ReadBool(key, value, hub.isShowBanner));
+    if (key == "isShowBanner2") return void(ReadBool(key, value, hub.isShowBanner2));
+    if (key == "IsRewardVideoShow") return void(ReadBool(key, value, hub.IsRewardVideoShow));
+    if (key == "IsShowLoading") return void(ReadBool(key, value, hub.IsShowLoading));
+    if (key == "_BannerPosition") return ReadPosition(key, value, hub._BannerPosition);
+    if (key == "_BannerPosition2") return ReadPosition(key, value, hub._BannerPosition2);
+    if (key == "_MRecPosition") return ReadPosition(key, value, hub._MRecPosition);
+    engine::Log::Warning(std::string(kLogPrefix) + "unknown setting '" + key + "' is ignored");
+}
+
+}  // namespace
+
+std::filesystem::path AdsSettingsFile::DefaultPath() {
+    const char* path = std::getenv(kPathVariable);
+    return path != nullptr && *path != '\0' ? std::filesystem::path(path) : std::filesystem::path(kDefaultPath);
+}
+
+bool AdsSettingsFile::LoadInto(AdsManager& hub, const std::filesystem::path& file) {
+    std::error_code error;
+    if (!std::filesystem::exists(file, error)) {
+        engine::Log::Info(std::string(kLogPrefix) + "no file at " + file.string() + "; the hub keeps its defaults");
+        return false;
+    }
+    std::ifstream in(file);
+    nlohmann::json document = nlohmann::json::parse(in, nullptr, false);
+    if (!in.good() && !in.eof()) document = nlohmann::json::value_t::discarded;
+    if (document.is_discarded() || !document.is_object()) {
+        engine::Log::Warning(std::string(kLogPrefix) + file.string() +
+                             " is not a JSON object; the hub keeps its defaults");
+        return false;
+    }
+    for (const auto& [key, value] : document.items()) ReadMember(hub, key, value);
+    return true;
+}
+
+void AdsSettingsFile::ApplyEnvironment(AdsManager& hub) {
+    const char* key = std::getenv(kKeyVariable);
+    if (key == nullptr || *key == '\0') return;
+    hub.MaxSdkKey = key;
+    if (!IsWellFormedSdkKey(hub.MaxSdkKey)) WarnMalformed(kKeyVariable, "86 letters, digits or underscores");
+}
+
+bool AdsSettingsFile::IsWellFormedSdkKey(std::string_view key) {
+    if (key.size() != kSdkKeyLength) return false;
+    for (char c : key)
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_') return false;
+    return true;
+}
+
+bool AdsSettingsFile::IsWellFormedUnitId(std::string_view unit) {
+    if (unit.size() != kUnitIdLength) return false;
+    for (char c : unit)
+        if (!std::isxdigit(static_cast<unsigned char>(c))) return false;
+    return true;
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <memory>
+
+namespace services {
+
+class IMediationAdNetwork;
+class IRemoteConfigService;
+
+// The outside services the game talks to, one slot per service. The program
+// leaves the slots empty and gets the offline default of each on first use;
+// tests install fakes before the game asks. A component that talks to a
+// service keeps the pointer it was given, so a service outlives its users even
+// when a slot is reset or replaced.
+//
+// Adding a service: an interface in its own folder under services/, an offline
+// default and a scriptable fake beside it (both post every answer through
+// ServiceDelivery), and a slot here with Install/accessor and a line in Reset.
+class Services {
+public:
+    static std::shared_ptr<IMediationAdNetwork> Mediation();
+    static void InstallMediation(std::shared_ptr<IMediationAdNetwork> network);
+
+    static std::shared_ptr<IRemoteConfigService> RemoteConfig();
+    static void InstallRemoteConfig(std::shared_ptr<IRemoteConfigService> service);
+
+    // Empties every slot (tests, and a second boot in one process).
+    static void Reset();
+};
+
+}  // namespace services
