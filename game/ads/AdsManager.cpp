@@ -466,11 +466,14 @@ void AdsManager::OnInterstitialDisplayFailed(const std::string&, const Mediation
 }
 
 void AdsManager::OnInterstitialHidden(const std::string&, const MediationAdInfo&) {
-    if (RewardedInterstitial && NotifyReward) PayHeldReward();
-    engine::Time::setTimeScale(1);
+    RewardUserDelegate reward = RewardedInterstitial ? TakeHeldReward() : nullptr;
+    // The show is over before the reward runs, so that a reward which starts
+    // another rewarded show keeps that show's flags and callback.
     RewardedInterstitial = false;
     OppenApp_Not_Shown = true;
     IsDisplayInterstitial = false;
+    if (reward) reward();
+    engine::Time::setTimeScale(1);
 }
 
 void AdsManager::OnRewardedDisplayFailed(const std::string&, const MediationError&, const MediationAdInfo&) {
@@ -487,15 +490,16 @@ void AdsManager::OnRewardedHidden(const std::string&, const MediationAdInfo&) {
 
 void AdsManager::OnRewardedReceived(const std::string&, const services::MediationReward&, const MediationAdInfo&) {
     engine::Time::setTimeScale(1);
-    if (NotifyReward) PayHeldReward();
+    RewardUserDelegate reward = TakeHeldReward();
     RewardVideoads = false;
     OppenApp_Not_Shown = true;
+    if (reward) reward();
 }
 
-void AdsManager::PayHeldReward() {
+AdsManager::RewardUserDelegate AdsManager::TakeHeldReward() {
     RewardUserDelegate reward = std::move(NotifyReward);
     NotifyReward = nullptr;
-    reward();
+    return reward;
 }
 
 void AdsManager::ResetStatics() {

@@ -158,9 +158,10 @@ private:
     void OnRewardedReceived(const std::string& unit, const services::MediationReward& reward,
                             const services::MediationAdInfo& info);
 
-    // The held reward, taken out of its field before it runs, so that a reward
-    // that starts another rewarded show keeps the new callback.
-    static void PayHeldReward();
+    // Empties the held reward and returns it: a reward runs only after it has
+    // left its field, so that one which starts another rewarded show keeps
+    // the new callback.
+    static RewardUserDelegate TakeHeldReward();
 
     std::shared_ptr<services::IMediationAdNetwork> network_;
     bool destroyedOnWake_ = false;

@@ -11,6 +11,18 @@ namespace {
 std::string PositionText(ViewPosition position) { return std::to_string(static_cast<int>(position)); }
 std::string FlagText(bool flag) { return flag ? "true" : "false"; }
 
+FakeMediationAdNetwork::UnitKind KindFor(FullScreenFormat format) {
+    switch (format) {
+    case FullScreenFormat::Rewarded:
+        return FakeMediationAdNetwork::UnitKind::Rewarded;
+    case FullScreenFormat::AppOpen:
+        return FakeMediationAdNetwork::UnitKind::AppOpen;
+    case FullScreenFormat::Interstitial:
+        break;
+    }
+    return FakeMediationAdNetwork::UnitKind::Interstitial;
+}
+
 }  // namespace
 
 FakeMediationAdNetwork::FakeMediationAdNetwork() = default;
@@ -75,10 +87,7 @@ void FakeMediationAdNetwork::UpdateMRecPosition(std::string_view unit, ViewPosit
 }
 
 void FakeMediationAdNetwork::Load(FullScreenFormat format, std::string_view unit) {
-    Kind kind = format == FullScreenFormat::Rewarded ? Kind::Rewarded
-        : format == FullScreenFormat::AppOpen        ? Kind::AppOpen
-                                                     : Kind::Interstitial;
-    Remember(unit, kind);
+    Remember(unit, KindFor(format));
     log_.Record("Load" + std::string(NameOf(format)), {std::string(unit)});
     auto it = policies_.find(unit);
     AnswerLoad(std::string(unit), it != policies_.end() ? it->second : defaultPolicy_);
@@ -87,6 +96,7 @@ void FakeMediationAdNetwork::Load(FullScreenFormat format, std::string_view unit
 bool FakeMediationAdNetwork::IsReady(FullScreenFormat, std::string_view unit) const { return ready_.contains(unit); }
 
 void FakeMediationAdNetwork::Show(FullScreenFormat format, std::string_view unit) {
+    Remember(unit, KindFor(format));
     log_.Record("Show" + std::string(NameOf(format)), {std::string(unit)});
     if (auto it = ready_.find(unit); it != ready_.end()) ready_.erase(it);
     if (auto it = autoPlay_.find(unit); it != autoPlay_.end()) Play(unit, it->second);

@@ -16,8 +16,9 @@ namespace services {
 // every event a script verb raises is posted to the main-thread queue, so it
 // arrives at the next frame (or at ServiceDelivery::DeliverPending()).
 //
-// A unit's format comes from the call that named it first (CreateBanner,
-// CreateMRec, Load); the script verbs raise the events of that format.
+// A unit's format comes from Declare, or else from the call that named it
+// first (CreateBanner, CreateMRec, Load, Show); the script verbs raise the
+// events of that format (an unknown unit counts as an interstitial).
 class FakeMediationAdNetwork : public IMediationAdNetwork {
 public:
     // What a Load call does by itself: nothing until a script verb answers it,
@@ -32,6 +33,8 @@ public:
         bool rewardAfterHide = false;
         double revenue = 0;
     };
+
+    enum class UnitKind { Banner, MRec, Interstitial, Rewarded, AppOpen };
 
     FakeMediationAdNetwork();
     ~FakeMediationAdNetwork() override;
@@ -74,6 +77,8 @@ public:
 
     void SetLoadPolicy(std::string_view unit, LoadPolicy policy);
     void SetDefaultLoadPolicy(LoadPolicy policy) { defaultPolicy_ = policy; }
+    // Names the format of a unit before any call names it.
+    void Declare(std::string_view unit, UnitKind kind) { kinds_[std::string(unit)] = kind; }
     // Sets readiness without any event (a unit that was loaded earlier).
     void SetReady(std::string_view unit, bool ready);
 
@@ -84,7 +89,7 @@ public:
     MediationAdInfo InfoFor(std::string_view unit, double revenue = 0) const;
 
 private:
-    enum class Kind { Banner, MRec, Interstitial, Rewarded, AppOpen };
+    using Kind = UnitKind;
 
     void Remember(std::string_view unit, Kind kind);
     Kind KindOf(std::string_view unit) const;

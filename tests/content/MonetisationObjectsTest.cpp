@@ -1,0 +1,51 @@
+// The first scene brings up the monetisation objects on the offline services:
+// the hub starts its network and loop, the remote holder fetches, and the
+// rest of the start-up goes on undelayed.
+
+#include <gtest/gtest.h>
+
+#include "content/ContentRegistry.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Transform.h"
+#include "engine/platform/Preferences.h"
+#include "game/ads/AdsManager.h"
+#include "game/ads/RemoteConfigurationSetting.h"
+#include "game/core/save/SaveController.h"
+#include "tests/fixtures/EngineTest.h"
+#include "tests/fixtures/FrameworkServices.h"
+
+namespace {
+
+class MonetisationObjectsTest : public testing_support::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        testing_support::FrameworkServices::Reset();
+        content::ContentRegistry::RegisterScenes(*engine);
+    }
+    void TearDown() override {
+        engine.reset();
+        testing_support::FrameworkServices::Reset();
+        EngineTest::TearDown();
+    }
+};
+
+TEST_F(MonetisationObjectsTest, TheHubAndTheRemoteHolderComeUpOnTheOfflineServices) {
+    engine->LoadScene(0);
+    engine->StepSeconds(1.0f, 1.0f / 60.0f);
+    ASSERT_TRUE(AdsManager::instance);
+    EXPECT_TRUE(Veltrane::SaveController::IsSaveLoaded()) << "the framework starts as before";
+    EXPECT_EQ(AdsManager::instance->gameObject()->scene(), engine->persistentScene());
+    EXPECT_EQ(RemoteConfigurationSetting::instance->gameObject(), AdsManager::instance->gameObject())
+        << "the remote switches live on the kept object";
+    ASSERT_TRUE(AdsManager::instance->AdsLoading);
+    EXPECT_FALSE(AdsManager::instance->AdsLoading->activeSelf());
+    EXPECT_TRUE(log->Contains("AdsManager: starting the primary ad network"));
+    EXPECT_TRUE(log->Contains("AdsManager: the primary ad network is ready"));
+    EXPECT_TRUE(log->Contains("Using default configuration values."));
+    EXPECT_EQ(engine::Preferences::GetInt("RemoveAds", -1), 1) << "defaults switch forced ads off";
+    EXPECT_TRUE(AdsManager::IsRemoveAds());
+    EXPECT_EQ(log->Count(engine::LogLevel::Error), 0);
+}
+
+}  // namespace

@@ -1,0 +1,136 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/platform/Preferences.h"
+#include "game/ads/AdReporters.h"
+#include "game/ads/AdsManager.h"
+#include "game/ads/IMaxAdAnalytics.h"
+#include "game/ads/IMaxAdAttribution.h"
+#include "game/ads/RemoteConfigurationSetting.h"
+#include "services/core/ServiceDelivery.h"
+#include "services/core/Services.h"
+#include "services/mediation/FakeMediationAdNetwork.h"
+#include "services/remoteconfig/FakeRemoteConfigService.h"
+#include "tests/fixtures/EngineTest.h"
+#include "tests/fixtures/MonetisationServices.h"
+
+namespace ads_testing {
+
+// Unit ids of the shape the settings ask for; tests also check that none of
+// them ever reaches the log.
+inline const std::string kBanner = "b1b1b1b1b1b1b1b1";
+inline const std::string kBanner2 = "b2b2b2b2b2b2b2b2";
+inline const std::string kMRec = "cccccccccccccccc";
+inline const std::string kInter = "1111111111111111";
+inline const std::string kRewardedInter = "2222222222222222";
+inline const std::string kRewarded = "3333333333333333";
+inline const std::string kAppOpen = "4444444444444444";
+inline const std::string kSdkKey = std::string(86, 'k');
+
+// Stands in for the analytics and attribution reporters: records what the hub
+// reports, one line per call ("impression InterstitialAd <unit>").
+class RecordingReporters : public engine::Component, public IMaxAdAnalytics, public IMaxAdAttribution {
+public:
+    void FireBaseTrackMaxAdImpression(const services::MediationAdInfo& info) override {
+        analytics.push_back(info.adUnitId);
+    }
+    void TrackMaxAdImpression(std::string_view unit, const services::MediationAdInfo&,
+                              std::string_view label) override {
+        attribution.push_back("impression " + std::string(label) + " " + std::string(unit));
+    }
+    void TrackMaxAdClick(std::string_view unit, const services::MediationAdInfo&, std::string_view label) override {
+        attribution.push_back("click " + std::string(label) + " " + std::string(unit));
+    }
+    std::vector<std::string> analytics;
+    std::vector<std::string> attribution;
+};
+
+// An engine with the fake services installed; steps are exact binary
+// fractions so that real-time waits land on known frames.
+class AdHubTest : public testing_support::EngineTest {
+protected:
+    static constexpr float kDt = 0.25f;
+
+    void SetUp() override {
+        EngineTest::SetUp();
+        testing_support::MonetisationServices::Reset();
+        network = std::make_shared<services::FakeMediationAdNetwork>();
+        remote = std::make_shared<services::FakeRemoteConfigService>();
+        using Kind = services::FakeMediationAdNetwork::UnitKind;
+        for (const auto& [unit, kind] :
+             {std::pair{kBanner, Kind::Banner}, std::pair{kBanner2, Kind::Banner}, std::pair{kMRec, Kind::MRec},
+              std::pair{kInter, Kind::Interstitial}, std::pair{kRewardedInter, Kind::Interstitial},
+              std::pair{kRewarded, Kind::Rewarded}, std::pair{kAppOpen, Kind::AppOpen}})
+            network->Declare(unit, kind);
+        services::Services::InstallMediation(network);
+        services::Services::InstallRemoteConfig(remote);
+    }
+    void TearDown() override {
+        engine.reset();
+        testing_support::MonetisationServices::Reset();
+        network.reset();
+        remote.reset();
+        EngineTest::TearDown();
+    }
+
+    // A hub with every unit id set, as the settings file gives them.
+    AdsManager* MakeHub(const std::function<void(AdsManager&)>& configure = {}, const std::string& name = "Hub") {
+        engine::Engine::BuildScope scope(*engine);
+        AdsManager* hub = engine::GameObject::Create(name)->AddComponent<AdsManager>();
+        hub->MaxSdkKey = kSdkKey;
+        hub->ApplovinBannerId = kBanner;
+        hub->ApplovinBannerId2 = kBanner2;
+        hub->ApplovinMRecId = kMRec;
+        hub->ApplovinInterstitialId = kInter;
+        hub->ApplovinRewardedinterstitialId = kRewardedInter;
+        hub->ApplovinRewarded = kRewarded;
+        hub->ApplovinAppOpen = kAppOpen;
+        if (configure) configure(*hub);
+        return hub;
+    }
+
+    // A remote holder whose fetch has (in effect) completed with `adkey`; the
+    // fake service never answers its own start, so the value stays.
+    RemoteConfigurationSetting* MakeHolder(bool adkey) {
+        engine::Engine::BuildScope scope(*engine);
+        auto* holder = engine::GameObject::Create("Remote")->AddComponent<RemoteConfigurationSetting>();
+        holder->adkey = adkey;
+        engine::Preferences::SetInt("RemoveAds", adkey ? 0 : 1);
+        return holder;
+    }
+
+    // Forced ads on: a live holder with `adkey` and "RemoveAds" 0.
+    void AllowForcedAds() { MakeHolder(true); }
+
+    RecordingReporters* MakeReporters() {
+        engine::Engine::BuildScope scope(*engine);
+        auto* reporters = engine::GameObject::Create("Reporters")->AddComponent<RecordingReporters>();
+        AdReporters::analytics = reporters;
+        AdReporters::attribution = reporters;
+        return reporters;
+    }
+
+    // First frame (the network is started), then the network reports ready
+    // and the loop makes its first pass.
+    void StartAndInitialise() {
+        engine->Step(kDt);
+        network->CompleteInitialize();
+        engine->Step(kDt);
+    }
+
+    void Frames(int count) { engine->StepFrames(count, kDt); }
+    double RealNow() const { return engine->clocks().realtimeSinceStartup; }
+
+    std::shared_ptr<services::FakeMediationAdNetwork> network;
+    std::shared_ptr<services::FakeRemoteConfigService> remote;
+};
+
+}  // namespace ads_testing

@@ -1,0 +1,154 @@
+// The hub's settings file: values reach the fields, a value of the wrong shape
+// is named (never shown) and passed on, and the key can come from the
+// environment.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
+#include "game/ads/AdsSettingsFile.h"
+#include "tests/game/ads/AdHubFixture.h"
+
+using namespace ads_testing;
+
+namespace {
+
+class AdsSettingsFileTest : public AdHubTest {
+protected:
+    void TearDown() override {
+        unsetenv(AdsSettingsFile::kKeyVariable);
+        AdHubTest::TearDown();
+    }
+    std::filesystem::path Write(const std::string& text) {
+        std::filesystem::path file = dataDir / "ads.json";
+        std::ofstream(file) << text;
+        return file;
+    }
+    AdsManager* BareHub() {
+        engine::Engine::BuildScope scope(*engine);
+        return engine::GameObject::Create("Hub")->AddComponent<AdsManager>();
+    }
+    bool LogMentions(const std::string& text) const {
+        for (const engine::LogEntry& entry : log->Entries())
+            if (entry.message.find(text) != std::string::npos) return true;
+        return false;
+    }
+};
+
+TEST_F(AdsSettingsFileTest, EveryMemberReachesItsField) {
+    AdsManager* hub = BareHub();
+    ASSERT_TRUE(AdsSettingsFile::LoadInto(*hub,
+                                          Write(R"({
+        "MaxSdkKey": ")" + kSdkKey + R"(", "ApplovinBannerId": ")" +
+                                                kBanner + R"(",
+        "ApplovinBannerId2": ")" + kBanner2 + R"(", "ApplovinMRecId": ")" +
+                                                kMRec + R"(",
+        "ApplovinInterstitialId": ")" + kInter + R"(", "ApplovinRewardedinterstitialId": ")" +
+                                                kRewardedInter + R"(",
+        "ApplovinRewarded": ")" + kRewarded + R"(", "ApplovinAppOpen": ")" +
+                                                kAppOpen + R"(",
+        "TestDevices": ["d1", "d2"], "isTestMode": true, "isShowBanner": true, "isShowBanner2": true,
+        "_BannerPosition": "BottomCenter", "_BannerPosition2": "TopLeft", "_MRecPosition": "Centered",
+        "IsRewardVideoShow": true, "IsShowLoading": true })")));
+    EXPECT_EQ(hub->MaxSdkKey, kSdkKey);
+    EXPECT_EQ(hub->ApplovinBannerId, kBanner);
+    EXPECT_EQ(hub->ApplovinBannerId2, kBanner2);
+    EXPECT_EQ(hub->ApplovinMRecId, kMRec);
+    EXPECT_EQ(hub->ApplovinInterstitialId, kInter);
+    EXPECT_EQ(hub->ApplovinRewardedinterstitialId, kRewardedInter);
+    EXPECT_EQ(hub->ApplovinRewarded, kRewarded);
+    EXPECT_EQ(hub->ApplovinAppOpen, kAppOpen);
+    EXPECT_EQ(hub->TestDevices, (std::vector<std::string>{"d1", "d2"}));
+    EXPECT_TRUE(hub->isTestMode && hub->isShowBanner && hub->isShowBanner2 && hub->IsRewardVideoShow &&
+                hub->IsShowLoading);
+    EXPECT_EQ(hub->_BannerPosition, services::ViewPosition::BottomCenter);
+    EXPECT_EQ(hub->_BannerPosition2, services::ViewPosition::TopLeft);
+    EXPECT_EQ(hub->_MRecPosition, services::ViewPosition::Centered);
+    EXPECT_EQ(log->Count(engine::LogLevel::Warning), 0);
+}
+
+TEST_F(AdsSettingsFileTest, ABadValueIsNamedNeverShownAndTheRestStillLoads) {
+    struct Case {
+        const char* name;
+        std::string member;
+        std::string secret;  // must never reach the log
+        bool passedOn;
+    };
+    const Case cases[] = {
+        {"short key", R"("MaxSdkKey": "abc-123")", "abc-123", true},
+        {"unit id not hexadecimal", R"("ApplovinInterstitialId": "zzzzzzzzzzzzzzzz")", "zzzzzzzzzzzzzzzz", true},
+        {"unit id too long", R"("ApplovinRewarded": "33333333333333334")", "33333333333333334", true},
+        {"flag of the wrong type", R"("isShowBanner": "yes")", "yes", false},
+        {"unknown position", R"("_MRecPosition": "Nowhere")", "Nowhere", false},
+        {"devices not texts", R"("TestDevices": ["d1", 7])", "d1", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        log->Clear();
+        AdsManager* hub = BareHub();
+        ASSERT_TRUE(AdsSettingsFile::LoadInto(*hub, Write("{" + c.member + R"(, "IsShowLoading": true})")));
+        const std::string key = c.member.substr(1, c.member.find('"', 1) - 1);
+        EXPECT_TRUE(log->Contains(engine::LogLevel::Warning, "'" + key + "'"));
+        EXPECT_FALSE(LogMentions(c.secret));
+        EXPECT_TRUE(hub->IsShowLoading) << "the other members still load";
+        if (c.passedOn) {
+            EXPECT_TRUE(hub->MaxSdkKey == c.secret || hub->ApplovinInterstitialId == c.secret ||
+                        hub->ApplovinRewarded == c.secret);
+        }
+        EXPECT_FALSE(hub->isShowBanner);
+        EXPECT_EQ(hub->_MRecPosition, services::ViewPosition::BottomLeft);
+        EXPECT_TRUE(hub->TestDevices.empty());
+    }
+}
+
+TEST_F(AdsSettingsFileTest, AMissingBrokenOrForeignFileLeavesTheDefaults) {
+    struct Case {
+        const char* name;
+        std::optional<std::string> text;
+        engine::LogLevel level;
+        bool used;
+    };
+    const Case cases[] = {
+        {"missing", std::nullopt, engine::LogLevel::Info, false},
+        {"not JSON", std::string("{ \"isShowBanner\": tru"), engine::LogLevel::Warning, false},
+        {"not an object", std::string("[true]"), engine::LogLevel::Warning, false},
+        {"unknown member", std::string(R"({"isShowBaner": true})"), engine::LogLevel::Warning, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        log->Clear();
+        std::filesystem::path file = c.text ? Write(*c.text) : dataDir / "absent.json";
+        AdsManager* hub = BareHub();
+        EXPECT_EQ(AdsSettingsFile::LoadInto(*hub, file), c.used);
+        EXPECT_EQ(log->Count(c.level), 1);
+        EXPECT_FALSE(hub->isShowBanner);
+    }
+}
+
+TEST_F(AdsSettingsFileTest, TheEnvironmentsKeyWinsAndIsNeverLogged) {
+    AdsManager* hub = BareHub();
+    AdsSettingsFile::LoadInto(*hub, Write(R"({"MaxSdkKey": ")" + kSdkKey + R"("})"));
+    const std::string fromEnvironment(86, 'E');
+    setenv(AdsSettingsFile::kKeyVariable, fromEnvironment.c_str(), 1);
+    AdsSettingsFile::ApplyEnvironment(*hub);
+    EXPECT_EQ(hub->MaxSdkKey, fromEnvironment);
+
+    setenv(AdsSettingsFile::kKeyVariable, "short", 1);
+    AdsSettingsFile::ApplyEnvironment(*hub);
+    EXPECT_EQ(hub->MaxSdkKey, "short");
+    EXPECT_TRUE(log->Contains(engine::LogLevel::Warning, AdsSettingsFile::kKeyVariable));
+    EXPECT_FALSE(LogMentions("short"));
+    EXPECT_FALSE(LogMentions(fromEnvironment));
+}
+
+TEST_F(AdsSettingsFileTest, TheShippedFileHasEmptyPlaceholdersAndLoadsCleanly) {
+    AdsManager* hub = BareHub();
+    ASSERT_TRUE(AdsSettingsFile::LoadInto(*hub, std::filesystem::path(VELTRANE_SOURCE_DIR) / "config/ads.json"));
+    EXPECT_EQ(log->Count(engine::LogLevel::Warning), 0);
+    EXPECT_TRUE(hub->MaxSdkKey.empty());
+    EXPECT_TRUE(hub->ApplovinInterstitialId.empty());
+}
+
+}  // namespace
