@@ -24,6 +24,10 @@ bool IsFree(const engine::GameObject& copy, bool useActiveOnHierarchy) {
     return useActiveOnHierarchy ? !copy.activeInHierarchy() : !copy.activeSelf();
 }
 
+bool IsTaken(const engine::GameObject& copy, const std::vector<const engine::GameObject*>& taken) {
+    return std::find(taken.begin(), taken.end(), &copy) != taken.end();
+}
+
 }  // namespace
 
 Pool::Pool(const PoolSettings& settings)
@@ -95,7 +99,11 @@ engine::GameObject* Pool::GetHierarchyPooledObject(engine::Vector3 position, boo
 }
 
 engine::GameObject* Pool::GetPooledObject(const PooledObjectSettings& settings) {
-    return type == PoolType::Single ? GetSingle(settings) : GetMulti(kPickByWeight, settings);
+    return GetPooledObjectExcept(settings, {});
+}
+
+engine::GameObject* Pool::GetPooledObjectExcept(const PooledObjectSettings& settings, const TakenList& taken) {
+    return type == PoolType::Single ? GetSingle(settings, taken) : GetMulti(kPickByWeight, settings, taken);
 }
 
 engine::GameObject* Pool::GetMultiPooledObjectByIndex(int index, const PooledObjectSettings& settings) {
@@ -104,7 +112,7 @@ engine::GameObject* Pool::GetMultiPooledObjectByIndex(int index, const PooledObj
                            name + "\"");
         return nullptr;
     }
-    return GetMulti(index, settings);
+    return GetMulti(index, settings, {});
 }
 
 Pool::MultiPoolPrefab Pool::MultiPoolPrefabByIndex(int index) const {
@@ -116,15 +124,15 @@ Pool::MultiPoolPrefab Pool::MultiPoolPrefabByIndex(int index) const {
     return multiPoolPrefabsList[static_cast<size_t>(index)];
 }
 
-engine::GameObject* Pool::GetSingle(const PooledObjectSettings& settings) {
+engine::GameObject* Pool::GetSingle(const PooledObjectSettings& settings, const TakenList& taken) {
     if (!inited) Initialize();
     // Without a template there is nothing to replace or grow with; the
     // initialisation said so already.
     if (!singlePoolPrefab) return nullptr;
-    return TakeFreeCopy(pooledObjects, pooledNames, 0, settings);
+    return TakeFreeCopy(pooledObjects, pooledNames, 0, settings, taken);
 }
 
-engine::GameObject* Pool::GetMulti(int prefabIndex, const PooledObjectSettings& settings) {
+engine::GameObject* Pool::GetMulti(int prefabIndex, const PooledObjectSettings& settings, const TakenList& taken) {
     if (!inited) Initialize();
     EnsureMultiLists();
     if (multiPoolPrefabsList.empty()) {
@@ -138,11 +146,11 @@ engine::GameObject* Pool::GetMulti(int prefabIndex, const PooledObjectSettings& 
         return nullptr;
     }
     const auto p = static_cast<size_t>(prefabIndex);
-    return TakeFreeCopy(multiPooledObjects[p], multiPooledNames[p], prefabIndex, settings);
+    return TakeFreeCopy(multiPooledObjects[p], multiPooledNames[p], prefabIndex, settings, taken);
 }
 
 engine::GameObject* Pool::TakeFreeCopy(ObjectList& objects, NameList& names, int prefabIndex,
-                                       const PooledObjectSettings& settings) {
+                                       const PooledObjectSettings& settings, const TakenList& taken) {
     for (size_t i = 0; i < objects.size(); ++i) {
         if (IsGone(objects[i])) {
             OnDestroyedObjectFound(names[i]);
@@ -153,7 +161,7 @@ engine::GameObject* Pool::TakeFreeCopy(ObjectList& objects, NameList& names, int
             ReportCopy(prefabIndex, replacement);
         }
         engine::GameObject* copy = objects[i].get();
-        if (IsFree(*copy, settings.useActiveOnHierarchy)) {
+        if (IsFree(*copy, settings.useActiveOnHierarchy) && !IsTaken(*copy, taken)) {
             settings.ApplyTo(*copy);
             return copy;
         }
@@ -293,7 +301,7 @@ void Pool::Clear() {
 void Pool::DeleteAllNullRefsInSpawnedObjects() {
     ForEachList([&](ObjectList& objects, NameList& names) {
         for (size_t i = objects.size(); i-- > 0;) {
-            if (objects[i]) continue;
+            if (!IsGone(objects[i])) continue;
             engine::Log::Warning("Found null ref in pool: " + name);
             objects.erase(objects.begin() + static_cast<std::ptrdiff_t>(i));
             names.erase(names.begin() + static_cast<std::ptrdiff_t>(i));

@@ -87,6 +87,12 @@ public:
     bool inited = false;
 
 protected:
+    // One request of a batch: like GetPooledObject, but a copy already handed
+    // out in the batch does not count as free, so a batch that leaves its
+    // copies inactive still gets distinct ones.
+    engine::GameObject* GetPooledObjectExcept(const PooledObjectSettings& settings,
+                                              const std::vector<const engine::GameObject*>& taken);
+
     virtual void InitGenericSingleObject(engine::GameObject* /*copy*/) {}
     virtual void InitGenericMultiObject(int /*prefabIndex*/, engine::GameObject* /*copy*/) {}
     virtual void OnPoolCleared() {}
@@ -103,12 +109,14 @@ private:
 
     static constexpr int kPickByWeight = -1;
 
-    engine::GameObject* GetSingle(const PooledObjectSettings& settings);
-    engine::GameObject* GetMulti(int prefabIndex, const PooledObjectSettings& settings);
+    using TakenList = std::vector<const engine::GameObject*>;
+
+    engine::GameObject* GetSingle(const PooledObjectSettings& settings, const TakenList& taken);
+    engine::GameObject* GetMulti(int prefabIndex, const PooledObjectSettings& settings, const TakenList& taken);
     // The walk shared by both kinds: replaces destroyed copies in place, sets
-    // up the first free one, else grows when allowed.
+    // up the first free one not yet taken, else grows when allowed.
     engine::GameObject* TakeFreeCopy(ObjectList& objects, NameList& names, int prefabIndex,
-                                     const PooledObjectSettings& settings);
+                                     const PooledObjectSettings& settings, const TakenList& taken);
     engine::GameObject* MakeCopy(int prefabIndex, const char* suffix);
     engine::GameObject* AppendCopy(ObjectList& objects, NameList& names, int prefabIndex, const char* suffix);
     engine::ObjectTemplate* TemplateAt(int prefabIndex) const;

@@ -84,16 +84,21 @@ private:
         return component;
     }
 
+    // Copies left inactive stay free, so the batch remembers what it handed
+    // out: each component it returns is on a copy of its own.
     std::vector<T*> Collect(int amount, const PooledObjectSettings& settings) {
         std::vector<T*> result;
+        std::vector<const engine::GameObject*> taken;
         for (int i = 0; i < amount; ++i) {
-            engine::GameObject* copy = GetPooledObject(settings);
+            engine::GameObject* copy = GetPooledObjectExcept(settings, taken);
             if (copy == nullptr) {
                 // Every copy is in use and the pool may not grow: the caller
                 // asked for this many, so make the rest anyway.
                 CreatePoolObjects(static_cast<int>(CopyCount()) + 1);
-                copy = GetPooledObject(settings);
+                copy = GetPooledObjectExcept(settings, taken);
             }
+            if (copy == nullptr) continue;
+            taken.push_back(copy);
             if (T* component = ComponentOf(copy)) result.push_back(component);
         }
         return result;

@@ -138,6 +138,21 @@ private:
     std::vector<bool> first_;
 };
 
+// The float a number text names, as a float parser would give it: the text
+// was read as a double, so it is rounded to float here, and only what rounds
+// past the largest float (half a unit in the last place beyond it) is
+// infinity. Testing the range before rounding would turn the largest float's
+// own shortest text, which lies just above it, into infinity.
+double RoundToSingle(double value) {
+    constexpr double kLargest = std::numeric_limits<float>::max();
+    constexpr double kOverflow = 0x1.ffffffp+127;  // the largest float plus half a unit in its last place
+    if (!std::isfinite(value)) return value;
+    const double magnitude = std::fabs(value);
+    if (magnitude >= kOverflow) return std::copysign(std::numeric_limits<double>::infinity(), value);
+    if (magnitude > kLargest) return std::copysign(kLargest, value);
+    return static_cast<float>(value);
+}
+
 class JsonReader final : public RecordFields {
 public:
     explicit JsonReader(const nlohmann::json& root) { stack_.push_back(&root); }
@@ -216,9 +231,7 @@ protected:
         } else {
             Fail("a number");
         }
-        // Beyond the float range is infinity, not undefined behaviour.
-        if (single && std::isfinite(value) && std::fabs(value) > std::numeric_limits<float>::max())
-            value = value > 0 ? std::numeric_limits<double>::infinity() : -std::numeric_limits<double>::infinity();
+        if (single) value = RoundToSingle(value);
     }
     void Text(std::string& value) override {
         if (Current().is_null()) {

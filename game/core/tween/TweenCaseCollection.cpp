@@ -7,6 +7,9 @@ namespace Veltrane {
 void TweenCaseCollection::AddTween(const std::shared_ptr<TweenCase>& tweenCase) {
     if (!tweenCase) return;
     tweenCases.push_back(tweenCase);
+    // A member still to complete makes a completed collection incomplete
+    // again, so its completion calls back anew.
+    if (!tweenCase->IsCompleted()) completionCalled = false;
     // The member holds the collection only until it leaves its list (the
     // engine then drops its callbacks), so the two never keep each other.
     tweenCase->OnComplete([collection = shared_from_this()] { collection->OnMemberCompleted(); });

@@ -11,8 +11,9 @@
 
 namespace Veltrane {
 
-// A group of cases with one completion callback, called once when every
-// member has completed. A member that is killed never completes, so the
+// A group of cases with one completion callback, called once each time the
+// whole group becomes complete: when the last member completes, and again
+// after a member added later completes. A member that is killed never completes, so the
 // callback of its collection then never runs. Made with std::make_shared.
 class TweenCaseCollection : public std::enable_shared_from_this<TweenCaseCollection> {
 public:
@@ -39,7 +40,8 @@ private:
     std::vector<std::shared_ptr<TweenCase>> tweenCases;
     SimpleCallback tweensCompleted;
     // Members completed together (by Complete, or by CompleteActive on each)
-    // all find the group complete; the callback still runs only once.
+    // all find the group complete; the callback still runs only once for
+    // that completion. Adding a member still to complete clears it.
     bool completionCalled = false;
 };
 

@@ -1,5 +1,6 @@
 #include "game/core/utils/CoreExtensions.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <regex>
@@ -121,15 +122,22 @@ std::string CoreExtensions::AddSpaces(std::string_view value) {
     return std::regex_replace(std::string(value), pattern, "$1 $2");
 }
 
+// The leftmost, greedy match of \[([^)]*)\], found by a plain scan: a regular
+// expression engine recurses once per character of the run and runs out of
+// stack on long texts. From an opening bracket the match runs to the last
+// closing bracket before the next ')'. When there is none, no opening bracket
+// before that ')' can match either, so the scan goes on after it.
 std::string CoreExtensions::FindStringInsideBrackets(std::string_view value) {
-    static const std::regex pattern(R"(\[([^)]*)\])");
-    const std::string text(value);
-    std::smatch match;
-    if (!std::regex_search(text, match, pattern)) {
-        engine::Log::Warning("[CoreExtensions]: no text inside brackets in \"" + text + "\".");
-        return {};
+    for (std::size_t open = value.find('['); open != std::string_view::npos;) {
+        const std::size_t limit = std::min(value.find(')', open + 1), value.size());
+        const std::size_t close = value.substr(0, limit).rfind(']');
+        if (close != std::string_view::npos && close > open)
+            return std::string(value.substr(open + 1, close - open - 1));
+        if (limit == value.size()) break;
+        open = value.find('[', limit + 1);
     }
-    return match[1].str();
+    engine::Log::Warning("[CoreExtensions]: no text inside brackets in \"" + std::string(value) + "\".");
+    return {};
 }
 
 // ---------------------------------------------------------------- enumerations

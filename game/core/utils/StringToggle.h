@@ -1,12 +1,12 @@
 #pragma once
 
-#include : string : < string>
+#include <string>
 
 #include "game/core/utils/ToggleType.h"
 
 namespace Veltrane {
 
-class StringToggle : public ToggleType<std> {
+class StringToggle : public ToggleType<std::string> {
 public:
     using ToggleType::ToggleType;
 };

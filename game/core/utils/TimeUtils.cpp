@@ -1,16 +1,18 @@
 #include "game/core/utils/TimeUtils.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
 #include "engine/platform/Clock.h"
+#include "engine/platform/Log.h"
 #include "engine/text/Format.h"
 
 namespace Veltrane {
 namespace {
 
 using namespace std::chrono;
-using Duration = system_clock::duration;
+using Duration = TimeUtils::Ticks;
 
 constexpr std::array<std::string_view, 7> kDayNames = {"Sunday",   "Monday", "Tuesday", "Wednesday",
                                                        "Thursday", "Friday", "Saturday"};
@@ -18,7 +20,16 @@ constexpr std::array<std::string_view, 12> kMonthNames = {"January",   "February
                                                           "May",       "June",     "July",     "August",
                                                           "September", "October",  "November", "December"};
 
+// The widest step between two dates of the range, in seconds: any addition
+// is first held to it, so that the tick count cannot overflow.
+constexpr double kRangeSeconds = duration<double>(TimeUtils::MAX_DATE - TimeUtils::MIN_DATE).count();
+
+// Seconds as ticks, for a count already held within the range's width.
 Duration FromSeconds(double seconds) { return duration_cast<Duration>(duration<double>(seconds)); }
+
+TimeUtils::LocalTime ClampToRange(TimeUtils::LocalTime time) {
+    return std::clamp(time, TimeUtils::MIN_DATE, TimeUtils::MAX_DATE);
+}
 
 std::string_view StandardPattern(char letter) {
     switch (letter) {
@@ -103,20 +114,23 @@ bool IsPatternLetter(char c) {
 
 }  // namespace
 
-double TimeUtils::Seconds(Duration sinceEpoch) { return duration<double>(sinceEpoch).count(); }
+TimeUtils::LocalTime TimeUtils::Now() { return LocalTime(floor<Ticks>(engine::Clock::Now().time_since_epoch())); }
 
-TimeUtils::LocalTime TimeUtils::Now() { return LocalTime(engine::Clock::Now().time_since_epoch()); }
+TimeUtils::LocalTime TimeUtils::AddSeconds(LocalTime time, double seconds) {
+    if (std::isnan(seconds)) return time;
+    return ClampToRange(time + FromSeconds(std::clamp(seconds, -kRangeSeconds, kRangeSeconds)));
+}
 
 double TimeUtils::GetCurrentUnixTimestamp() { return Seconds(Now() - DEFAULT_DATE_UNIX); }
 
 double TimeUtils::GetCurrentUnixTimestampWithExtraTime(double weeks, double daysToAdd, double hoursToAdd,
                                                        double minutesToAdd, double secondsToAdd) {
     LocalTime time = Now();
-    time += FromSeconds(7.0 * weeks * 86400.0);
-    time += FromSeconds(daysToAdd * 86400.0);
-    time += FromSeconds(hoursToAdd * 3600.0);
-    time += FromSeconds(minutesToAdd * 60.0);
-    time += FromSeconds(secondsToAdd);
+    time = AddSeconds(time, 7.0 * weeks * 86400.0);
+    time = AddSeconds(time, daysToAdd * 86400.0);
+    time = AddSeconds(time, hoursToAdd * 3600.0);
+    time = AddSeconds(time, minutesToAdd * 60.0);
+    time = AddSeconds(time, secondsToAdd);
     return Seconds(time - DEFAULT_DATE_UNIX);
 }
 
@@ -132,7 +146,12 @@ double TimeUtils::GetUnixTimestampFromDateTime(LocalTime target) { return Second
 double TimeUtils::GetUnixTimestampFromDateTime(UtcTime target) { return Seconds(target.time_since_epoch()); }
 
 TimeUtils::LocalTime TimeUtils::GetDateTimeFromUnixTime(double unixTime) {
-    return DEFAULT_DATE_UNIX + FromSeconds(unixTime);
+    const double lowest = Seconds(MIN_DATE - DEFAULT_DATE_UNIX);
+    const double highest = Seconds(MAX_DATE - DEFAULT_DATE_UNIX);
+    if (!(unixTime >= lowest && unixTime <= highest))
+        engine::Log::Warning(engine::Format(
+            "[TimeUtils]: Unix time {0} lies outside the years 1 to 9999; the nearest date is used.", unixTime));
+    return AddSeconds(DEFAULT_DATE_UNIX, unixTime);
 }
 
 std::string TimeUtils::GetCurrentDateString(std::string_view format) { return FormatDate(Now(), format); }

@@ -230,6 +230,21 @@ TEST_F(PoolTest, DeleteAllNullRefsDropsDestroyedCopiesWithALine) {
     EXPECT_TRUE(log->Contains("Found null ref in pool: Coins"));
 }
 
+// A copy asked to go at the end of the frame is as good as gone: requests skip
+// it, and the housekeeping drops it at once, with its line.
+TEST_F(PoolTest, DeleteAllNullRefsAlsoDropsACopyWhoseDestroyIsPending) {
+    Pool coins(PoolSettings("Coins", coin.get(), 2, true));
+    coins.Initialize();
+    GameObject* kept = coins.PooledObjects()[1].get();
+    GameObject::Destroy(coins.PooledObjects()[0].get());
+    coins.DeleteAllNullRefsInSpawnedObjects();
+    ASSERT_EQ(coins.PooledObjects().size(), 1u);
+    EXPECT_EQ(coins.PooledObjects()[0].get(), kept);
+    EXPECT_TRUE(log->Contains(LogLevel::Warning, "Found null ref in pool: Coins"));
+    Step();
+    EXPECT_EQ(coins.GetPooledObject(), kept);
+}
+
 TEST_F(PoolTest, GetPooledComponentsGivesFreeCopiesFirstThenNewOnesEvenWhenThePoolMayNotGrow) {
     PoolGeneric<Marker> coins(PoolSettings("Coins", coin.get(), 2, false));
     std::vector<Marker*> got = coins.GetPooledComponents(3);
@@ -240,6 +255,35 @@ TEST_F(PoolTest, GetPooledComponentsGivesFreeCopiesFirstThenNewOnesEvenWhenThePo
     int visited = 0;
     coins.ForEach([&](Marker&) { ++visited; });
     EXPECT_EQ(visited, 3);
+}
+
+// Copies left inactive are still free when the next one is asked for; the
+// batch must not hand the same one out again, in any of the request forms.
+TEST_F(PoolTest, GetPooledComponentsGivesDistinctCopiesWhetherOrNotItActivatesThem) {
+    const struct {
+        bool activate;
+        bool withPosition;
+        bool mayGrow;
+    } cases[] = {{false, false, false}, {false, true, false}, {true, false, false},
+                 {true, true, false},   {false, false, true}, {false, true, true}};
+    const Vector3 spot(1.0f, 2.0f, 3.0f);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "activate " << c.activate << ", position " << c.withPosition << ", grows "
+                                        << c.mayGrow);
+        PoolGeneric<Marker> coins(PoolSettings("Coins", coin.get(), 3, c.mayGrow));
+        // One more than the pool holds: the fourth is a new copy.
+        std::vector<Marker*> got =
+            c.withPosition ? coins.GetPooledComponents(4, spot, c.activate) : coins.GetPooledComponents(4, c.activate);
+        ASSERT_EQ(got.size(), 4u);
+        ASSERT_EQ(coins.PooledObjects().size(), 4u);
+        for (size_t i = 0; i < got.size(); ++i) {
+            EXPECT_EQ(got[i]->gameObject(), coins.PooledObjects()[i].get()) << i;
+            EXPECT_EQ(got[i]->gameObject()->activeSelf(), c.activate) << i;
+            if (c.withPosition) {
+                EXPECT_EQ(got[i]->transform()->position(), spot) << i;
+            }
+        }
+    }
 }
 
 TEST_F(PoolTest, AComponentPoolOverATemplateWithoutTheComponentSaysSo) {

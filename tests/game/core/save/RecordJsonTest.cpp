@@ -112,6 +112,54 @@ TEST(RecordJsonTest, FloatsKeepTheirShortestExactText) {
     }
 }
 
+// A float written and read back must be the same float and write the same
+// text again, or saved data changes across a restart; the extremes are where a
+// range test done before rounding to float goes wrong.
+TEST(RecordJsonTest, ExtremeFloatsReadBackToThemselvesAndTheirText) {
+    using Limits = std::numeric_limits<float>;
+    const float values[] = {Limits::max(),
+                            Limits::lowest(),
+                            Limits::min(),
+                            -Limits::min(),
+                            Limits::denorm_min(),
+                            -Limits::denorm_min(),
+                            -0.0f,
+                            0.0f,
+                            std::nextafter(Limits::max(), 0.0f)};
+    for (float v : values) {
+        SimpleFloatSave record;
+        record.value = v;
+        const std::string json = RecordJson::Write(record);
+        SimpleFloatSave back;
+        std::string error;
+        ASSERT_TRUE(RecordJson::Read(json, back, error)) << json << ": " << error;
+        EXPECT_EQ(back.value, v) << json;
+        EXPECT_EQ(std::signbit(back.value), std::signbit(v)) << json;
+        EXPECT_EQ(RecordJson::Write(back), json);
+    }
+}
+
+// Texts past the float range (another writer, or an edited file) still read:
+// what rounds to the largest float is that float, what rounds beyond it is
+// infinity.
+TEST(RecordJsonTest, NumbersBeyondTheFloatRangeRoundAsAFloatParserWould) {
+    using Limits = std::numeric_limits<float>;
+    const struct {
+        const char* text;
+        float expected;
+    } cases[] = {
+        {"3.40282356E+38", Limits::max()},  // just under half a unit past the largest float
+        {"-3.40282356E+38", Limits::lowest()}, {"3.4028236E+38", Limits::infinity()},  // past the halfway point
+        {"-1E+39", -Limits::infinity()},       {"1E-50", 0.0f},
+    };
+    for (const auto& c : cases) {
+        SimpleFloatSave back;
+        std::string error;
+        ASSERT_TRUE(RecordJson::Read(std::string(R"({"value":)") + c.text + "}", back, error)) << c.text << error;
+        EXPECT_EQ(back.value, c.expected) << c.text;
+    }
+}
+
 TEST(RecordJsonTest, NestedRecordsListsEnumsAndBaseFieldsRoundTrip) {
     RichSave record;
     record.value = 7;

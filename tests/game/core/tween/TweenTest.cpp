@@ -523,6 +523,43 @@ TEST_F(TweenTest, CollectionCallsBackOnceWhenEveryMemberCompleted) {
     }
 }
 
+// The group calls back each time it becomes complete as a whole, so a member
+// joining a completed group brings one more call when it completes, however
+// its completion comes about.
+TEST_F(TweenTest, CollectionCallsBackAgainWhenAMemberAddedAfterItCompletedCompletes) {
+    const struct {
+        const char* name;
+        bool completeByHand;
+    } rows[] = {{"runs out", false}, {"completed by hand", true}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        Tween::DestroyObject();
+        auto collection = std::make_shared<Veltrane::TweenCaseCollection>();
+        int calls = 0;
+        collection->OnComplete([&] { ++calls; });
+        collection = collection + Tween::DelayedCall(0.25f, {});
+        Frames(2);
+        ASSERT_EQ(calls, 1);
+
+        CasePtr late = Tween::DelayedCall(0.5f, {});
+        collection = collection + late;
+        EXPECT_FALSE(collection->IsComplete());
+        if (row.completeByHand) collection->Complete();
+        Frames(3);
+        EXPECT_EQ(calls, 2);
+        Frames(3);
+        EXPECT_EQ(calls, 2);  // once per completion of the group, not per frame
+
+        // A member that joins already completed leaves the group complete.
+        auto done = Tween::DelayedCall(0.25f, {});
+        Frames(2);
+        collection = collection + done;
+        Frames(2);
+        EXPECT_TRUE(collection->IsComplete());
+        EXPECT_EQ(calls, 2);
+    }
+}
+
 TEST_F(TweenTest, CollectionOperatorAndKillActive) {
     auto collection = std::make_shared<Veltrane::TweenCaseCollection>();
     auto a = Tween::DoFloat(0.0f, 1.0f, 1.0f, [](float) {});

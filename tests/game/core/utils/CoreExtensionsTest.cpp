@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdint>
 #include <map>
+#include <random>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -68,6 +70,35 @@ TEST(CoreExtensionsText, RegularExpressionHelpers) {
     EXPECT_EQ(CoreExtensions::FindStringInsideBrackets("[a] [b]"), "a] [b") << "greedy";
     engine::LogCapture capture;
     EXPECT_EQ(CoreExtensions::FindStringInsideBrackets("none"), "");
+    EXPECT_TRUE(capture.Contains(engine::LogLevel::Warning, "no text inside brackets"));
+}
+
+// The scan must give what the bracket expression gives: checked against the
+// standard library's own matcher on short texts, where its recursion is safe.
+TEST(CoreExtensionsText, BracketScanAgreesWithTheExpression) {
+    const std::regex expression(R"(\[([^)]*)\])");
+    auto expected = [&](const std::string& text) {
+        std::smatch match;
+        return std::regex_search(text, match, expression) ? match[1].str() : std::string();
+    };
+    const char* fixed[] = {"[x)]", "[x)] [y]", "[[a]]", "a[b]c]d)e]", "[)][z]", "[]",
+                           "][",   "[(])",     "[a",    "((([b]))",   ")[c]",   "[d]e)f]"};
+    engine::LogCapture capture;
+    for (const char* text : fixed) EXPECT_EQ(CoreExtensions::FindStringInsideBrackets(text), expected(text)) << text;
+    std::mt19937 generator(7);
+    const char alphabet[] = "[]()a";
+    for (int i = 0; i < 2000; ++i) {
+        std::string text(generator() % 12, ' ');
+        for (char& c : text) c = alphabet[generator() % 5];
+        ASSERT_EQ(CoreExtensions::FindStringInsideBrackets(text), expected(text)) << text;
+    }
+}
+
+TEST(CoreExtensionsText, BracketScanCopesWithAVeryLongText) {
+    const std::string inside(100'000, 'x');
+    EXPECT_EQ(CoreExtensions::FindStringInsideBrackets("[" + inside + "]"), inside);
+    engine::LogCapture capture;
+    EXPECT_EQ(CoreExtensions::FindStringInsideBrackets("[" + inside), "");
     EXPECT_TRUE(capture.Contains(engine::LogLevel::Warning, "no text inside brackets"));
 }
 

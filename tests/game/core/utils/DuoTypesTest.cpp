@@ -10,6 +10,7 @@
 #include "game/core/utils/DuoVector3.h"
 #include "game/core/utils/FloatToggle.h"
 #include "game/core/utils/SimpleCallback.h"
+#include "game/core/utils/StringToggle.h"
 
 using Veltrane::DuoColor;
 using Veltrane::DuoFloat;
@@ -100,6 +101,10 @@ TEST(ToggleTypeTest, HandleReturnsTheNewValueOnlyWhenEnabled) {
     EXPECT_FLOAT_EQ(toggle.Handle(2.0f), 2.0f);
     toggle.enabled = true;
     EXPECT_FLOAT_EQ(toggle.Handle(2.0f), 9.0f);
+
+    const Veltrane::StringToggle name(true, "override");
+    EXPECT_EQ(name.Handle("given"), "override");
+    EXPECT_EQ(Veltrane::StringToggle().Handle("given"), "given");
 }
 
 TEST(SimpleCallbackTest, EmptyIsNotSetAndTargetsRunInOrder) {

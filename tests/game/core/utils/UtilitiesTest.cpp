@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cmath>
 #include <filesystem>
 #include <regex>
 #include <string>
@@ -63,12 +64,55 @@ TEST_F(TimeUtilsTest, TimestampsCountLocalWallClockSeconds) {
     SetLocal(day, afternoon, hours(2));
     const double localMidnight = duration<double>(day.time_since_epoch()).count();
     const double utcNow = duration<double>(engine::Clock::UtcNow().time_since_epoch()).count();
-    EXPECT_DOUBLE_EQ(TimeUtils::GetCurrentUnixTimestamp() - utcNow, 7200.0);
+    // utcNow comes from the clock's nanoseconds, the timestamp from 100 ns
+    // ticks: the two round differently in the last bits of a double.
+    EXPECT_NEAR(TimeUtils::GetCurrentUnixTimestamp() - utcNow, 7200.0, 1e-6);
     EXPECT_DOUBLE_EQ(TimeUtils::GetCurrentDayUnixTimestamp(), localMidnight + 0.25);
     EXPECT_DOUBLE_EQ(TimeUtils::GetCurrentUnixTimestampWithExtraTime(1, 1, 1, 1, 1),
                      TimeUtils::GetCurrentUnixTimestamp() + 8 * 86400.0 + 3600 + 60 + 1);
     EXPECT_DOUBLE_EQ(TimeUtils::GetUnixTimestampFromDateTime(TimeUtils::GetDateTimeFromUnixTime(1234.5)), 1234.5);
     EXPECT_DOUBLE_EQ(TimeUtils::GetUnixTimestampFromDateTime(system_clock::time_point(seconds(60))), 60.0);
+}
+
+// Dates across the whole calendar range, both ways: from seconds to the date's
+// text, and from the date to its seconds.
+TEST_F(TimeUtilsTest, DatesFromYearOneToYear9999ConvertBothWays) {
+    const struct {
+        local_days day;
+        seconds time;
+        double unixTime;
+        const char* full;
+    } rows[] = {
+        {local_days(year(1) / January / 1), seconds(0), -62135596800.0, "1/1/0001 00:00:00"},
+        {local_days(2300y / June / 15), hours(12) + minutes(30) + seconds(45), 10428093045.0, "15/6/2300 12:30:45"},
+        {local_days(year(9999) / December / 31), hours(23) + minutes(59) + seconds(59), 253402300799.0,
+         "31/12/9999 23:59:59"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.full);
+        const TimeUtils::LocalTime date = TimeUtils::GetDateTimeFromUnixTime(row.unixTime);
+        EXPECT_EQ(TimeUtils::FormatDate(date, TimeUtils::FORMAT_FULL), row.full);
+        EXPECT_EQ(TimeUtils::GetUnixTimestampFromDateTime(TimeUtils::LocalTime(row.day + row.time)), row.unixTime);
+    }
+}
+
+TEST_F(TimeUtilsTest, LargeExtraTimesCountOnAndStopAtTheLastDate) {
+    SetLocal(2024y / March / 10, milliseconds(0), minutes(0));
+    const double now = TimeUtils::GetCurrentUnixTimestamp();
+    EXPECT_EQ(TimeUtils::GetCurrentUnixTimestampWithExtraTime(15000, 0, 0, 0, 0), now + 15000 * 7 * 86400.0);
+    EXPECT_EQ(TimeUtils::GetCurrentUnixTimestampWithExtraTime(0, 0, 0, 0, 253402300799.0 - now), 253402300799.0);
+
+    // Past the calendar's ends: the nearest date, never an overflow.
+    const double last = TimeUtils::GetUnixTimestampFromDateTime(TimeUtils::MAX_DATE);
+    const double first = TimeUtils::GetUnixTimestampFromDateTime(TimeUtils::MIN_DATE);
+    EXPECT_EQ(TimeUtils::GetCurrentUnixTimestampWithExtraTime(1e12, 1e12, 0, 0, 1e300), last);
+    EXPECT_EQ(TimeUtils::GetCurrentUnixTimestampWithExtraTime(-1e12, 0, 0, 0, 0), first);
+    engine::LogCapture capture;
+    EXPECT_EQ(TimeUtils::GetDateTimeFromUnixTime(1e15), TimeUtils::MAX_DATE);
+    EXPECT_EQ(TimeUtils::GetDateTimeFromUnixTime(-1e15), TimeUtils::MIN_DATE);
+    EXPECT_EQ(TimeUtils::GetDateTimeFromUnixTime(std::nan("")), TimeUtils::DEFAULT_DATE_UNIX);
+    EXPECT_EQ(capture.Count(engine::LogLevel::Warning), 3);
+    EXPECT_TRUE(capture.Contains(engine::LogLevel::Warning, "outside the years 1 to 9999"));
 }
 
 TEST_F(TimeUtilsTest, DateTextsAtTheirBoundaries) {
