@@ -1,13 +1,22 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <vector>
 
+#include "engine/core/GameObject.h"
 #include "engine/platform/Vibrator.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/RectTransform.h"
 #include "game/core/haptic/AndroidHapticWrapper.h"
 #include "game/core/haptic/EditorHapticWrapper.h"
 #include "game/core/haptic/Haptic.h"
+#include "game/core/haptic/HapticHandler.h"
 #include "game/core/haptic/HapticInitModule.h"
+#include "game/core/haptic/HapticTestController.h"
 #include "game/core/save/SaveController.h"
 #include "game/core/save/SimpleBoolSave.h"
 #include "tests/fixtures/EngineTest.h"
@@ -246,6 +255,116 @@ TEST_F(HapticTest, TheStartUpModuleSwitchesVerboseLoggingOnThenInitialises) {
     module.CreateComponent(*engine::GameObject::Create("[Initialiser]"));
     EXPECT_TRUE(Haptic::VerboseLogging());
     EXPECT_TRUE(Haptic::IsInitialised());
+}
+
+// ---------------------------------------------------------------- the handler and the test page
+
+// 1/64 s frames keep the game clock exact in 32-bit float.
+constexpr float kFrame = 1.0f / 64.0f;
+
+// The amplitude the device gets for a step of the handler's default range.
+int StepAmplitude(int step) { return static_cast<int>(1.0f + 254.0f * (0.2f + 0.08f * static_cast<float>(step))); }
+
+class HapticHandlerTest : public HapticTest {
+protected:
+    // Offers a pulse once per frame and returns what reached the device.
+    std::vector<Call> OfferEveryFrame(HapticHandler& handler, int frames) {
+        Vibrator::ClearCalls();
+        for (int i = 0; i < frames; ++i) {
+            Step(1, kFrame);
+            handler.Play();
+        }
+        return Vibrator::Calls();
+    }
+    static HapticHandler Dynamic(float minDelay) {
+        HapticHandler handler;
+        handler.advancedSettings = true;
+        handler.minDelay = minDelay;
+        handler.dynamicIntensity = true;
+        return handler;
+    }
+};
+
+TEST_F(HapticHandlerTest, QuickRepeatsClimbInTenStepsToTheTopAndHoldThere) {
+    SwitchedOn();
+    HapticHandler handler = Dynamic(0.0f);
+    const std::vector<Call> calls = OfferEveryFrame(handler, 13);
+    ASSERT_EQ(calls.size(), 13u);
+    for (std::size_t i = 0; i < calls.size(); ++i) {
+        const int step = std::min(static_cast<int>(i), 10);
+        EXPECT_EQ(calls[i].timings, std::vector<std::int64_t>{100}) << "pulse " << i;
+        ASSERT_EQ(calls[i].amplitudes.size(), 1u);
+        EXPECT_NEAR(calls[i].amplitudes[0], StepAmplitude(step), 1) << "pulse " << i;
+    }
+    EXPECT_EQ(calls.back().amplitudes[0], 255);
+}
+
+TEST_F(HapticHandlerTest, TheMinimumDelayDropsRepeatsAndAPauseStartsAtTheBottomAgain) {
+    SwitchedOn();
+    HapticHandler handler = Dynamic(0.2f);
+    std::vector<Call> calls = OfferEveryFrame(handler, 64);  // one second
+    ASSERT_EQ(calls.size(), 5u) << "a 0.2 s delay allows five pulses a second";
+    EXPECT_NEAR(calls[4].amplitudes[0], StepAmplitude(4), 1);
+
+    StepSeconds(1.25f, kFrame);  // longer than the reset time
+    calls = OfferEveryFrame(handler, 14);
+    ASSERT_EQ(calls.size(), 2u);
+    EXPECT_NEAR(calls[0].amplitudes[0], StepAmplitude(0), 1);
+    EXPECT_NEAR(calls[1].amplitudes[0], StepAmplitude(1), 1);
+}
+
+TEST_F(HapticHandlerTest, WithoutAdvancedSettingsEveryPulsePlaysAtItsIntensityAndNothingWhileOff) {
+    Haptic::Initialise();
+    HapticHandler handler;
+    handler.intensity = 0.4f;
+    handler.minDelay = 1.0f;  // only read with advanced settings
+    EXPECT_TRUE(OfferEveryFrame(handler, 3).empty()) << "vibration is off";
+    Haptic::SetIsActive(true);
+    EXPECT_EQ(OfferEveryFrame(handler, 3), std::vector<Call>(3, OneShot(100, 102)));
+}
+
+TEST_F(HapticHandlerTest, TheTestPageButtonsReachTheDevice) {
+    engine::GameObject* pageObject = engine::GameObject::Create("Haptic Test Page");
+    engine::RectTransform::Of(*pageObject);
+    pageObject->AddComponent<engine::Canvas>();
+    pageObject->AddComponent<engine::GraphicRaycaster>();
+    auto* page = pageObject->AddComponent<HapticTestController>();
+    auto button = [&](const char* name) {
+        engine::GameObject* object = engine::GameObject::Create(name, pageObject->transform());
+        engine::RectTransform::Of(*object);
+        return object->AddComponent<engine::Button>();
+    };
+    page->lightButton = button("Light");
+    page->mediumButton = button("Medium");
+    page->hardButton = button("Hard");
+    page->patternButton = button("Pattern");
+    page->longPulseButton = button("Long pulse");
+    page->handlerButton = button("Handler");
+    page->hapticHandler.intensity = 0.6f;
+    page->Initialise();
+
+    const struct {
+        engine::Button* button;
+        Call expected;
+    } rows[] = {
+        {page->lightButton.get(), OneShot(50, 1)},
+        {page->mediumButton.get(), OneShot(80, 102)},
+        {page->hardButton.get(), OneShot(120, 153)},
+        {page->patternButton.get(), {Kind::Waveform, {300}, {255}, -1}},
+        {page->longPulseButton.get(), OneShot(1000, 255)},
+        {page->handlerButton.get(), OneShot(100, 153)},
+    };
+    Haptic::Initialise();
+    for (const auto& row : rows) EXPECT_TRUE(row.button->Click());
+    EXPECT_TRUE(Vibrator::Calls().empty()) << "vibration is off";
+
+    Haptic::SetIsActive(true);
+    for (const auto& row : rows) {
+        Vibrator::ClearCalls();
+        ASSERT_TRUE(row.button->Click());
+        ASSERT_EQ(Vibrator::Calls().size(), 1u) << row.button->gameObject()->name();
+        EXPECT_EQ(Vibrator::Calls()[0], row.expected) << row.button->gameObject()->name();
+    }
 }
 
 }  // namespace

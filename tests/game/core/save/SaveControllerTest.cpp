@@ -9,6 +9,7 @@
 #include "engine/platform/MainThreadQueue.h"
 #include "game/core/save/GlobalSave.h"
 #include "game/core/save/SaveCallbackReceiver.h"
+#include "game/core/save/SavePresets.h"
 #include "game/core/save/SimpleBoolSave.h"
 #include "game/core/save/SimpleFloatSave.h"
 #include "game/core/save/SimpleIntSave.h"
@@ -300,6 +301,29 @@ TEST_F(SaveControllerTest, OnSaveLoadedIsRaisedByALoadButNotByAClearStart) {
     SaveController::AddOnSaveLoaded([&] { ++raised; });
     SaveController::Initialise(false);
     EXPECT_EQ(raised, 1);
+}
+
+// The game build keeps the preset operations empty: a player's save and the
+// live records stay as they are, and no presets folder appears.
+TEST_F(SaveControllerTest, SavePresetsDoNothingInTheGameBuild) {
+    SaveController::Initialise(false);
+    SimpleIntSave* level = SaveController::GetSaveObject<SimpleIntSave>("level");
+    level->SetValue(3);
+    SaveController::Save(true);
+    SaveController::WaitForPendingWrites();
+    const std::vector<std::uint8_t> saved = ReadFile(SavePath());
+
+    level->SetValue(4);
+    SavePresets::CreateSave("start");
+    SavePresets::LoadSave("start");
+    SavePresets::LoadSave("../save");
+    SaveController::WaitForPendingWrites();
+
+    EXPECT_EQ(ReadFile(SavePath()), saved);
+    EXPECT_FALSE(std::filesystem::exists(dataDir / SavePresets::FOLDER_NAME));
+    EXPECT_EQ(SaveController::GetSaveObject<SimpleIntSave>("level"), level);
+    EXPECT_EQ(level->Value(), 4);
+    EXPECT_EQ(log->Count(engine::LogLevel::Error), 0);
 }
 
 }  // namespace
