@@ -7,6 +7,7 @@
 #include "engine/core/ObjectTemplate.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/EventSystem.h"
@@ -14,6 +15,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/analytics/FirebaseManager.h"
+#include "game/control/ControlInitModule.h"
+#include "game/control/GamepadData.h"
 #include "game/core/audio/AudioClips.h"
 #include "game/core/audio/AudioControllerInitModule.h"
 #include "game/core/haptic/HapticInitModule.h"
@@ -94,8 +97,34 @@ struct SharedClips {
     }
 };
 
+// The icons screen buttons show for the gamepad buttons that press them.
+struct GamepadIcons {
+    engine::Sprite a{"Gamepad A"};
+    engine::Sprite b{"Gamepad B"};
+    engine::Sprite x{"Gamepad X"};
+    engine::Sprite y{"Gamepad Y"};
+    engine::Sprite start{"Gamepad Start"};
+    engine::Sprite select{"Gamepad Select"};
+    engine::Sprite leftShoulder{"Gamepad LB"};
+    engine::Sprite rightShoulder{"Gamepad RB"};
+    Veltrane::GamepadData asset{"Gamepad Data"};
+
+    GamepadIcons() {
+        using Veltrane::GamepadButtonType;
+        asset.data = {{GamepadButtonType::A, &a},
+                      {GamepadButtonType::B, &b},
+                      {GamepadButtonType::X, &x},
+                      {GamepadButtonType::Y, &y},
+                      {GamepadButtonType::Start, &start},
+                      {GamepadButtonType::Select, &select},
+                      {GamepadButtonType::LB, &leftShoulder},
+                      {GamepadButtonType::RB, &rightShoulder}};
+    }
+};
+
 struct BootAssets {
     SharedClips clips;
+    GamepadIcons gamepadIcons;
     engine::ObjectTemplate loadingScreen{"Loading Canvas", &BuildLoadingScreen};
     Veltrane::SaveInitModule save{"Save Init Module"};
     Veltrane::TweenInitModule tween{"Tween Init Module"};
@@ -103,6 +132,7 @@ struct BootAssets {
     Veltrane::HapticInitModule haptic{"Haptic Init Module"};
     Veltrane::ScreenSettings screen{"Screen Settings"};
     Veltrane::GameLoadingInitModule loading{"Game Loading Init Module"};
+    Veltrane::ControlInitModule control{"Control Init Module"};
     Veltrane::ProjectInitSettings settings{"Project Init Settings"};
 
     BootAssets() {
@@ -111,7 +141,13 @@ struct BootAssets {
         screen.sleepTimeout = -1;
         loading.loadingCanvasObject = &loadingScreen;
         audio.audioSettings = &clips.asset;
-        settings.modules = {&save, &tween, &audio, &haptic, &screen, &loading};
+        // The program runs headless and is played from the keyboard and the
+        // gamepad (input scripts); the automatic choice would be the on-screen
+        // joystick, which then steers alone.
+        control.selectAutomatically = false;
+        control.inputType = Veltrane::InputType::Keyboard;
+        control.gamepadData = &gamepadIcons.asset;
+        settings.modules = {&save, &tween, &audio, &haptic, &screen, &loading, &control};
     }
 };
 

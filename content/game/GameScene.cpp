@@ -11,7 +11,9 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "game/control/Joystick.h"
 #include "game/controller/DefaultMusicController.h"
 #include "game/controller/GameController.h"
 #include "game/core/audio/MusicSource.h"
@@ -32,12 +34,42 @@ engine::GameObject* BuildMainCamera(engine::Scene& scene) {
 }
 
 template <class Page>
-void AddPage(engine::GameObject& canvas, const char* name) {
+Page* AddPage(engine::GameObject& canvas, const char* name) {
     engine::GameObject* object = engine::GameObject::Create(name, canvas.transform());
     engine::RectTransform::Of(*object)->StretchToParent();
     object->AddComponent<engine::Canvas>();
     object->AddComponent<engine::GraphicRaycaster>();
-    object->AddComponent<Page>();
+    return object->AddComponent<Page>();
+}
+
+engine::Image* AddJoystickGraphic(engine::Transform& parent, const char* name, float size, engine::Color colour) {
+    engine::GameObject* object = engine::GameObject::Create(name, &parent);
+    engine::RectTransform::Of(*object)->setSizeDelta({size, size});
+    auto* image = object->AddComponent<engine::Image>();
+    image->setColor(colour);
+    return image;
+}
+
+// The on-screen joystick over the lower half of the page: a press anywhere
+// there brings the stick under the thumb.
+void AddJoystick(Veltrane::UIGame& page) {
+    engine::GameObject* object = engine::GameObject::Create("Joystick", page.transform());
+    auto* area = engine::RectTransform::Of(*object);
+    area->setAnchorMin({0.0f, 0.0f});
+    area->setAnchorMax({1.0f, 0.5f});
+    area->setSizeDelta({0.0f, 0.0f});
+    // The area takes presses without drawing anything.
+    object->AddComponent<engine::Image>()->setColor(engine::Color(1.0f, 1.0f, 1.0f, 0.0f));
+    auto* joystick = object->AddComponent<Veltrane::Joystick>();
+    const engine::Color idle(1.0f, 1.0f, 1.0f, 0.45f);
+    engine::Image* background = AddJoystickGraphic(*object->transform(), "Background", 300.0f, idle);
+    engine::Image* handle = AddJoystickGraphic(*background->transform(), "Handle", 130.0f, idle);
+    joystick->backgroundImage = background;
+    joystick->handleImage = handle;
+    joystick->backgroundDisableColor = idle;
+    joystick->handleDisableColor = idle;
+    joystick->deadZone = 0.1f;
+    page.joystick = joystick;
 }
 
 // The pages are direct children of the main canvas; each page module adds
@@ -50,7 +82,7 @@ Veltrane::UIController* BuildMainCanvas(engine::Scene& scene) {
     scaler->setUiScaleMode(engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
     scaler->setReferenceResolution({1080, 1920});
     auto* controller = root->AddComponent<Veltrane::UIController>();
-    AddPage<Veltrane::UIGame>(*root, "UIGame");
+    AddJoystick(*AddPage<Veltrane::UIGame>(*root, "UIGame"));
     AddPage<Veltrane::UIMainMenu>(*root, "UIMainMenu");
     return controller;
 }

@@ -1,9 +1,14 @@
 #include "game/pages/UIGame.h"
 
 #include "engine/platform/Log.h"
+#include "engine/ui/Canvas.h"
 #include "game/core/ui/UIController.h"
 
 namespace Veltrane {
+
+void UIGame::Initialise() {
+    if (joystick) joystick->Initialise(GetComponent<engine::Canvas>());
+}
 
 void UIGame::PlayShowAnimation() {
     engine::Log::Info("[UIGame]: the in-game page is shown");

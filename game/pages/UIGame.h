@@ -1,15 +1,22 @@
 #pragma once
 
+#include "engine/core/Ref.h"
+#include "game/control/Joystick.h"
 #include "game/core/ui/UIPage.h"
 
 namespace Veltrane {
 
 // The in-game page (heads-up display), shown once a world has loaded. For now
-// it opens and closes at once and logs that it opened; its panels and buttons
-// join it later.
+// it holds the on-screen joystick, opens and closes at once and logs that it
+// opened; its panels and buttons join it later.
 class UIGame : public UIPage {
 public:
-    void Initialise() override {}
+    // Set on the page (scene data).
+    engine::Ref<Veltrane::Joystick> joystick;
+
+    Veltrane::Joystick* Joystick() const { return joystick.get(); }
+
+    void Initialise() override;
     void PlayShowAnimation() override;
     void PlayHideAnimation() override;
 };

@@ -1,0 +1,96 @@
+// The input sources played through the program: the start-up module sets the
+// keyboard up, an input script's keys steer it, a stick hands over to the
+// gamepad and a key hands back, all on the road into the demo world.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "app/InputScript.h"
+#include "content/ContentRegistry.h"
+#include "game/control/Control.h"
+#include "game/control/GamepadControl.h"
+#include "game/control/KeyboardControl.h"
+#include "game/core/save/SaveController.h"
+#include "game/core/startup/Initialiser.h"
+#include "game/core/ui/UIController.h"
+#include "game/pages/UIGame.h"
+#include "tests/fixtures/EngineTest.h"
+#include "tests/fixtures/FrameworkServices.h"
+
+namespace {
+
+using engine::Vector3;
+using Veltrane::Control;
+using Veltrane::InputType;
+
+class InputScriptControlTest : public testing_support::EngineTest {
+protected:
+    static constexpr float kFrame = 1.0f / 60.0f;
+
+    void SetUp() override {
+        EngineTest::SetUp();
+        testing_support::FrameworkServices::Reset();
+        content::ContentRegistry::RegisterScenes(*engine);
+        engine->LoadScene(0);
+    }
+    void TearDown() override {
+        Veltrane::SaveController::WaitForPendingWrites();
+        engine.reset();
+        testing_support::FrameworkServices::Reset();
+        EngineTest::TearDown();
+    }
+    // As the program runs: the lines due by a frame's start, then the frame;
+    // `check` is asked after every frame.
+    void Run(app::InputScript& script, double until, const std::function<void(double)>& check = {}) {
+        while (engine->clocks().unscaledTime + 1e-9 < until) {
+            script.ApplyDue(engine->clocks().unscaledTime);
+            engine->Step(kFrame);
+            if (check) check(engine->clocks().unscaledTime);
+        }
+    }
+    static Vector3 Movement() {
+        return Control::CurrentControl() != nullptr ? Control::CurrentControl()->MovementInput() : Vector3{};
+    }
+};
+
+TEST_F(InputScriptControlTest, KeysAndTheStickSteerThroughTheSourcesTheyHandOverTo) {
+    app::InputScript script = app::InputScript::Parse(
+        "4 hold W 0.5\n"
+        "5 stick left 1 0 0.5\n"
+        "6 hold D 0.3\n");
+    Run(script, 3.9);
+    ASSERT_EQ(Control::InputType(), InputType::Keyboard);
+    ASSERT_NE(Control::CurrentControl(), nullptr);
+    auto* keyboardSource = dynamic_cast<Veltrane::KeyboardControl*>(Control::CurrentControl());
+    ASSERT_NE(keyboardSource, nullptr);
+    EXPECT_EQ(keyboardSource->gameObject(), Veltrane::Initialiser::InitialiserGameObject.get())
+        << "on the start-up object";
+    auto* page = Veltrane::UIController::GetPage<Veltrane::UIGame>();
+    ASSERT_NE(page, nullptr);
+    ASSERT_NE(page->Joystick(), nullptr);
+    EXPECT_FALSE(page->Joystick()->gameObject()->activeSelf()) << "the keyboard steers, the joystick rests";
+
+    int walkingFrames = 0;
+    Run(script, 4.7, [&](double) { walkingFrames += Movement() == Vector3(0, 0, 1) ? 1 : 0; });
+    EXPECT_NEAR(walkingFrames, 30, 1) << "W held for half a second";
+    EXPECT_EQ(Movement(), Vector3(0, 0, 0));
+
+    Run(script, 5.2);
+    EXPECT_EQ(Control::InputType(), InputType::Gamepad);
+    EXPECT_NE(dynamic_cast<Veltrane::GamepadControl*>(Control::CurrentControl()), nullptr);
+    EXPECT_EQ(Movement(), Vector3(1, 0, 0));
+    Run(script, 5.9);
+    EXPECT_EQ(Movement(), Vector3(0, 0, 0)) << "the stick went back to the centre";
+    EXPECT_EQ(Control::InputType(), InputType::Gamepad) << "a stick at rest does not hand back";
+
+    Run(script, 6.2);
+    EXPECT_EQ(Control::InputType(), InputType::Keyboard);
+    EXPECT_EQ(Movement(), Vector3(1, 0, 0));
+    EXPECT_TRUE(log->Contains("[Control]: input type Keyboard"));
+    EXPECT_TRUE(log->Contains("[Control]: input switched to Gamepad"));
+    EXPECT_TRUE(log->Contains("[Control]: input switched to Keyboard"));
+    EXPECT_EQ(log->Count(engine::LogLevel::Error), 0);
+}
+
+}  // namespace
