@@ -373,4 +373,16 @@ TEST_F(GameControllerTest, ReturningToTheMenuLeavesOnlyTheMenuButtonsAndTheDefau
     EXPECT_EQ(log->Count(engine::LogLevel::Error), 0);
 }
 
+TEST_F(GameControllerTest, ASwitchWithNoWorldLoadedStillGoesOnToTheNewWorld) {
+    gameData.useMainMenu = true;
+    LoadGame();
+    std::vector<std::string> steps;
+    GameController::LoadWorld(
+        kWorldB, [&] { steps.push_back("unloaded"); }, [&] { steps.push_back("shown"); });
+    RunSeconds(1.5f);
+    EXPECT_EQ(steps, (std::vector<std::string>{"unloaded", "shown"})) << "the overlay does not stay up";
+    EXPECT_NE(engine->GetSceneByName(kWorldBScene), nullptr);
+    EXPECT_TRUE(log->Contains(engine::LogLevel::Error, "[WorldController]: no world scene is loaded to unload"));
+}
+
 }  // namespace
