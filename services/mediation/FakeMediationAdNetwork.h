@@ -58,6 +58,9 @@ public:
     void UpdateMRecPosition(std::string_view unit, ViewPosition position) override;
     void Load(FullScreenFormat format, std::string_view unit) override;
     bool IsReady(FullScreenFormat format, std::string_view unit) const override;
+    // Uses up the unit's ad; raises nothing unless the unit plays on show (a
+    // show of a unit that is not ready is only recorded: script FailDisplay to
+    // model the network refusing it).
     void Show(FullScreenFormat format, std::string_view unit) override;
 
     // ---- Script verbs ----
