@@ -13,6 +13,7 @@
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "game/control/Joystick.h"
 #include "game/controller/DefaultMusicController.h"
 #include "game/controller/GameController.h"
@@ -72,30 +73,62 @@ void AddJoystick(Veltrane::UIGame& page) {
     page.joystick = joystick;
 }
 
+// The torch's time bar and its advertisement label on the in-game page; the
+// torch module drives them through the game controller.
+struct TorchWidgets {
+    engine::Image* lightFill = nullptr;
+    engine::Text* adText = nullptr;
+};
+
+TorchWidgets AddTorchWidgets(Veltrane::UIGame& page) {
+    TorchWidgets widgets;
+    engine::GameObject* fill = engine::GameObject::Create("Torch Light Fill", page.transform());
+    engine::RectTransform::Of(*fill)->setSizeDelta({160.0f, 24.0f});
+    widgets.lightFill = fill->AddComponent<engine::Image>();
+    widgets.lightFill->setType(engine::Image::Type::Filled);
+    widgets.lightFill->setFillMethod(engine::Image::FillMethod::Horizontal);
+    widgets.lightFill->setFillAmount(0.0f);
+    engine::GameObject* label = engine::GameObject::Create("Torch Ad Text", page.transform());
+    engine::RectTransform::Of(*label)->setSizeDelta({300.0f, 60.0f});
+    widgets.adText = label->AddComponent<engine::Text>();
+    label->SetActive(false);
+    return widgets;
+}
+
+struct MainCanvas {
+    Veltrane::UIController* controller = nullptr;
+    TorchWidgets torch;
+};
+
 // The pages are direct children of the main canvas; each page module adds
 // its own here.
-Veltrane::UIController* BuildMainCanvas(engine::Scene& scene) {
+MainCanvas BuildMainCanvas(engine::Scene& scene) {
     engine::GameObject* root = engine::GameObject::Create("Main Canvas", &scene);
     engine::RectTransform::Of(*root);
     root->AddComponent<engine::Canvas>();
     auto* scaler = root->AddComponent<engine::CanvasScaler>();
     scaler->setUiScaleMode(engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
     scaler->setReferenceResolution({1080, 1920});
-    auto* controller = root->AddComponent<Veltrane::UIController>();
-    AddJoystick(*AddPage<Veltrane::UIGame>(*root, "UIGame"));
+    MainCanvas canvas;
+    canvas.controller = root->AddComponent<Veltrane::UIController>();
+    Veltrane::UIGame* game = AddPage<Veltrane::UIGame>(*root, "UIGame");
+    AddJoystick(*game);
+    canvas.torch = AddTorchWidgets(*game);
     AddPage<Veltrane::UIMainMenu>(*root, "UIMainMenu");
-    return controller;
+    return canvas;
 }
 
 // The composition root and the thirteen controllers it looks up on its own
 // object; each module fills its controller's settings here.
-void BuildScriptsHolder(engine::Scene& scene, Veltrane::UIController* ui) {
+void BuildScriptsHolder(engine::Scene& scene, const MainCanvas& canvas) {
     GameAssets& assets = GameAssets::Get();
     engine::GameObject* holder = engine::GameObject::Create("Scripts Holder", &scene);
 
     auto* game = holder->AddComponent<Veltrane::GameController>();
     game->gameData = &assets.gameData;
-    game->uiController = ui;
+    game->uiController = canvas.controller;
+    game->TorchLightFill = canvas.torch.lightFill;
+    game->TorchAdText = canvas.torch.adText;
 
     auto* music = holder->AddComponent<engine::AudioSource>();
     music->setClip(&assets.gameMusic);
@@ -127,8 +160,7 @@ void GameScene::Build(engine::Scene& scene) {
     // The start-up scene's event system goes with that scene.
     engine::GameObject::Create("EventSystem", &scene)->AddComponent<engine::EventSystem>();
     BuildMainCamera(scene);
-    Veltrane::UIController* ui = BuildMainCanvas(scene);
-    BuildScriptsHolder(scene, ui);
+    BuildScriptsHolder(scene, BuildMainCanvas(scene));
 }
 
 }  // namespace content

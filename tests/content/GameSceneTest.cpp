@@ -82,6 +82,7 @@ TEST_F(GameSceneTest, TheGameLoadsTheFirstWorldAndSpawnsThePlayerAtItsSpawnPoint
     EXPECT_TRUE(WorldController::CurrentPlayer->CompareTag("Player"));
 
     EXPECT_TRUE(UIController::GetPage<UIGame>()->IsPageDisplayed());
+    EXPECT_TRUE(GameController::instance->TorchLightFill && GameController::instance->TorchAdText);
     EXPECT_TRUE(NavMeshController::IsNavMeshCalculated());
     EXPECT_TRUE(GameLoading::IsReadyToHide());
     EXPECT_TRUE(log->Contains("[Analytics]: event gameplay_start"));
