@@ -1,5 +1,6 @@
 #include "content/game/GameScene.h"
 
+#include "content/game/DayNightBuilder.h"
 #include "content/game/GameAssets.h"
 #include "content/player/PlayerTemplate.h"
 #include "engine/audio/AudioSource.h"
@@ -151,7 +152,7 @@ void BuildScriptsHolder(engine::Scene& scene, const MainCanvas& canvas) {
     holder->AddComponent<Veltrane::DiggingController>();
     holder->AddComponent<Veltrane::PlayerSkinsController>();
     holder->AddComponent<Veltrane::EnergyController>();
-    holder->AddComponent<Veltrane::EnvironmentController>();
+    DayNightBuilder::Configure(*holder->AddComponent<Veltrane::EnvironmentController>());
 }
 
 }  // namespace
@@ -160,7 +161,9 @@ void GameScene::Build(engine::Scene& scene) {
     // The start-up scene's event system goes with that scene.
     engine::GameObject::Create("EventSystem", &scene)->AddComponent<engine::EventSystem>();
     BuildMainCamera(scene);
-    BuildScriptsHolder(scene, BuildMainCanvas(scene));
+    const MainCanvas canvas = BuildMainCanvas(scene);
+    BuildScriptsHolder(scene, canvas);
+    DayNightBuilder::Build(scene, *canvas.controller->gameObject());
 }
 
 }  // namespace content

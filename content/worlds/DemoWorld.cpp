@@ -2,14 +2,19 @@
 
 #include <array>
 
+#include "content/game/GameScene.h"
 #include "content/worlds/WorldBuilder.h"
 #include "content/worlds/elements/BuildingPlotBuilder.h"
 #include "content/worlds/elements/CampFireSiteBuilder.h"
 #include "content/worlds/elements/GroundBuilder.h"
 #include "content/worlds/elements/GroundTileBuilder.h"
+#include "content/worlds/elements/NightCreatureBuilder.h"
 #include "content/worlds/elements/PondBuilder.h"
 #include "content/worlds/elements/RockBuilder.h"
+#include "content/worlds/elements/SkyboxSwitchBuilder.h"
 #include "content/worlds/elements/TreeBuilder.h"
+#include "content/worlds/elements/WeatherGateBuilder.h"
+#include "game/fire/Fireplace.h"
 
 namespace content {
 
@@ -25,6 +30,10 @@ constexpr Vector2 kClearingSize{40.0f, 40.0f};
 constexpr Vector3 kSpawnPoint{0.0f, 0.0f, -8.0f};
 constexpr Vector3 kCampFire{0.0f, 0.0f, 0.0f};
 constexpr float kCampFireSafeRadius = 4.0f;
+// Where the night creature rises, beyond the grove.
+constexpr Vector3 kCreatureDen{-16.0f, 0.0f, -16.0f};
+// The cycle and the weather wait for the first mission to be collected.
+constexpr const char* kWeatherGateMission = "m1";
 
 constexpr std::array kTrees = {
     Vector3{-12.0f, 0.0f, 6.0f},  Vector3{-14.0f, 0.0f, 10.0f}, Vector3{-10.0f, 0.0f, 12.0f},
@@ -79,7 +88,10 @@ void DemoWorld::Build(engine::Scene& scene) {
     for (const Vector3& at : kTrees) TreeBuilder::Build(world, at);
     for (const Vector3& at : kRocks) RockBuilder::Build(world, at);
     PondBuilder::Build(world, kPond, kPondWater, kPondShore);
-    CampFireSiteBuilder::Build(world, kCampFire, kCampFireSafeRadius);
+    engine::GameObject* campFire = CampFireSiteBuilder::Build(world, kCampFire, kCampFireSafeRadius);
+    NightCreatureBuilder::Build(world, *campFire->GetComponent<Fireplace>(), kCreatureDen);
+    WeatherGateBuilder::Build(world, kWeatherGateMission);
+    SkyboxSwitchBuilder::Build(world, GameScene::kName, kSceneName);
     for (const Plot& plot : kPlots) BuildingPlotBuilder::Build(world, plot.name, plot.position, plot.size);
     for (const Tile& tile : kLockedTiles) GroundTileBuilder::Build(world, tile.centre, tile.size);
 

@@ -22,6 +22,13 @@ void MissionsController::ActivateNextMission() {
     ++activationCount;
 }
 
+Mission* MissionsController::GetMissionById(const std::string& id) {
+    if (!initialised) return nullptr;
+    for (const auto& mission : missions)
+        if (mission && mission->id == id) return mission.get();
+    return nullptr;
+}
+
 void MissionsController::Unload() {
     missions.clear();
     initialised = false;

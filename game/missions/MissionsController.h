@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -19,6 +20,9 @@ public:
     // With nothing (a world without a missions holder) it stays uninitialised.
     static void Initialise(const std::vector<engine::Ref<Mission>>* worldMissions);
     static void ActivateNextMission();
+    // The first mission of the loaded chain with that id; none when there is
+    // none or no chain is loaded.
+    static Mission* GetMissionById(const std::string& id);
     static void Unload();
 
     static bool isInitialised() { return initialised; }

@@ -17,4 +17,8 @@ void UIGame::PlayShowAnimation() {
 
 void UIGame::PlayHideAnimation() { UIController::OnPageClosed(this); }
 
+void UIGame::SetBackgroundTexture(engine::Texture* texture) {
+    if (backgroundImage) backgroundImage->setTexture(texture);
+}
+
 }  // namespace Veltrane

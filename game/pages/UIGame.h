@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/core/Ref.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/RawImage.h"
 #include "game/control/Joystick.h"
 #include "game/core/ui/UIPage.h"
 
@@ -19,6 +21,11 @@ public:
     void Initialise() override;
     void PlayShowAnimation() override;
     void PlayHideAnimation() override;
+
+    // Set on the page: the picture behind it, which shows the sky.
+    engine::Ref<engine::RawImage> backgroundImage;
+
+    void SetBackgroundTexture(engine::Texture* texture);
 };
 
 }  // namespace Veltrane

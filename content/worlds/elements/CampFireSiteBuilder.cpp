@@ -2,6 +2,7 @@
 
 #include "engine/core/Transform.h"
 #include "engine/physics/SphereCollider.h"
+#include "game/fire/Fireplace.h"
 
 namespace content {
 
@@ -11,6 +12,7 @@ engine::GameObject* CampFireSiteBuilder::Build(WorldBuilder& world, engine::Vect
     auto* area = site->AddComponent<engine::SphereCollider>();
     area->setIsTrigger(true);
     area->setRadius(safeRadius);
+    site->AddComponent<Fireplace>();
     return site;
 }
 
