@@ -101,8 +101,8 @@ engine::Color EnvironmentWeatherModule::GetSkyColor(engine::Color value, float u
 }
 
 float EnvironmentWeatherModule::GetWindMultiplier(float value) const {
-    return Combine(value,
-                   [](const EnvironmentWeatherPreset& w, float v) { return Blend(w.windBlending, v, w.windMultiplier); });
+    return Combine(
+        value, [](const EnvironmentWeatherPreset& w, float v) { return Blend(w.windBlending, v, w.windMultiplier); });
 }
 
 float EnvironmentWeatherModule::GetShadowsIntensity(float value) const {
@@ -134,8 +134,8 @@ void EnvironmentWeatherModule::ApplyFog() const {
         SetFogSettings(current->fogEnabled, current->fogColor, current->fogDensity, current->fogMode,
                        current->forRange);
     } else if (current != nullptr && old == nullptr) {
-        SetFogSettings(current->fogEnabled, current->fogColor, Lerp(0.0f, FogDensityOf(*current), p),
-                       current->fogMode, Lerp(farRange, FogRangeOf(*current, far), p));
+        SetFogSettings(current->fogEnabled, current->fogColor, Lerp(0.0f, FogDensityOf(*current), p), current->fogMode,
+                       Lerp(farRange, FogRangeOf(*current, far), p));
     } else if (current != nullptr) {
         SetFogSettings(current->fogEnabled || old->fogEnabled, Lerp(old->fogColor, current->fogColor, p),
                        Lerp(FogDensityOf(*old), FogDensityOf(*current), p), current->fogMode,
@@ -201,11 +201,12 @@ void EnvironmentWeatherModule::StartFade(float transitionDuration) {
     IsTransitioning = true;
     t = 0.0f;
     fade = Tween::DoFloat(0.0f, 1.0f, transitionDuration, [this](float value) { t = value; });
-    if (fade) fade->OnComplete([this] {
-        OldWeatherPreset.reset();
-        IsTransitioning = false;
-        fade.reset();
-    });
+    if (fade)
+        fade->OnComplete([this] {
+            OldWeatherPreset.reset();
+            IsTransitioning = false;
+            fade.reset();
+        });
 }
 
 // The running effect stops emitting; its particles live out their time and

@@ -9,8 +9,9 @@ void WeatherDisabler::OnFirstFrame() {
     missionRef = MissionsController::GetMissionById(disableWeatherUntillMissionWithIdCompleted);
     if (!missionRef || missionRef->MissionStage() == Mission::Stage::Collected) return;
     if (!subscribedToTheMission)
-        subscription = missionRef->OnStageChanged.Add(
-            this, [this](Mission::Stage previous, Mission::Stage current) { OnMissionStageChanged(previous, current); });
+        subscription = missionRef->OnStageChanged.Add(this, [this](Mission::Stage previous, Mission::Stage current) {
+            OnMissionStageChanged(previous, current);
+        });
     EnvironmentController::SetDayNightEnabled(false);
     EnvironmentController::SetWeatherEnabled(false);
     subscribedToTheMission = true;

@@ -103,9 +103,7 @@ protected:
         return controller;
     }
 
-    FirebaseManager* AddAnalytics() {
-        return engine::GameObject::Create("Analytics")->AddComponent<FirebaseManager>();
-    }
+    FirebaseManager* AddAnalytics() { return engine::GameObject::Create("Analytics")->AddComponent<FirebaseManager>(); }
 
     // Steps until the scaled clock reaches `time` (seconds since the start).
     void RunUntil(double time) {

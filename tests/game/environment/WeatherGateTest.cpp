@@ -36,9 +36,7 @@ protected:
         return gate;
     }
 
-    static bool Held() {
-        return !EnvironmentController::DayNightEnabled() && !EnvironmentController::WeatherEnabled();
-    }
+    static bool Held() { return !EnvironmentController::DayNightEnabled() && !EnvironmentController::WeatherEnabled(); }
     static bool Free() { return EnvironmentController::DayNightEnabled() && EnvironmentController::WeatherEnabled(); }
 
     std::vector<engine::Ref<Mission>> missions;
@@ -93,14 +91,14 @@ TEST(MissionStage, EverySetStageRaisesTheEventWithThePreviousStage) {
     engine::Engine engine;
     auto* mission = engine::GameObject::Create("m")->AddComponent<Mission>();
     std::vector<std::pair<Mission::Stage, Mission::Stage>> seen;
-    mission->OnStageChanged.Add([&](Mission::Stage previous, Mission::Stage current) {
-        seen.emplace_back(previous, current);
-    });
+    mission->OnStageChanged.Add(
+        [&](Mission::Stage previous, Mission::Stage current) { seen.emplace_back(previous, current); });
     mission->SetStage(Mission::Stage::Active);
     mission->SetStage(Mission::Stage::Active);
-    EXPECT_EQ(seen, (std::vector<std::pair<Mission::Stage, Mission::Stage>>{
-                        {Mission::Stage::Uninitialised, Mission::Stage::Active},
-                        {Mission::Stage::Active, Mission::Stage::Active}}));
+    EXPECT_EQ(
+        seen,
+        (std::vector<std::pair<Mission::Stage, Mission::Stage>>{{Mission::Stage::Uninitialised, Mission::Stage::Active},
+                                                                {Mission::Stage::Active, Mission::Stage::Active}}));
     EXPECT_EQ(mission->MissionStage(), Mission::Stage::Active);
 }
 

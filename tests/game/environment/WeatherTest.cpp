@@ -199,9 +199,8 @@ TEST_F(WeatherTest, FogFollowsTheWeathers) {
 }
 
 TEST_F(WeatherTest, AWeatherBringsItsParticlesUnderTheCameraAndTheReplacedOnesDieOut) {
-    engine::ObjectTemplate rain("Rain", [](engine::GameObject& root) {
-        root.AddComponent<engine::ParticleSystem>()->main.duration = 1.0f;
-    });
+    engine::ObjectTemplate rain(
+        "Rain", [](engine::GameObject& root) { root.AddComponent<engine::ParticleSystem>()->main.duration = 1.0f; });
     grey.weatherParticle = &rain;
     EnvironmentWeatherModule weather;
     weather.SetWeatherPreset(&grey, 0.0f);

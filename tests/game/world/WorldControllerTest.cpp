@@ -204,14 +204,26 @@ TEST_F(WorldControllerTest, UnloadingEmptiesThePoolsOfEveryCurrencyThatHasThem) 
 }
 
 TEST_F(WorldControllerTest, UnloadingLetsGoOfTheWorldsServices) {
+    // A tent with a day and a night, so that its cycle runs while it is loaded.
+    EnvironmentPreset tent{"Tent"};
+    tent.type = EnvironmentPresetType::Tent;
+    tent.enabledPartsOfDay = PartOfDay::Day | PartOfDay::Night;
+    EnvironmentPresetsDatabase presets{"Presets"};
+    presets.presets = {&tent};
+    addControllers = [&](engine::GameObject& holder) {
+        AddAllControllers(holder);
+        holder.GetComponent<EnvironmentController>()->database = &presets;
+    };
     buildWorldA = [](content::WorldBuilder& world) {
         world.Root().curveOverride = world.Root().gameObject()->AddComponent<CurvatureSceneOverride>();
-        world.Root().environmentPresetType = EnvironmentPresetType::Cave;
+        world.Root().environmentPresetType = EnvironmentPresetType::Tent;
     };
     LoadGameAndWorld();
     WorldBehavior* root = WorldController::WorldBehavior();
     EXPECT_TRUE(root->curveOverride->IsApplied());
-    EXPECT_EQ(EnvironmentController::CurrentPreset(), EnvironmentPresetType::Cave);
+    ASSERT_NE(EnvironmentController::CurrentPreset(), nullptr);
+    EXPECT_EQ(EnvironmentController::CurrentPreset()->type, EnvironmentPresetType::Tent);
+    EXPECT_TRUE(EnvironmentController::IsDayNightRoutineRunning());
     EXPECT_TRUE(WorldItemCollector::IsRunning());
     EXPECT_TRUE(root->TaskHandler()->IsInitialised());
     engine::Ref<PlayerBehavior> player = WorldController::playerBehavior;
@@ -224,7 +236,7 @@ TEST_F(WorldControllerTest, UnloadingLetsGoOfTheWorldsServices) {
     EXPECT_FALSE(WorldItemCollector::IsRunning());
     EXPECT_FALSE(root->curveOverride->IsApplied());
     EXPECT_FALSE(root->TaskHandler()->IsInitialised());
-    EXPECT_EQ(EnvironmentController::WorldUnloadCount(), 1);
+    EXPECT_FALSE(EnvironmentController::IsDayNightRoutineRunning()) << "the cycle stops with its world";
     EXPECT_FALSE(unloaded) << "the scene unloads in the background";
 
     ASSERT_TRUE(StepUntil([&] { return unloaded; }));
