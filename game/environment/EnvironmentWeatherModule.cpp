@@ -165,6 +165,7 @@ void EnvironmentWeatherModule::SetFogSettings(bool fogEnabled, engine::Color fog
 }
 
 void EnvironmentWeatherModule::SetWeatherPreset(EnvironmentWeatherPreset* preset, float transitionDuration) {
+    SettleKilledFade();
     const bool hadWeather = static_cast<bool>(CurrentWeatherPreset);
     if (hadWeather) OldWeatherPreset = CurrentWeatherPreset;
     CurrentWeatherPreset = preset;
@@ -185,6 +186,7 @@ void EnvironmentWeatherModule::SetWeatherPreset(EnvironmentWeatherPreset* preset
 }
 
 void EnvironmentWeatherModule::RemoveWeatherPreset(float transitionDuration) {
+    SettleKilledFade();
     if (!CurrentWeatherPreset) return;
     if (transitionDuration > 0.0f) {
         OldWeatherPreset = CurrentWeatherPreset;
@@ -207,6 +209,16 @@ void EnvironmentWeatherModule::StartFade(float transitionDuration) {
             IsTransitioning = false;
             fade.reset();
         });
+}
+
+// Unloading a world kills every tween, this fade's among them, and a killed
+// fade never completes: without this its old weather would stay mixed in at
+// the progress it had, for good.
+void EnvironmentWeatherModule::SettleKilledFade() {
+    if (!fade || (fade->IsActive && !fade->IsKilling())) return;
+    fade.reset();
+    OldWeatherPreset.reset();
+    IsTransitioning = false;
 }
 
 // The running effect stops emitting; its particles live out their time and

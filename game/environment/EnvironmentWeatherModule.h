@@ -51,6 +51,7 @@ private:
     template <class T, class Modify>
     T Combine(T value, Modify modify) const;
     void StartFade(float transitionDuration);
+    void SettleKilledFade();
     void RetireParticle();
 
     std::shared_ptr<TweenCase> fade;

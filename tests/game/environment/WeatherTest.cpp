@@ -149,6 +149,20 @@ TEST_F(WeatherTest, AFadeRunsInScaledTimeAndDropsTheOldWeatherWhenDone) {
     EXPECT_EQ(weather.OldWeatherPreset.get(), &grey);
 }
 
+TEST_F(WeatherTest, AFadeKilledWithItsWorldLeavesNoWeatherHalfMixedIn) {
+    EnvironmentWeatherModule weather;
+    weather.SetWeatherPreset(&grey, 0.0f);
+    weather.SetWeatherPreset(&dark, 2.0f);
+    StepSeconds(0.5f);
+    Veltrane::Tween::RemoveAll();
+    StepSeconds(3.0f);
+    weather.RemoveWeatherPreset(0.0f);
+    EXPECT_FALSE(weather.IsTransitioning);
+    EXPECT_EQ(weather.GetLightColor(Color::white()), Color::white());
+    weather.ApplyFog();
+    EXPECT_FALSE(RenderSettings::Active().fog);
+}
+
 TEST_F(WeatherTest, FogFollowsTheWeathers) {
     RenderSettings& fog = RenderSettings::Active();
     EnvironmentWeatherModule weather;
