@@ -288,6 +288,35 @@ TEST_F(DayNightCycleTest, NightAndDayBeginWithoutAnyOfTheServices) {
     EXPECT_TRUE(EnvironmentController::IsDayNightRoutineRunning());
 }
 
+TEST_F(DayNightCycleTest, DebugCommandsHoldTheCycleAndShowOnePart) {
+    AddNightLayer();
+    AddController();
+    EnvironmentController::SetPreset(EnvironmentPresetType::World1);
+    EnvironmentController::StartEveningPreset();
+    EXPECT_TRUE(EnvironmentController::DayNightEnabled()) << "World1 has no evening";
+
+    EnvironmentController::StartNightPreset();
+    EXPECT_FALSE(EnvironmentController::DayNightEnabled());
+    EXPECT_TRUE(EnvironmentController::IsDebug());
+    EXPECT_TRUE(creature->activeSelf());
+    EXPECT_TRUE(Near(sun->color, kNightLight));
+    sun->color = Color::red();
+    engine->Step(kFrame);
+    EXPECT_TRUE(Near(sun->color, kNightLight)) << "debug mode applies the part every frame";
+    StepSeconds(200.0f);
+    EXPECT_EQ(Events("night_time"), 0) << "the cycle is held";
+
+    EnvironmentController::StartDayPreset();
+    EXPECT_FALSE(creature->activeSelf());
+    EXPECT_FALSE(game->isNight) << "only the cycle writes the night flag";
+
+    // An authoring preview of another place switches to it first.
+    world2.ApplEveningPreset();
+    EXPECT_EQ(EnvironmentController::CurrentPreset(), &world2);
+    EXPECT_FALSE(EnvironmentController::WeatherEnabled());
+    EXPECT_TRUE(Near(sun->color, kEveningLight));
+}
+
 TEST_F(DayNightCycleTest, WithoutADatabaseTheControllerRemovesItself) {
     controller = engine::GameObject::Create("Environment")->AddComponent<EnvironmentController>();
     controller->Initialise();
