@@ -214,27 +214,26 @@ TEST_F(GameControllerTest, TheSettingsInitialiseTheirEnemiesDatabase) {
 }
 
 TEST_F(GameControllerTest, FirstFrameRaisesTheLoadingCoverSwitchesSpawnPointsOnAndReportsTheStart) {
-    engine::GameObject* services = engine::GameObject::Create("Services");
-    auto* analytics = services->AddComponent<FirebaseManager>();
-    engine::GameObject* cover = engine::GameObject::Create("Asset Loading");
-    cover->SetActive(false);
-    auto* panels = engine::GameObject::Create("Panels")->AddComponent<GamePanelController>();
-    panels->AssetLoading = cover;
-    engine::GameObject* spawnPoint = engine::GameObject::Create("Spawn Point");
-    spawnPoint->SetActive(false);
-    auto* switcher = engine::GameObject::Create("Spawn Points")->AddComponent<EnemySpawnPoints>();
-    switcher->SpawnPoints = {spawnPoint};
-    engine->Step(kFrame);
-
+    // The analytics reporter comes from an earlier scene and is kept across loads.
+    auto* analytics = engine::GameObject::Create("Analytics")->AddComponent<FirebaseManager>();
     LoadGame();
     const GameController& game = *GameController::instance;
     EXPECT_FALSE(game.isNight);
     EXPECT_FALSE(game.isInside);
     EXPECT_FALSE(game.isFireActive);
+
+    // The panels and the spawn-point switch sit in the game scene beside it.
+    engine::Ref<engine::GameObject> cover = engine::GameObject::Create("Asset Loading");
+    cover->SetActive(false);
+    engine::GameObject::Create("Panels")->AddComponent<GamePanelController>()->AssetLoading = cover;
+    engine::Ref<engine::GameObject> spawnPoint = engine::GameObject::Create("Spawn Point");
+    spawnPoint->SetActive(false);
+    engine::GameObject::Create("Spawn Points")->AddComponent<EnemySpawnPoints>()->SpawnPoints = {spawnPoint};
     EXPECT_TRUE(analytics->SentEvents().empty()) << "nothing before the first frame";
 
     engine->Step(kFrame);
     EXPECT_EQ(analytics->SentEvents(), std::vector<std::string>{"gameplay_start"});
+    ASSERT_TRUE(cover && spawnPoint);
     EXPECT_TRUE(cover->activeSelf());
     EXPECT_TRUE(spawnPoint->activeSelf());
 }
