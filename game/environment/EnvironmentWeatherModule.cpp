@@ -32,10 +32,6 @@ DuoFloat FogRangeOf(const EnvironmentWeatherPreset& weather, float far) {
 
 }  // namespace
 
-EnvironmentWeatherModule::~EnvironmentWeatherModule() {
-    if (fade) fade->Kill();
-}
-
 float EnvironmentWeatherModule::Blend(Blending mode, float value, float weather) {
     switch (mode) {
     case Blending::Override:
@@ -202,9 +198,15 @@ void EnvironmentWeatherModule::StartFade(float transitionDuration) {
     if (fade) fade->Kill();
     IsTransitioning = true;
     t = 0.0f;
-    fade = Tween::DoFloat(0.0f, 1.0f, transitionDuration, [this](float value) { t = value; });
+    // The tween may outlive this module (a reset of the controller's
+    // statics); it then writes nothing.
+    std::weak_ptr<int> alive = lifetime;
+    fade = Tween::DoFloat(0.0f, 1.0f, transitionDuration, [this, alive](float value) {
+        if (!alive.expired()) t = value;
+    });
     if (fade)
-        fade->OnComplete([this] {
+        fade->OnComplete([this, alive] {
+            if (alive.expired()) return;
             OldWeatherPreset.reset();
             IsTransitioning = false;
             fade.reset();

@@ -45,8 +45,6 @@ public:
     static engine::Color Blend(Blending mode, engine::Color value, engine::Color weather);
     static engine::Color BlendSky(Blending mode, engine::Color value, engine::Color weather);
 
-    ~EnvironmentWeatherModule();
-
 private:
     template <class T, class Modify>
     T Combine(T value, Modify modify) const;
@@ -55,6 +53,7 @@ private:
     void RetireParticle();
 
     std::shared_ptr<TweenCase> fade;
+    std::shared_ptr<int> lifetime = std::make_shared<int>(0);
 };
 
 }  // namespace Veltrane
