@@ -1,6 +1,7 @@
 #include "content/boot/BootScene.h"
 
 #include "content/ads/MonetisationObjects.h"
+#include "content/analytics/AnalyticsObjects.h"
 #include "content/game/GameScene.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/GameObject.h"
@@ -14,7 +15,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/analytics/FirebaseManager.h"
 #include "game/control/ControlInitModule.h"
 #include "game/control/GamepadData.h"
 #include "game/core/audio/AudioClips.h"
@@ -169,8 +169,8 @@ void BootScene::Build(engine::Scene& scene) {
     initialiser->eventSystem = eventSystem;
     initialiser->systemCanvas = systemCanvas;
 
-    // Kept across scene loads; it reports the game's events for the run.
-    engine::GameObject::Create("Analytics", &scene)->AddComponent<FirebaseManager>();
+    // The analytics and attribution reporters, kept across scene loads.
+    AnalyticsObjects::Build(scene);
 
     // The framework is up once loading ends; the game scene comes next.
     auto* loader =

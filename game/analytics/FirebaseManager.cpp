@@ -1,23 +1,121 @@
 #include "game/analytics/FirebaseManager.h"
 
+#include <array>
+#include <exception>
+#include <string>
+
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/Log.h"
+#include "game/ads/AdReporters.h"
+#include "services/analytics/IAnalyticsService.h"
+#include "services/core/ServiceError.h"
+#include "services/core/Services.h"
+
+using services::AnalyticsParameter;
+using services::DependencyStatus;
 
 engine::Ref<FirebaseManager> FirebaseManager::instance;
 
+namespace {
+
+constexpr const char* kImpressionEvent = "ad_impression";
+constexpr double kMicrosPerUnit = 1000000.0;
+
+void LogFailure(const char* prefix, const std::exception& error) {
+    engine::Log::Info(std::string(prefix) + error.what());
+}
+
+}  // namespace
+
 void FirebaseManager::OnWake() {
     if (instance && instance.get() != this) {
+        destroyedOnWake_ = true;
         engine::Object::Destroy(gameObject());
         return;
     }
     instance = this;
     engine::Engine::Current().KeepAcrossLoads(gameObject());
+    AdReporters::analytics = this;
+}
+
+void FirebaseManager::OnFirstFrame() {
+    if (destroyedOnWake_) return;
+    StartDependencyCheck();
+}
+
+services::IAnalyticsService& FirebaseManager::Service() {
+    if (!service_) service_ = services::Services::Analytics();
+    return *service_;
+}
+
+void FirebaseManager::StartDependencyCheck() {
+    // The answer holds neither this reporter nor the service strongly: it may
+    // come on a worker thread after both are gone.
+    services::IAnalyticsService& analytics = Service();
+    std::weak_ptr<services::IAnalyticsService> service = service_;
+    std::shared_ptr<CheckState> check = check_;
+    try {
+        analytics.CheckAndFixDependencies([check, service](DependencyStatus status) {
+            check->status.store(static_cast<int>(status), std::memory_order_release);
+            if (status != DependencyStatus::Available) return;
+            if (std::shared_ptr<services::IAnalyticsService> live = service.lock()) {
+                live->SetCollectionEnabled(true);
+                live->ReachDefaultApp();
+            }
+        });
+    } catch (const std::exception& error) {
+        engine::Log::Error(std::string("Fire Base: the dependency check could not start: ") + error.what());
+    }
+}
+
+DependencyStatus FirebaseManager::dependencyStatus() const {
+    return static_cast<DependencyStatus>(check_->status.load(std::memory_order_acquire));
 }
 
 void FirebaseManager::LogEvent(std::string_view name) {
-    sentEvents.emplace_back(name);
-    engine::Log::Info("[Analytics]: event " + std::string(name));
+    if (dependencyStatus() != DependencyStatus::Available) return;
+    try {
+        Service().LogEvent(name);
+        sentEvents_.emplace_back(name);
+    } catch (const std::exception& error) {
+        LogFailure("Fire Base: Error converting Log Event : ", error);
+    }
+}
+
+void FirebaseManager::FireBaseTrackMaxAdImpression(const services::MediationAdInfo& impressionData) {
+    const std::array<AnalyticsParameter, 6> parameters{{
+        {"ad_platform", std::string("AppLovin")},
+        {"ad_source", impressionData.networkName},
+        {"ad_unit_name", impressionData.adUnitId},
+        {"ad_format", impressionData.adFormat},
+        {"value", impressionData.revenue},
+        {"currency", std::string("USD")},
+    }};
+    try {
+        Service().LogEvent(kImpressionEvent, parameters);
+    } catch (const std::exception& error) {
+        LogFailure("Fire Base: Error converting Ad Revenue : ", error);
+    }
+}
+
+void FirebaseManager::FireBaseTrackAdmobAdImpression(const services::AdValue& adValue,
+                                                     const std::optional<services::AdapterResponseInfo>& adapterInfo,
+                                                     std::string_view adUnitId, std::string_view adFormat) {
+    try {
+        if (!adapterInfo) throw services::ServiceError("the ad came without its adapter's response");
+        const std::array<AnalyticsParameter, 6> parameters{{
+            {"ad_platform", std::string("AdMob")},
+            {"ad_source", adapterInfo->adSourceName},
+            {"ad_unit_name", std::string(adUnitId)},
+            {"ad_format", std::string(adFormat)},
+            {"value", static_cast<double>(adValue.valueMicros) / kMicrosPerUnit},
+            {"currency", adValue.currencyCode},
+        }};
+        Service().LogEvent(kImpressionEvent, parameters);
+    } catch (const std::exception& error) {
+        LogFailure("Fire Base: Error converting Admob Ad Revenue : ", error);
+    }
 }
 
 void FirebaseManager::Reset() { instance.reset(); }

@@ -3,6 +3,8 @@
 #include <utility>
 
 #include "engine/platform/Log.h"
+#include "services/analytics/OfflineAnalyticsService.h"
+#include "services/attribution/OfflineAttributionService.h"
 #include "services/mediation/OfflineMediationAdNetwork.h"
 #include "services/remoteconfig/OfflineRemoteConfigService.h"
 
@@ -13,6 +15,8 @@ namespace {
 struct Slots {
     std::shared_ptr<IMediationAdNetwork> mediation;
     std::shared_ptr<IRemoteConfigService> remoteConfig;
+    std::shared_ptr<IAnalyticsService> analytics;
+    std::shared_ptr<IAttributionService> attribution;
 };
 
 Slots& TheSlots() {
@@ -46,6 +50,32 @@ std::shared_ptr<IRemoteConfigService> Services::RemoteConfig() {
 
 void Services::InstallRemoteConfig(std::shared_ptr<IRemoteConfigService> service) {
     TheSlots().remoteConfig = std::move(service);
+}
+
+std::shared_ptr<IAnalyticsService> Services::Analytics() {
+    Slots& slots = TheSlots();
+    if (!slots.analytics) {
+        engine::Log::Info("Services: analytics is the offline stand-in");
+        slots.analytics = std::make_shared<OfflineAnalyticsService>();
+    }
+    return slots.analytics;
+}
+
+void Services::InstallAnalytics(std::shared_ptr<IAnalyticsService> service) {
+    TheSlots().analytics = std::move(service);
+}
+
+std::shared_ptr<IAttributionService> Services::Attribution() {
+    Slots& slots = TheSlots();
+    if (!slots.attribution) {
+        engine::Log::Info("Services: attribution is the offline stand-in");
+        slots.attribution = std::make_shared<OfflineAttributionService>();
+    }
+    return slots.attribution;
+}
+
+void Services::InstallAttribution(std::shared_ptr<IAttributionService> service) {
+    TheSlots().attribution = std::move(service);
 }
 
 void Services::Reset() { TheSlots() = Slots{}; }

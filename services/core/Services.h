@@ -4,6 +4,8 @@
 
 namespace services {
 
+class IAnalyticsService;
+class IAttributionService;
 class IMediationAdNetwork;
 class IRemoteConfigService;
 
@@ -23,6 +25,12 @@ public:
 
     static std::shared_ptr<IRemoteConfigService> RemoteConfig();
     static void InstallRemoteConfig(std::shared_ptr<IRemoteConfigService> service);
+
+    static std::shared_ptr<IAnalyticsService> Analytics();
+    static void InstallAnalytics(std::shared_ptr<IAnalyticsService> service);
+
+    static std::shared_ptr<IAttributionService> Attribution();
+    static void InstallAttribution(std::shared_ptr<IAttributionService> service);
 
     // Empties every slot (tests, and a second boot in one process).
     static void Reset();

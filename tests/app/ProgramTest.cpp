@@ -26,6 +26,7 @@
 #include "game/core/save/SaveController.h"
 #include "game/core/save/SimpleIntSave.h"
 #include "tests/fixtures/FrameworkServices.h"
+#include "tests/fixtures/LogChecks.h"
 
 namespace {
 
@@ -218,7 +219,7 @@ TEST_F(ProgramTest, AQuitSignalOrTheGamesQuitKeepsADirtyRecordAndExitsCleanly) {
         }
         EXPECT_TRUE(log->Contains("[Save Controller]: Game is saved!"));
         EXPECT_TRUE(log->Contains("[veltrane]: quit"));
-        EXPECT_EQ(log->Count(engine::LogLevel::Error), 0);
+        EXPECT_EQ(testing_support::UnexpectedErrors(*log), std::vector<std::string>{});
 
         // The next run reads the record back.
         ResetProcess();

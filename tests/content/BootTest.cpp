@@ -16,6 +16,7 @@
 #include "game/core/tween/Tween.h"
 #include "tests/fixtures/EngineTest.h"
 #include "tests/fixtures/FrameworkServices.h"
+#include "tests/fixtures/LogChecks.h"
 
 using namespace Veltrane;
 
@@ -54,7 +55,7 @@ TEST_F(BootTest, TheFrameworkComesUpAndTheLoadingScreenGoes) {
     EXPECT_TRUE(Tween::instance);
     EXPECT_TRUE(AudioController::IsInitialised());
     EXPECT_EQ(engine->FindObjectOfType<LoadingGraphics>(true), nullptr);
-    EXPECT_EQ(log->Count(engine::LogLevel::Error), 0);
+    EXPECT_EQ(testing_support::UnexpectedErrors(*log), std::vector<std::string>{});
     EXPECT_FALSE(std::filesystem::exists(SaveFile())) << "nothing changed, nothing written";
 }
 

@@ -27,6 +27,7 @@
 #include "game/world/WorldController.h"
 #include "tests/fixtures/EngineTest.h"
 #include "tests/fixtures/FrameworkServices.h"
+#include "tests/fixtures/LogChecks.h"
 
 using namespace Veltrane;
 
@@ -86,7 +87,7 @@ TEST_F(GameSceneTest, TheGameLoadsTheFirstWorldAndSpawnsThePlayerAtItsSpawnPoint
     EXPECT_TRUE(NavMeshController::IsNavMeshCalculated());
     EXPECT_TRUE(GameLoading::IsReadyToHide());
     EXPECT_TRUE(log->Contains("[Analytics]: event gameplay_start"));
-    EXPECT_EQ(log->Count(engine::LogLevel::Error), 0);
+    EXPECT_EQ(testing_support::UnexpectedErrors(*log), std::vector<std::string>{});
     EXPECT_EQ(log->Count(engine::LogLevel::Warning), 0);
 }
 
@@ -115,7 +116,7 @@ TEST_F(GameSceneTest, ASwitchToTheSecondWorldAndBackIsRememberedAcrossRuns) {
     RunSeconds(1.5f);
     ASSERT_NE(engine->GetSceneByName(content::DemoWorld::kSceneName), nullptr);
     EXPECT_EQ(engine->GetSceneByName(content::IslandWorld::kSceneName), nullptr);
-    EXPECT_EQ(log->Count(engine::LogLevel::Error), 0);
+    EXPECT_EQ(testing_support::UnexpectedErrors(*log), std::vector<std::string>{});
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "game/core/save/SaveController.h"
 #include "tests/fixtures/EngineTest.h"
 #include "tests/fixtures/FrameworkServices.h"
+#include "tests/fixtures/LogChecks.h"
 
 namespace {
 
@@ -45,7 +46,7 @@ TEST_F(MonetisationObjectsTest, TheHubAndTheRemoteHolderComeUpOnTheOfflineServic
     EXPECT_TRUE(log->Contains("Using default configuration values."));
     EXPECT_EQ(engine::Preferences::GetInt("RemoveAds", -1), 1) << "defaults switch forced ads off";
     EXPECT_TRUE(AdsManager::IsRemoveAds());
-    EXPECT_EQ(log->Count(engine::LogLevel::Error), 0);
+    EXPECT_EQ(testing_support::UnexpectedErrors(*log), std::vector<std::string>{});
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,8 @@
 #include "game/pages/UIGame.h"
 #include "game/pages/UIMainMenu.h"
 #include "game/world/WorldBehavior.h"
+#include "services/analytics/FakeAnalyticsService.h"
+#include "services/core/Services.h"
 #include "tests/fixtures/GameFixture.h"
 
 using namespace Veltrane;
@@ -214,8 +217,14 @@ TEST_F(GameControllerTest, TheSettingsInitialiseTheirEnemiesDatabase) {
 }
 
 TEST_F(GameControllerTest, FirstFrameRaisesTheLoadingCoverSwitchesSpawnPointsOnAndReportsTheStart) {
-    // The analytics reporter comes from an earlier scene and is kept across loads.
-    auto* analytics = engine::GameObject::Create("Analytics")->AddComponent<FirebaseManager>();
+    // The analytics reporter comes from an earlier scene and is kept across loads;
+    // its dependency check has answered by the time the game starts.
+    auto analytics = std::make_shared<services::FakeAnalyticsService>();
+    services::Services::InstallAnalytics(analytics);
+    engine::GameObject::Create("Analytics")->AddComponent<FirebaseManager>();
+    engine->Step(kFrame);
+    analytics->CompleteCheck(services::DependencyStatus::Available);
+
     LoadGame();
     const GameController& game = *GameController::instance;
     EXPECT_FALSE(game.isNight);
@@ -229,10 +238,10 @@ TEST_F(GameControllerTest, FirstFrameRaisesTheLoadingCoverSwitchesSpawnPointsOnA
     engine::Ref<engine::GameObject> spawnPoint = engine::GameObject::Create("Spawn Point");
     spawnPoint->SetActive(false);
     engine::GameObject::Create("Spawn Points")->AddComponent<EnemySpawnPoints>()->SpawnPoints = {spawnPoint};
-    EXPECT_TRUE(analytics->SentEvents().empty()) << "nothing before the first frame";
+    EXPECT_TRUE(analytics->Events().empty()) << "nothing before the first frame";
 
     engine->Step(kFrame);
-    EXPECT_EQ(analytics->SentEvents(), std::vector<std::string>{"gameplay_start"});
+    EXPECT_EQ(analytics->EventNames(), std::vector<std::string>{"gameplay_start"});
     ASSERT_TRUE(cover && spawnPoint);
     EXPECT_TRUE(cover->activeSelf());
     EXPECT_TRUE(spawnPoint->activeSelf());

@@ -1,0 +1,195 @@
+#include "game/analytics/SolarEngineMMP.h"
+
+#include <array>
+#include <cctype>
+#include <exception>
+#include <string>
+#include <utility>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/platform/Log.h"
+#include "game/ads/AdReporters.h"
+#include "services/attribution/IAttributionService.h"
+#include "services/core/ServiceError.h"
+#include "services/core/Services.h"
+#include "services/mediation/IMediationAdNetwork.h"
+
+using services::MediationConfiguration;
+
+engine::Ref<SolarEngineMMP> SolarEngineMMP::instance;
+
+namespace {
+
+constexpr const char* kMaxMediation = "Max";
+constexpr const char* kAdmobMediation = "AdMob";
+constexpr const char* kUsd = "USD";
+constexpr double kMillesPerUnit = 1000.0;
+constexpr float kMicrosPerMille = 1000.0f;
+
+struct LabelType {
+    std::string_view label;
+    int type;
+};
+
+constexpr std::array<LabelType, 6> kAdTypes{{
+    {"BannerAd", 5},
+    {"MRecBannerAd", 10},
+    {"InterstitialAd", 3},
+    {"RewardedInterstitialAd", 3},
+    {"RewardedAd", 1},
+    {"AppOpen", 2},
+}};
+
+bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
+            return false;
+    return true;
+}
+
+const services::AdapterResponseInfo& RequireAdapter(const std::optional<services::AdapterResponseInfo>& adapterInfo) {
+    if (!adapterInfo) throw services::ServiceError("the ad came without its adapter's response");
+    return *adapterInfo;
+}
+
+void LogFailure(const char* prefix, const std::exception& error) {
+    engine::Log::Error(std::string(prefix) + error.what());
+}
+
+}  // namespace
+
+void SolarEngineMMP::OnWake() {
+    if (instance && instance.get() != this) {
+        destroyedOnWake_ = true;
+        engine::Object::Destroy(gameObject());
+        return;
+    }
+    instance = this;
+    engine::Engine::Current().KeepAcrossLoads(gameObject());
+    AdReporters::attribution = this;
+}
+
+void SolarEngineMMP::OnFirstFrame() {
+    if (destroyedOnWake_) return;
+    InitializeSolarEngine();
+}
+
+services::IAttributionService& SolarEngineMMP::Service() {
+    if (!service_) service_ = services::Services::Attribution();
+    return *service_;
+}
+
+void SolarEngineMMP::InitializeSolarEngine() {
+    services::IAttributionService& attribution = Service();
+    attribution.PreInitialize(AppKey);
+    const MediationConfiguration::UserGeography geography =
+        services::Services::Mediation()->Configuration().consentFlowUserGeography;
+
+    services::AttributionConfig config;
+    config.logEnabled = true;
+    config.onInitCompleted = [self = engine::Ref<SolarEngineMMP>(this)](int code) {
+        if (self) self->onInitCallback(code);
+    };
+    if (geography == MediationConfiguration::UserGeography::Gdpr) {
+        config.debugMode = true;
+        config.gdprArea = true;
+        attribution.Initialize(AppKey, std::move(config));
+        attribution.SetGdprArea(true);
+        engine::Log::Error("This is an EU User ---- Show Consent Form");
+        return;
+    }
+    attribution.Initialize(AppKey, std::move(config));
+    engine::Log::Error("This is not an EU User  ---- Hide Consent Form");
+}
+
+void SolarEngineMMP::onInitCallback(int code) {
+    engine::Log::Info("SEHandler: onInitCallback code: " + std::to_string(code));
+    engine::Log::Error(code == 0 ? "SEHandler: Initialization success" : "SEHandler: Initialization failed");
+}
+
+int SolarEngineMMP::GetAdTypeFromFormat(std::optional<std::string_view> adFormat) {
+    if (!adFormat || adFormat->empty()) return 0;
+    for (const LabelType& entry : kAdTypes)
+        if (EqualsIgnoringCase(*adFormat, entry.label)) return entry.type;
+    return 0;
+}
+
+void SolarEngineMMP::TrackMaxAdImpression(std::string_view adUnitId, const services::MediationAdInfo& adInfo,
+                                          std::string_view adtype) {
+    try {
+        services::AdImpressionRecord record;
+        record.ad_platform = adInfo.networkName;
+        record.mediation_platform = kMaxMediation;
+        record.ad_id = adUnitId;
+        record.ad_type = GetAdTypeFromFormat(adtype);
+        record.ad_ecpm = adInfo.revenue * kMillesPerUnit;
+        record.currency_type = kUsd;
+        record.is_rendered = true;
+        Service().TrackAdImpression(record);
+    } catch (const std::exception& error) {
+        LogFailure("Solar Engine MMP: Error converting Max Ad Impression : ", error);
+    }
+}
+
+void SolarEngineMMP::TrackAdmobImpression(const services::AdValue& adValue,
+                                          const std::optional<services::AdapterResponseInfo>& adapterInfo,
+                                          std::string_view adUnitId, std::string_view adtype) {
+    try {
+        services::AdImpressionRecord record;
+        record.ad_platform = RequireAdapter(adapterInfo).adSourceName;
+        record.mediation_platform = kAdmobMediation;
+        record.ad_id = adUnitId;
+        record.ad_type = GetAdTypeFromFormat(adtype);
+        // In single precision, as the network's own figures are.
+        record.ad_ecpm = static_cast<double>(static_cast<float>(adValue.valueMicros) / kMicrosPerMille);
+        record.currency_type = adValue.currencyCode;
+        record.is_rendered = false;
+        Service().TrackAdImpression(record);
+    } catch (const std::exception& error) {
+        LogFailure("Solar Engine MMP: Error converting Amob Ad Impression : ", error);
+    }
+}
+
+void SolarEngineMMP::TrackMaxAdClick(std::string_view adUnitId, const services::MediationAdInfo& adInfo,
+                                     std::string_view adtype) {
+    try {
+        services::AdClickRecord record;
+        record.ad_platform = adInfo.networkName;
+        record.ad_type = GetAdTypeFromFormat(adtype);
+        record.ad_id = adUnitId;
+        record.mediation_platform = kMaxMediation;
+        Service().TrackAdClick(record);
+    } catch (const std::exception& error) {
+        LogFailure("Solar Engine MMP: Error converting Max Ad Click : ", error);
+    }
+}
+
+void SolarEngineMMP::TrackAdmobClick(const std::optional<services::AdapterResponseInfo>& adapterInfo,
+                                     std::string_view adUnitId, std::string_view adtype) {
+    try {
+        services::AdClickRecord record;
+        record.ad_platform = RequireAdapter(adapterInfo).adSourceName;
+        record.ad_type = GetAdTypeFromFormat(adtype);
+        record.ad_id = adUnitId;
+        record.mediation_platform = kAdmobMediation;
+        Service().TrackAdClick(record);
+    } catch (const std::exception& error) {
+        LogFailure("Solar Engine MMP: Error converting Admob Ad Click: ", error);
+    }
+}
+
+void SolarEngineMMP::OnPanelOpened(std::string_view panelName) { TrackPanel(panelName, "opened"); }
+
+void SolarEngineMMP::OnPanelClosed(std::string_view panelName) { TrackPanel(panelName, "closed"); }
+
+void SolarEngineMMP::TrackPanel(std::string_view panelName, const char* action) {
+    try {
+        Service().TrackCustomEvent("panel_interaction", {{"panel_name", std::string(panelName)}, {"action", action}});
+    } catch (const std::exception& error) {
+        LogFailure("Solar Engine MMP: Error tracking panel interaction : ", error);
+    }
+}
+
+void SolarEngineMMP::Reset() { instance.reset(); }

@@ -1,0 +1,80 @@
+// The first scene brings up the analytics and attribution reporters on the
+// offline services; after a short session the services' files in the data
+// folder hold what the game reported.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "content/ContentRegistry.h"
+#include "engine/core/Engine.h"
+#include "game/analytics/FirebaseEventHandler.h"
+#include "game/analytics/FirebaseManager.h"
+#include "game/analytics/SolarEngineMMP.h"
+#include "game/core/save/SaveController.h"
+#include "services/analytics/DependencyStatus.h"
+#include "services/analytics/OfflineAnalyticsService.h"
+#include "services/attribution/OfflineAttributionService.h"
+#include "tests/fixtures/EngineTest.h"
+#include "tests/fixtures/FrameworkServices.h"
+#include "tests/fixtures/LogChecks.h"
+
+namespace {
+
+std::vector<nlohmann::json> ReadLines(const std::filesystem::path& file) {
+    std::vector<nlohmann::json> lines;
+    std::ifstream in(file);
+    for (std::string line; std::getline(in, line);) lines.push_back(nlohmann::json::parse(line));
+    return lines;
+}
+
+class AnalyticsObjectsTest : public testing_support::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        testing_support::FrameworkServices::Reset();
+        content::ContentRegistry::RegisterScenes(*engine);
+    }
+    void TearDown() override {
+        Veltrane::SaveController::WaitForPendingWrites();
+        engine.reset();
+        testing_support::FrameworkServices::Reset();
+        EngineTest::TearDown();
+    }
+};
+
+TEST_F(AnalyticsObjectsTest, AShortSessionLeavesTheGamesEventsInTheOfflineServicesFiles) {
+    engine->LoadScene(0);
+    engine->StepSeconds(6.0f, 1.0f / 60.0f);
+
+    ASSERT_TRUE(FirebaseManager::instance);
+    ASSERT_TRUE(SolarEngineMMP::instance);
+    EXPECT_EQ(FirebaseManager::instance->gameObject()->scene(), engine->persistentScene());
+    EXPECT_EQ(SolarEngineMMP::instance->gameObject()->scene(), engine->persistentScene());
+    EXPECT_EQ(FirebaseManager::instance->dependencyStatus(), services::DependencyStatus::Available);
+    ASSERT_TRUE(FirebaseEventHandler::instance);
+    EXPECT_TRUE(FirebaseEventHandler::instance->firebaseInitialized);
+    EXPECT_TRUE(log->Contains("KX >>Enabling data collection Firebase."));
+    EXPECT_TRUE(log->Contains(engine::LogLevel::Error, "This is not an EU User  ---- Hide Consent Form"));
+    EXPECT_TRUE(log->Contains(engine::LogLevel::Error, "SEHandler: Initialization success"));
+
+    std::vector<std::string> events;
+    for (const nlohmann::json& line : ReadLines(dataDir / services::OfflineAnalyticsService::kFileName))
+        events.push_back(line["event"]);
+    EXPECT_EQ(events, std::vector<std::string>{"gameplay_start"});
+
+    const std::vector<nlohmann::json> attribution =
+        ReadLines(dataDir / services::OfflineAttributionService::kFileName);
+    ASSERT_EQ(attribution.size(), 2u);
+    EXPECT_EQ(attribution[0]["call"], "PreInitialize");
+    EXPECT_EQ(attribution[1]["call"], "Initialize");
+    EXPECT_EQ(attribution[1]["gdprArea"], false) << "the offline primary network places nobody in the area";
+    EXPECT_EQ(testing_support::UnexpectedErrors(*log), std::vector<std::string>{});
+}
+
+}  // namespace
