@@ -29,9 +29,10 @@ void FakeAttributionService::PreInitialize(std::string_view appKey) {
 }
 
 void FakeAttributionService::Initialize(std::string_view appKey, AttributionConfig config) {
-    log_.Record("Initialize", {std::string("debugMode=") + Flag(config.debugMode),
-                               std::string("logEnabled=") + Flag(config.logEnabled),
-                               std::string("gdprArea=") + Flag(config.gdprArea)});
+    log_.Record(
+        "Initialize",
+        {std::string("debugMode=") + Flag(config.debugMode), std::string("logEnabled=") + Flag(config.logEnabled),
+         std::string("gdprArea=") + Flag(config.gdprArea)});
     appKeys_.emplace_back(appKey);
     pendingInits_.push_back(std::move(config.onInitCompleted));
     config.onInitCompleted = nullptr;

@@ -17,6 +17,7 @@
 #include "game/pages/UIGame.h"
 #include "tests/fixtures/EngineTest.h"
 #include "tests/fixtures/FrameworkServices.h"
+#include "tests/fixtures/LogChecks.h"
 
 namespace {
 
@@ -90,7 +91,7 @@ TEST_F(InputScriptControlTest, KeysAndTheStickSteerThroughTheSourcesTheyHandOver
     EXPECT_TRUE(log->Contains("[Control]: input type Keyboard"));
     EXPECT_TRUE(log->Contains("[Control]: input switched to Gamepad"));
     EXPECT_TRUE(log->Contains("[Control]: input switched to Keyboard"));
-    EXPECT_EQ(log->Count(engine::LogLevel::Error), 0);
+    EXPECT_EQ(testing_support::UnexpectedErrors(*log), std::vector<std::string>{});
 }
 
 }  // namespace

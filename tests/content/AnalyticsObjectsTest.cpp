@@ -68,8 +68,7 @@ TEST_F(AnalyticsObjectsTest, AShortSessionLeavesTheGamesEventsInTheOfflineServic
         events.push_back(line["event"]);
     EXPECT_EQ(events, std::vector<std::string>{"gameplay_start"});
 
-    const std::vector<nlohmann::json> attribution =
-        ReadLines(dataDir / services::OfflineAttributionService::kFileName);
+    const std::vector<nlohmann::json> attribution = ReadLines(dataDir / services::OfflineAttributionService::kFileName);
     ASSERT_EQ(attribution.size(), 2u);
     EXPECT_EQ(attribution[0]["call"], "PreInitialize");
     EXPECT_EQ(attribution[1]["call"], "Initialize");

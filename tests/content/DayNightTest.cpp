@@ -20,6 +20,7 @@
 #include "game/fire/Fireplace.h"
 #include "tests/fixtures/EngineTest.h"
 #include "tests/fixtures/FrameworkServices.h"
+#include "tests/fixtures/LogChecks.h"
 
 using namespace Veltrane;
 
@@ -82,7 +83,7 @@ TEST_F(DayNightTest, TheFirstWorldGoesThroughANightIntoTheNextDay) {
     EXPECT_TRUE(log->Contains("[Analytics]: event day_time"));
     EXPECT_TRUE(log->Contains("New Day: 1"));
     EXPECT_EQ(engine::Preferences::GetInt(DaySystem::kCurrentDayKey), 1);
-    EXPECT_EQ(log->Count(engine::LogLevel::Error), 0);
+    EXPECT_EQ(testing_support::UnexpectedErrors(*log), std::vector<std::string>{});
     EXPECT_EQ(log->Count(engine::LogLevel::Warning), 0);
 }
 

@@ -31,8 +31,8 @@ protected:
     }
 };
 
-AnalyticsEvent Impression(const char* platform, const char* source, const char* unit, const char* format,
-                          double value, const char* currency) {
+AnalyticsEvent Impression(const char* platform, const char* source, const char* unit, const char* format, double value,
+                          const char* currency) {
     return AnalyticsEvent{"ad_impression",
                           {{"ad_platform", std::string(platform)},
                            {"ad_source", std::string(source)},
@@ -111,12 +111,16 @@ TEST_F(FirebaseManagerTest, ServiceErrorsAreCaughtAndLoggedWithTheirReportsPrefi
         std::string line;
     };
     const std::vector<Case> cases = {
-        {"named event", [&] { reporter->LogEvent("gameplay_start"); },
-         "Fire Base: Error converting Log Event : boom"},
-        {"primary impression", [&] { reporter->FireBaseTrackMaxAdImpression({"n", "u", "f", 0.1}); },
+        {"named event", [&] { reporter->LogEvent("gameplay_start"); }, "Fire Base: Error converting Log Event : boom"},
+        {"primary impression",
+         [&] {
+             reporter->FireBaseTrackMaxAdImpression({"n", "u", "f", 0.1});
+         },
          "Fire Base: Error converting Ad Revenue : boom"},
         {"secondary impression",
-         [&] { reporter->FireBaseTrackAdmobAdImpression({1, "USD"}, services::AdapterResponseInfo{"s"}, "u", "Banner"); },
+         [&] {
+             reporter->FireBaseTrackAdmobAdImpression({1, "USD"}, services::AdapterResponseInfo{"s"}, "u", "Banner");
+         },
          "Fire Base: Error converting Admob Ad Revenue : boom"},
     };
     for (const Case& c : cases) {

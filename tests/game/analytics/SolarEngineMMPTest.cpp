@@ -39,10 +39,11 @@ TEST_F(SolarEngineMMPTest, AdTypesComeFromTheLabelWhateverItsCase) {
         int type;
     };
     const Case cases[] = {
-        {"BannerAd", 5},       {"bannerad", 5},        {"BANNERAD", 5},          {"MRecBannerAd", 10},
-        {"InterstitialAd", 3}, {"RewardedInterstitialAd", 3},                    {"RewardedAd", 1},
-        {"appopen", 2},        {"", 0},                {std::nullopt, 0},        {"Banner", 0},
-        {"BannerAd ", 0},      {"Interstitial", 0},
+        {"BannerAd", 5},      {"bannerad", 5},       {"BANNERAD", 5},
+        {"MRecBannerAd", 10}, {"InterstitialAd", 3}, {"RewardedInterstitialAd", 3},
+        {"RewardedAd", 1},    {"appopen", 2},        {"", 0},
+        {std::nullopt, 0},    {"Banner", 0},         {"BannerAd ", 0},
+        {"Interstitial", 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label ? std::string(*c.label) : "absent");
@@ -105,8 +106,7 @@ TEST_F(SolarEngineMMPTest, TheInitialisationResultIsLoggedWhenTheServiceAnswers)
         attribution->CompleteInit(c.code);
         EXPECT_FALSE(log->Contains("SEHandler:")) << "posted, not given inside the verb";
         Step(1, kFrame);
-        EXPECT_TRUE(log->Contains(engine::LogLevel::Info,
-                                  "SEHandler: onInitCallback code: " + std::to_string(c.code)));
+        EXPECT_TRUE(log->Contains(engine::LogLevel::Info, "SEHandler: onInitCallback code: " + std::to_string(c.code)));
         EXPECT_TRUE(log->Contains(engine::LogLevel::Error, c.line));
     }
 
@@ -157,14 +157,19 @@ TEST_F(SolarEngineMMPTest, ServiceErrorsAndMissingAdapterResponsesAreCaughtAndLo
     const std::vector<Case> cases = {
         {"primary impression", [&] { reporter->TrackMaxAdImpression("u", info, "BannerAd"); },
          "Solar Engine MMP: Error converting Max Ad Impression : boom", false},
-        {"secondary impression", [&] { reporter->TrackAdmobImpression({1, "USD"}, adapter, "u", "BannerAd"); },
+        {"secondary impression",
+         [&] {
+             reporter->TrackAdmobImpression({1, "USD"}, adapter, "u", "BannerAd");
+         },
          "Solar Engine MMP: Error converting Amob Ad Impression : boom", false},
         {"primary click", [&] { reporter->TrackMaxAdClick("u", info, "BannerAd"); },
          "Solar Engine MMP: Error converting Max Ad Click : boom", false},
         {"secondary click", [&] { reporter->TrackAdmobClick(adapter, "u", "BannerAd"); },
          "Solar Engine MMP: Error converting Admob Ad Click: boom", false},
         {"secondary impression without adapter",
-         [&] { reporter->TrackAdmobImpression({1, "USD"}, std::nullopt, "u", "BannerAd"); },
+         [&] {
+             reporter->TrackAdmobImpression({1, "USD"}, std::nullopt, "u", "BannerAd");
+         },
          "Solar Engine MMP: Error converting Amob Ad Impression : ", true},
         {"secondary click without adapter", [&] { reporter->TrackAdmobClick(std::nullopt, "u", "BannerAd"); },
          "Solar Engine MMP: Error converting Admob Ad Click: ", true},

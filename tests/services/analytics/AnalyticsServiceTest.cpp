@@ -87,9 +87,10 @@ TEST_F(AnalyticsServiceTest, TheOfflineServiceWritesEachEventWholeToItsFileAndOn
         services::OfflineAnalyticsService offline;
         StepSeconds(0.5f);
         offline.LogEvent("gameplay_start");
-        const std::vector<AnalyticsParameter> parameters{
-            {"ad_platform", std::string("AppLovin")}, {"ad_unit_name", std::string("1111111111111111")},
-            {"value", 0.0025}, {"currency", std::string("USD")}};
+        const std::vector<AnalyticsParameter> parameters{{"ad_platform", std::string("AppLovin")},
+                                                         {"ad_unit_name", std::string("1111111111111111")},
+                                                         {"value", 0.0025},
+                                                         {"currency", std::string("USD")}};
         offline.LogEvent("ad_impression", parameters);
         EXPECT_EQ(offline.file().Path(), dataDir / services::OfflineAnalyticsService::kFileName);
     }

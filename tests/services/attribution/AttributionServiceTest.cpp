@@ -69,8 +69,9 @@ TEST_F(AttributionServiceTest, TheOfflineServiceInitialisesAtTheNextFrameAndWrit
     ASSERT_EQ(lines.size(), 5u);
     std::vector<std::string> calls;
     for (const nlohmann::json& line : lines) calls.push_back(line["call"]);
-    EXPECT_EQ(calls, (std::vector<std::string>{"PreInitialize", "Initialize", "TrackAdImpression", "TrackAdClick",
-                                               "TrackCustomEvent"}));
+    EXPECT_EQ(calls,
+              (std::vector<std::string>{"PreInitialize", "Initialize", "TrackAdImpression", "TrackAdClick",
+                                        "TrackCustomEvent"}));
     EXPECT_EQ(lines[1]["gdprArea"], false);
     EXPECT_EQ(lines[2]["ad_type"], 3);
     EXPECT_EQ(lines[2]["ad_ecpm"], 2.5);
