@@ -49,8 +49,9 @@ protected:
 };
 
 TEST_F(AnalyticsObjectsTest, AShortSessionLeavesTheGamesEventsInTheOfflineServicesFiles) {
+    // Long enough for a night and the next day.
     engine->LoadScene(0);
-    engine->StepSeconds(6.0f, 1.0f / 60.0f);
+    engine->StepSeconds(170.0f, 1.0f / 30.0f);
 
     ASSERT_TRUE(FirebaseManager::instance);
     ASSERT_TRUE(SolarEngineMMP::instance);
@@ -64,9 +65,15 @@ TEST_F(AnalyticsObjectsTest, AShortSessionLeavesTheGamesEventsInTheOfflineServic
     EXPECT_TRUE(log->Contains(engine::LogLevel::Error, "SEHandler: Initialization success"));
 
     std::vector<std::string> events;
-    for (const nlohmann::json& line : ReadLines(dataDir / services::OfflineAnalyticsService::kFileName))
+    double previous = 0;
+    for (const nlohmann::json& line : ReadLines(dataDir / services::OfflineAnalyticsService::kFileName)) {
         events.push_back(line["event"]);
-    EXPECT_EQ(events, std::vector<std::string>{"gameplay_start"});
+        EXPECT_TRUE(line["parameters"].empty());
+        EXPECT_GE(line["time"].get<double>(), previous);
+        previous = line["time"].get<double>();
+    }
+    EXPECT_EQ(events, (std::vector<std::string>{"gameplay_start", "night_time", "day_time"}));
+    EXPECT_EQ(FirebaseManager::instance->SentEvents(), events);
 
     const std::vector<nlohmann::json> attribution = ReadLines(dataDir / services::OfflineAttributionService::kFileName);
     ASSERT_EQ(attribution.size(), 2u);
