@@ -7,6 +7,7 @@
 
 #include "content/ContentRegistry.h"
 #include "engine/core/Engine.h"
+#include "engine/navigation/NavigationSystem.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Random.h"
@@ -53,6 +54,10 @@ std::optional<int> Program::Start() {
                           std::to_string(inputScript_->actionCount()) + " actions");
     }
 
+    // Unpaced frames are no player's frames: a mesh rebuild completes on the
+    // next one, so a run is the same on every machine. Paced by the clock,
+    // rebuilds run in the background while the frames go on.
+    engine::NavigationSystem::SetCompleteBuildsNextFrameByDefault(!options_.realtime);
     engine_ = std::make_unique<engine::Engine>();
     content::ContentRegistry::RegisterScenes(*engine_);
     if (engine_->sceneCountInBuildSettings() == 0) {

@@ -1,8 +1,13 @@
 // Navigation at world scale: a 200 x 200 world with 300 carving obstacles
 // rebuilt from scratch, and 50 agents finding and walking paths across it.
+// The runtime rebuilds (a building unlocked, the world grown by a ground
+// tile) are measured by what the main thread spends in each frame until the
+// new mesh is in: that is what a player feels.
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <ctime>
 #include <vector>
 
 #include "engine/core/Engine.h"
@@ -11,6 +16,7 @@
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/navigation/NavMeshInstance.h"
 #include "engine/navigation/NavMeshObstacle.h"
+#include "engine/navigation/NavMeshSourceTag.h"
 #include "engine/navigation/NavMeshSurface.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Random.h"
@@ -106,5 +112,101 @@ void BM_RecarveOneObstacle(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_RecarveOneObstacle)->Unit(benchmark::kMillisecond);
+
+// The main thread's own processor time, so that being pre-empted by the
+// worker (or anything else on the machine) is not counted as its work.
+double MainThreadMs() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1000.0 + static_cast<double>(now.tv_nsec) / 1.0e6;
+}
+
+// Steps frames until the surface's update is in, timing the main thread's
+// part of each frame (the request itself counts towards the first).
+struct FrameTimes {
+    double worst = 0;
+    double total = 0;
+    int frames = 0;
+    double request = 0;  // the call that asks for the update
+    double swap = 0;  // the frame that swaps the new mesh in
+};
+
+FrameTimes RunUpdate(World& world) {
+    FrameTimes times;
+    double start = MainThreadMs();
+    std::shared_ptr<engine::NavMeshUpdateOperation> operation = world.surface->UpdateNavMesh();
+    times.request = MainThreadMs() - start;
+    for (;;) {
+        world.engine.Step(1.0f / 60.0f);
+        const double ms = MainThreadMs() - start;
+        times.worst = std::max(times.worst, ms);
+        times.total += ms;
+        ++times.frames;
+        if (operation->isDone()) {
+            times.swap = ms;
+            return times;
+        }
+        start = MainThreadMs();
+    }
+}
+
+void ReportFrames(benchmark::State& state, const std::vector<FrameTimes>& runs) {
+    double worst = 0;
+    double total = 0;
+    double request = 0;
+    double swap = 0;
+    int frames = 0;
+    for (const FrameTimes& t : runs) {
+        worst = std::max(worst, t.worst);
+        request = std::max(request, t.request);
+        swap = std::max(swap, t.swap);
+        total += t.total;
+        frames += t.frames;
+    }
+    state.counters["request_ms"] = request;
+    state.counters["swap_frame_ms"] = swap;
+    state.counters["worst_frame_ms"] = worst;
+    state.counters["mean_frame_ms"] = frames > 0 ? total / frames : 0;
+    state.counters["frames_per_rebuild"] = runs.empty() ? 0 : static_cast<double>(frames) / runs.size();
+}
+
+// A building unlocked: a 6 x 3 x 6 block appears (and next time goes) on the
+// ground, and the surface is rebuilt as the game asks for it.
+void BM_RuntimeRebuildAfterAnUnlock(benchmark::State& state) {
+    World world;
+    engine::GameObject* building = engine::GameObject::Create("building", world.surface->transform());
+    building->transform()->setPosition({20, 1.5f, 20});
+    building->AddComponent<engine::NavMeshSourceTag>()->size = {6, 3, 6};
+    building->SetActive(false);
+    std::vector<FrameTimes> runs;
+    for (auto _ : state) {
+        building->SetActive(!building->activeSelf());
+        const FrameTimes t = RunUpdate(world);
+        state.SetIterationTime(t.worst / 1000.0);
+        runs.push_back(t);
+    }
+    ReportFrames(state, runs);
+    state.counters["tiles_rebuilt"] = world.surface->lastUpdateBuiltTiles();
+    state.counters["tiles"] = world.surface->instance()->tileCount();
+}
+BENCHMARK(BM_RuntimeRebuildAfterAnUnlock)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(6);
+
+// The world grown at its edge by a new ground tile: every tile moves.
+void BM_RuntimeRebuildOfAGrownWorld(benchmark::State& state) {
+    World world;
+    engine::GameObject* tile = engine::GameObject::Create("ground tile", world.surface->transform());
+    tile->transform()->setPosition({105, -0.5f, 0});
+    tile->AddComponent<engine::NavMeshSourceTag>()->size = {10, 1, 10};
+    tile->SetActive(false);
+    std::vector<FrameTimes> runs;
+    for (auto _ : state) {
+        tile->SetActive(!tile->activeSelf());
+        const FrameTimes t = RunUpdate(world);
+        state.SetIterationTime(t.worst / 1000.0);
+        runs.push_back(t);
+    }
+    ReportFrames(state, runs);
+}
+BENCHMARK(BM_RuntimeRebuildOfAGrownWorld)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(4);
 
 }  // namespace

@@ -87,6 +87,10 @@ NavMeshInstance::~NavMeshInstance() {
 
 bool NavMeshInstance::Build(const NavMeshBuildSettings& settings, NavMeshGeometry geometry,
                             const std::vector<NavMeshCarveShape>& carves) {
+    return Prepare(settings, std::move(geometry)) && BuildAllTiles(carves);
+}
+
+bool NavMeshInstance::Prepare(const NavMeshBuildSettings& settings, NavMeshGeometry geometry) {
     settings_ = settings;
     geometry_ = std::move(geometry);
     if (geometry_.empty()) {
@@ -133,6 +137,11 @@ bool NavMeshInstance::Build(const NavMeshBuildSettings& settings, NavMeshGeometr
         c.tileSize *= 2;
         c.width = c.height = c.tileSize + c.borderSize * 2;
     }
+    return true;
+}
+
+bool NavMeshInstance::BuildAllTiles(const std::vector<NavMeshCarveShape>& carves) {
+    const rcConfig& c = base_;
     const int tileBits = BitsFor(tilesX_ * tilesZ_);
     dtNavMeshParams params{};
     rcVcopy(params.orig, c.bmin);
@@ -154,10 +163,33 @@ bool NavMeshInstance::Build(const NavMeshBuildSettings& settings, NavMeshGeometr
     }
     for (int tz = 0; tz < tilesZ_; ++tz)
         for (int tx = 0; tx < tilesX_; ++tx) BuildTile(tx, tz, carves);
+    fingerprints_ = TileFingerprints(carves);
     CountPolygons();
     ++generation_;
     if (polygonCount_ == 0) Log::Warning("[Navigation]: a surface's geometry has nothing walkable; its mesh is empty");
     return polygonCount_ > 0;
+}
+
+std::unique_ptr<NavMeshInstance> NavMeshInstance::LayoutCopy() const {
+    auto copy = std::make_unique<NavMeshInstance>();
+    copy->settings_ = settings_;
+    copy->base_ = base_;
+    copy->tilesX_ = tilesX_;
+    copy->tilesZ_ = tilesZ_;
+    return copy;
+}
+
+bool NavMeshInstance::LayoutMatches(const NavMeshInstance& other) const {
+    const rcConfig& a = base_;
+    const rcConfig& b = other.base_;
+    // The grid's height range may differ: it only clips what lies above or
+    // below every triangle of either build.
+    return tilesX_ == other.tilesX_ && tilesZ_ == other.tilesZ_ && a.tileSize == b.tileSize && a.cs == b.cs &&
+        a.ch == b.ch && a.bmin[0] == b.bmin[0] && a.bmin[1] == b.bmin[1] && a.bmin[2] == b.bmin[2] &&
+        a.walkableHeight == b.walkableHeight && a.walkableClimb == b.walkableClimb &&
+        a.walkableRadius == b.walkableRadius && a.walkableSlopeAngle == b.walkableSlopeAngle &&
+        a.minRegionArea == b.minRegionArea && settings_.agentHeight == other.settings_.agentHeight &&
+        settings_.agentRadius == other.settings_.agentRadius && settings_.agentClimb == other.settings_.agentClimb;
 }
 
 void NavMeshInstance::CollectTiles(const NavMeshCarveShape& shape, TileSet& tiles) const {
@@ -174,7 +206,11 @@ void NavMeshInstance::CollectTiles(const NavMeshCarveShape& shape, TileSet& tile
 
 void NavMeshInstance::RebuildTiles(const TileSet& tiles, const std::vector<NavMeshCarveShape>& carves) {
     if (mesh_ == nullptr || tiles.empty()) return;
-    for (const auto& [tx, tz] : tiles) BuildTile(tx, tz, carves);
+    for (const auto& [tx, tz] : tiles) {
+        BuildTile(tx, tz, carves);
+        const size_t index = static_cast<size_t>(tz) * static_cast<size_t>(tilesX_) + static_cast<size_t>(tx);
+        if (index < fingerprints_.size()) fingerprints_[index] = TileFingerprint(tx, tz, carves);
+    }
     CountPolygons();
     ++generation_;
 }
@@ -191,7 +227,46 @@ rcConfig NavMeshInstance::TileConfig(int tx, int tz) const {
 }
 
 void NavMeshInstance::BuildTile(int tx, int tz, const std::vector<NavMeshCarveShape>& carves) {
-    mesh_->removeTile(mesh_->getTileRefAt(tx, tz, 0), nullptr, nullptr);
+    TileData tile = BuildTileData(tx, tz, carves);
+    AddTile(tile);
+}
+
+void NavMeshInstance::AddTile(TileData& tile) {
+    mesh_->removeTile(mesh_->getTileRefAt(tile.tx, tile.tz, 0), nullptr, nullptr);
+    if (tile.data == nullptr) return;
+    if (dtStatusFailed(mesh_->addTile(tile.data, tile.size, DT_TILE_FREE_DATA, 0, nullptr))) {
+        dtFree(tile.data);
+        Log::Warning("[Navigation]: a navigation tile could not be added");
+    }
+    tile.data = nullptr;
+    tile.size = 0;
+}
+
+void NavMeshInstance::FreeTiles(std::vector<TileData>& tiles) {
+    for (TileData& tile : tiles) dtFree(tile.data);
+    tiles.clear();
+}
+
+void NavMeshInstance::AdoptTiles(NavMeshInstance& staged, std::vector<TileData>& tiles,
+                                 std::vector<uint64_t> fingerprints) {
+    geometry_ = std::move(staged.geometry_);
+    recastAreas_ = std::move(staged.recastAreas_);
+    base_ = staged.base_;
+    settings_ = staged.settings_;
+    fingerprints_ = std::move(fingerprints);
+    if (mesh_ == nullptr) {
+        FreeTiles(tiles);
+        return;
+    }
+    for (TileData& tile : tiles) AddTile(tile);
+    tiles.clear();
+    CountPolygons();
+    ++generation_;
+}
+
+NavMeshInstance::TileData NavMeshInstance::BuildTileData(int tx, int tz,
+                                                         const std::vector<NavMeshCarveShape>& carves) const {
+    TileData tile{tx, tz, nullptr, 0};
     const rcConfig c = TileConfig(tx, tz);
     rcContext ctx(false);
 
@@ -215,36 +290,36 @@ void NavMeshInstance::BuildTile(int tx, int tz, const std::vector<NavMeshCarveSh
                     &geometry_.triangles[static_cast<size_t>(t) * 3] + 3);
         areas.push_back(recastAreas_[static_cast<size_t>(t)]);
     }
-    if (tris.empty()) return;
+    if (tris.empty()) return tile;
 
     RecastPtr<rcHeightfield, rcFreeHeightField> solid(rcAllocHeightfield());
-    if (!rcCreateHeightfield(&ctx, *solid, c.width, c.height, c.bmin, c.bmax, c.cs, c.ch)) return;
+    if (!rcCreateHeightfield(&ctx, *solid, c.width, c.height, c.bmin, c.bmax, c.cs, c.ch)) return tile;
     const int vertexCount = static_cast<int>(geometry_.vertices.size() / 3);
     if (!rcRasterizeTriangles(&ctx, geometry_.vertices.data(), vertexCount, tris.data(), areas.data(),
                               static_cast<int>(areas.size()), *solid, c.walkableClimb))
-        return;
+        return tile;
     rcFilterLowHangingWalkableObstacles(&ctx, c.walkableClimb, *solid);
     rcFilterLedgeSpans(&ctx, c.walkableHeight, c.walkableClimb, *solid);
     rcFilterWalkableLowHeightSpans(&ctx, c.walkableHeight, *solid);
 
     RecastPtr<rcCompactHeightfield, rcFreeCompactHeightfield> chf(rcAllocCompactHeightfield());
-    if (!rcBuildCompactHeightfield(&ctx, c.walkableHeight, c.walkableClimb, *solid, *chf)) return;
+    if (!rcBuildCompactHeightfield(&ctx, c.walkableHeight, c.walkableClimb, *solid, *chf)) return tile;
     // Carving before erosion keeps the agent's radius clear of obstacles too.
     for (const NavMeshCarveShape& carve : carves)
         if (Overlaps(carve.minX, carve.minZ, carve.maxX, carve.maxZ, c.bmin[0], c.bmin[2], c.bmax[0], c.bmax[2]))
             MarkCarve(ctx, carve, *chf);
-    if (!rcErodeWalkableArea(&ctx, c.walkableRadius, *chf)) return;
-    if (!rcBuildDistanceField(&ctx, *chf)) return;
-    if (!rcBuildRegions(&ctx, *chf, c.borderSize, c.minRegionArea, c.mergeRegionArea)) return;
+    if (!rcErodeWalkableArea(&ctx, c.walkableRadius, *chf)) return tile;
+    if (!rcBuildDistanceField(&ctx, *chf)) return tile;
+    if (!rcBuildRegions(&ctx, *chf, c.borderSize, c.minRegionArea, c.mergeRegionArea)) return tile;
 
     RecastPtr<rcContourSet, rcFreeContourSet> contours(rcAllocContourSet());
-    if (!rcBuildContours(&ctx, *chf, c.maxSimplificationError, c.maxEdgeLen, *contours)) return;
-    if (contours->nconts == 0) return;
+    if (!rcBuildContours(&ctx, *chf, c.maxSimplificationError, c.maxEdgeLen, *contours)) return tile;
+    if (contours->nconts == 0) return tile;
     RecastPtr<rcPolyMesh, rcFreePolyMesh> poly(rcAllocPolyMesh());
-    if (!rcBuildPolyMesh(&ctx, *contours, c.maxVertsPerPoly, *poly)) return;
+    if (!rcBuildPolyMesh(&ctx, *contours, c.maxVertsPerPoly, *poly)) return tile;
     RecastPtr<rcPolyMeshDetail, rcFreePolyMeshDetail> detail(rcAllocPolyMeshDetail());
-    if (!rcBuildPolyMeshDetail(&ctx, *poly, *chf, c.detailSampleDist, c.detailSampleMaxError, *detail)) return;
-    if (poly->npolys == 0 || poly->nverts >= 0xffff) return;
+    if (!rcBuildPolyMeshDetail(&ctx, *poly, *chf, c.detailSampleDist, c.detailSampleMaxError, *detail)) return tile;
+    if (poly->npolys == 0 || poly->nverts >= 0xffff) return tile;
 
     for (int i = 0; i < poly->npolys; ++i) poly->flags[i] = AreaFlag(DecodeArea(poly->areas[i]));
 
@@ -273,13 +348,76 @@ void NavMeshInstance::BuildTile(int tx, int tz, const std::vector<NavMeshCarveSh
     params.ch = c.ch;
     params.buildBvTree = true;
 
-    unsigned char* data = nullptr;
-    int size = 0;
-    if (!dtCreateNavMeshData(&params, &data, &size)) return;
-    if (dtStatusFailed(mesh_->addTile(data, size, DT_TILE_FREE_DATA, 0, nullptr))) {
-        dtFree(data);
-        Log::Warning("[Navigation]: a navigation tile could not be added");
+    if (!dtCreateNavMeshData(&params, &tile.data, &tile.size)) {
+        tile.data = nullptr;
+        tile.size = 0;
     }
+    return tile;
+}
+
+namespace {
+
+// FNV-1a over the bytes of what a tile is built from.
+class Fingerprint {
+public:
+    void Mix(const void* bytes, size_t count) {
+        const auto* p = static_cast<const unsigned char*>(bytes);
+        for (size_t i = 0; i < count; ++i) {
+            value_ ^= p[i];
+            value_ *= 1099511628211ull;
+        }
+    }
+    template <class T>
+    void Mix(const T& v) {
+        Mix(&v, sizeof(T));
+    }
+    void MixCarve(const NavMeshCarveShape& carve) {
+        Mix(static_cast<int>(carve.kind));
+        for (const Vector3& p : carve.outline) Mix(p);
+        Mix(carve.base);
+        Mix(carve.radius);
+        Mix(carve.minY);
+        Mix(carve.maxY);
+    }
+    uint64_t value() const { return value_; }
+
+private:
+    uint64_t value_ = 14695981039346656037ull;
+};
+
+}  // namespace
+
+uint64_t NavMeshInstance::TileFingerprint(int tx, int tz, const std::vector<NavMeshCarveShape>& carves) const {
+    const rcConfig c = TileConfig(tx, tz);
+    Fingerprint print;
+    for (int t = 0; t < geometry_.triangleCount(); ++t) {
+        float lo[2] = {Maths::Infinity, Maths::Infinity}, hi[2] = {-Maths::Infinity, -Maths::Infinity};
+        const float* v[3];
+        for (int k = 0; k < 3; ++k) {
+            v[k] = &geometry_.vertices[static_cast<size_t>(
+                                           geometry_.triangles[static_cast<size_t>(t) * 3 + static_cast<size_t>(k)]) *
+                                       3];
+            lo[0] = std::min(lo[0], v[k][0]);
+            hi[0] = std::max(hi[0], v[k][0]);
+            lo[1] = std::min(lo[1], v[k][2]);
+            hi[1] = std::max(hi[1], v[k][2]);
+        }
+        if (!Overlaps(lo[0], lo[1], hi[0], hi[1], c.bmin[0], c.bmin[2], c.bmax[0], c.bmax[2])) continue;
+        for (const float* vertex : v) print.Mix(vertex, sizeof(float) * 3);
+        print.Mix(recastAreas_[static_cast<size_t>(t)]);
+    }
+    for (const NavMeshCarveShape& carve : carves)
+        if (Overlaps(carve.minX, carve.minZ, carve.maxX, carve.maxZ, c.bmin[0], c.bmin[2], c.bmax[0], c.bmax[2]))
+            print.MixCarve(carve);
+    return print.value();
+}
+
+std::vector<uint64_t> NavMeshInstance::TileFingerprints(const std::vector<NavMeshCarveShape>& carves) const {
+    std::vector<uint64_t> prints;
+    prints.reserve(static_cast<size_t>(tilesX_) * static_cast<size_t>(tilesZ_));
+    for (int tz = 0; tz < tilesZ_; ++tz)
+        for (int tx = 0; tx < tilesX_; ++tx) prints.push_back(TileFingerprint(tx, tz, carves));
+    return prints;
 }
 
 void NavMeshInstance::CountPolygons() {

@@ -1,10 +1,12 @@
 #include "engine/navigation/NavMeshSurface.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/navigation/NavMeshBuildJob.h"
 #include "engine/navigation/NavMeshInstance.h"
 #include "engine/navigation/NavMeshModifier.h"
 #include "engine/navigation/NavMeshSourceTag.h"
@@ -15,7 +17,20 @@
 namespace engine {
 
 NavMeshSurface::NavMeshSurface() = default;
-NavMeshSurface::~NavMeshSurface() = default;
+
+NavMeshSurface::~NavMeshSurface() { AbandonJob(); }
+
+void NavMeshSurface::AbandonJob() {
+    if (!job_) return;
+    // The worker works on copies only; it finishes on its own and the
+    // system lets it go then, so nobody waits for it here.
+    if (Engine* engine = Engine::TryCurrent())
+        if (NavigationSystem* system = engine->FindSystem<NavigationSystem>()) {
+            system->Abandon(std::move(job_));
+            return;
+        }
+    job_.reset();
+}
 
 void NavMeshSurface::OnEngineEnable() { Engine::Current().GetSystem<NavigationSystem>().AddSurface(*this); }
 
@@ -78,7 +93,11 @@ std::unique_ptr<NavMeshInstance> NavMeshSurface::BuildInstance() const {
 void NavMeshSurface::BuildNavMesh() { Install(BuildInstance()); }
 
 std::shared_ptr<NavMeshUpdateOperation> NavMeshSurface::UpdateNavMesh() {
-    pending_ = BuildInstance();
+    if (job_) {
+        rebuildAgain_ = true;
+        return pendingOperation_;
+    }
+    StartJob();
     if (!pendingOperation_) {
         pendingOperation_ = std::make_shared<NavMeshUpdateOperation>();
         Engine::Current().GetSystem<NavigationSystem>().QueueCompletion(*this);
@@ -86,12 +105,47 @@ std::shared_ptr<NavMeshUpdateOperation> NavMeshSurface::UpdateNavMesh() {
     return pendingOperation_;
 }
 
-void NavMeshSurface::CompletePending() {
-    if (!pending_) return;
+void NavMeshSurface::StartJob() {
+    NavigationSystem& system = Engine::Current().GetSystem<NavigationSystem>();
+    system.SettleObstacles();
+    job_ = std::make_unique<NavMeshBuildJob>(buildSettings, CollectGeometry(), system.ActiveCarves(), instance_.get());
+    job_->Start();
+}
+
+bool NavMeshSurface::CompletePending(bool wait) {
+    if (!job_ && !pendingOperation_) return true;
+    if (job_) {
+        if (!wait && !job_->done()) return false;
+        std::unique_ptr<NavMeshBuildJob> job = std::move(job_);
+        if (std::unique_ptr<NavMeshInstance> fresh = job->Apply(instance_.get())) instance_ = std::move(fresh);
+        lastUpdateBuiltTiles_ = job->builtTiles();
+        RecarveChangedSince(job->carves());
+        if (rebuildAgain_) {
+            rebuildAgain_ = false;
+            StartJob();
+            return false;
+        }
+    }
     std::shared_ptr<NavMeshUpdateOperation> operation = std::move(pendingOperation_);
     pendingOperation_.reset();
-    Install(std::move(pending_));
+    built.Invoke(*this);
     if (operation) operation->Complete();
+    return true;
+}
+
+void NavMeshSurface::RecarveChangedSince(const std::vector<NavMeshCarveShape>& carvesBuilt) {
+    if (instance_ == nullptr) return;
+    const std::vector<NavMeshCarveShape> carves = Engine::Current().GetSystem<NavigationSystem>().ActiveCarves();
+    if (carves == carvesBuilt) return;
+    const auto contains = [](const std::vector<NavMeshCarveShape>& list, const NavMeshCarveShape& shape) {
+        return std::find(list.begin(), list.end(), shape) != list.end();
+    };
+    NavMeshInstance::TileSet tiles;
+    for (const NavMeshCarveShape& shape : carves)
+        if (!contains(carvesBuilt, shape)) instance_->CollectTiles(shape, tiles);
+    for (const NavMeshCarveShape& shape : carvesBuilt)
+        if (!contains(carves, shape)) instance_->CollectTiles(shape, tiles);
+    instance_->RebuildTiles(tiles, carves);
 }
 
 void NavMeshSurface::Install(std::unique_ptr<NavMeshInstance> instance) {
@@ -101,7 +155,8 @@ void NavMeshSurface::Install(std::unique_ptr<NavMeshInstance> instance) {
 
 void NavMeshSurface::RemoveData() {
     instance_.reset();
-    pending_.reset();
+    AbandonJob();
+    rebuildAgain_ = false;
     if (pendingOperation_) {
         std::shared_ptr<NavMeshUpdateOperation> operation = std::move(pendingOperation_);
         pendingOperation_.reset();

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/navigation/NavMeshAgent.h"
+#include "engine/navigation/NavMeshBuildJob.h"
 #include "engine/navigation/NavMeshInstance.h"
 #include "engine/navigation/NavMeshObstacle.h"
 #include "engine/navigation/NavMeshSurface.h"
@@ -77,11 +78,31 @@ void DropDead(std::vector<Ref<T>>& list) {
 
 // ---------------------------------------------------------------- frame
 
+NavigationSystem::NavigationSystem() = default;
+NavigationSystem::~NavigationSystem() = default;
+
 void NavigationSystem::FrameBegin() {
+    std::erase_if(abandoned_, [](const std::unique_ptr<NavMeshBuildJob>& job) { return job->done(); });
+    CompleteUpdates(completeBuildsNextFrame_);
+}
+
+void NavigationSystem::CompleteUpdates(bool wait) {
     std::vector<Ref<NavMeshSurface>> due;
     due.swap(pendingCompletions_);
-    for (Ref<NavMeshSurface>& surface : due)
-        if (surface) surface->CompletePending();
+    for (Ref<NavMeshSurface>& surface : due) {
+        if (!surface) continue;
+        bool complete = surface->CompletePending(wait);
+        // A request that joined a running build starts one more; waiting
+        // means waiting for that one too.
+        while (wait && !complete) complete = surface->CompletePending(true);
+        if (!complete) pendingCompletions_.push_back(surface);
+    }
+}
+
+void NavigationSystem::WaitForBuilds() { CompleteUpdates(true); }
+
+void NavigationSystem::Abandon(std::unique_ptr<NavMeshBuildJob> job) {
+    if (job) abandoned_.push_back(std::move(job));
 }
 
 void NavigationSystem::Animate(float deltaTime) {

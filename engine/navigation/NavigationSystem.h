@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -17,6 +18,7 @@
 namespace engine {
 
 class NavMeshAgent;
+class NavMeshBuildJob;
 class NavMeshInstance;
 class NavMeshObstacle;
 class NavMeshSurface;
@@ -37,8 +39,23 @@ public:
         explicit operator bool() const { return instance != nullptr; }
     };
 
+    NavigationSystem();
+    ~NavigationSystem() override;
+
     void FrameBegin() override;
     void Animate(float deltaTime) override;
+
+    // Surface updates build on worker threads and are swapped in at the
+    // start of the first frame after their worker is done. With this set,
+    // the start of the next frame waits for them instead, so that the frame
+    // an update completes on never depends on the machine (replays, tests
+    // that count frames); the main thread then waits for the build.
+    void setCompleteBuildsNextFrame(bool wait) { completeBuildsNextFrame_ = wait; }
+    bool completeBuildsNextFrame() const { return completeBuildsNextFrame_; }
+    // What engines made from now on start with (tests set it once).
+    static void SetCompleteBuildsNextFrameByDefault(bool wait) { completeBuildsNextFrameByDefault_ = wait; }
+    // Waits for every pending surface update and swaps it in now.
+    void WaitForBuilds();
 
     // ---- Queries (what NavMesh's statics call) ----
     bool SamplePosition(Vector3 point, NavMeshHit& hit, float maxDistance, int areaMask) const;
@@ -75,6 +92,9 @@ private:
     void AddSurface(NavMeshSurface& surface);
     void RemoveSurface(NavMeshSurface& surface);
     void QueueCompletion(NavMeshSurface& surface);
+    // A build whose surface went away: kept until its worker is done.
+    void Abandon(std::unique_ptr<NavMeshBuildJob> job);
+    void CompleteUpdates(bool wait);
     void AddAgent(NavMeshAgent& agent);
     void RemoveAgent(NavMeshAgent& agent);
     void AddObstacle(NavMeshObstacle& obstacle);
@@ -85,6 +105,9 @@ private:
 
     std::vector<Ref<NavMeshSurface>> surfaces_;
     std::vector<Ref<NavMeshSurface>> pendingCompletions_;
+    std::vector<std::unique_ptr<NavMeshBuildJob>> abandoned_;
+    bool completeBuildsNextFrame_ = completeBuildsNextFrameByDefault_;
+    static inline bool completeBuildsNextFrameByDefault_ = false;
     std::vector<Ref<NavMeshAgent>> agents_;
     std::vector<ObstacleEntry> obstacles_;
     std::array<float, 16> areaCosts_ = {1, 1, 2, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};

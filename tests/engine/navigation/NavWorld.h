@@ -10,6 +10,7 @@
 #include "engine/navigation/NavMeshObstacle.h"
 #include "engine/navigation/NavMeshSourceTag.h"
 #include "engine/navigation/NavMeshSurface.h"
+#include "engine/navigation/NavigationSystem.h"
 
 namespace testing_support {
 
@@ -25,6 +26,7 @@ protected:
         world = engine::GameObject::Create("World");
         surface = world->AddComponent<engine::NavMeshSurface>();
     }
+    engine::NavigationSystem& navigation() { return engine->GetSystem<engine::NavigationSystem>(); }
 
     // A slab of ground `size` wide (x) and deep (z), its top at `top`.
     engine::GameObject* Ground(engine::Vector3 centerOnTop, float width, float depth, int area = -1,

@@ -1,5 +1,7 @@
+#include <chrono>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "game/core/tween/Tween.h"
@@ -15,11 +17,13 @@ using Veltrane::NavMeshController;
 class NavMeshControllerTest : public testing_support::NavWorld {
 protected:
     // Rebuilds finish on a worker thread, so a test waits for them frame by
-    // frame, as the game does, with a generous bound.
-    static constexpr int kFrameBound = 3000;
+    // frame, as the game does, for up to a generous wall-clock bound; a frame
+    // takes a moment, as a frame of the game would.
+    static constexpr auto kWaitBound = std::chrono::seconds(30);
 
     void SetUp() override {
         NavWorld::SetUp();
+        navigation().setCompleteBuildsNextFrame(false);
         NavMeshController::Reset();
         Veltrane::Tween::DestroyObject();
         engine::GameObject::Create("[Tween]")->AddComponent<Veltrane::Tween>()->Initialise(300, 30, 30, false);
@@ -33,7 +37,11 @@ protected:
         NavWorld::TearDown();
     }
     bool StepUntil(const std::function<bool()>& done) {
-        for (int frame = 0; frame < kFrameBound && !done(); ++frame) Step();
+        const auto deadline = std::chrono::steady_clock::now() + kWaitBound;
+        while (!done() && std::chrono::steady_clock::now() < deadline) {
+            Step();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
         return done();
     }
     SimpleCallback Note(std::string what) {
