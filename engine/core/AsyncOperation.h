@@ -21,7 +21,7 @@ private:
     void Complete() {
         progress_ = 1.0f;
         done_ = true;
-        completed.Invoke(*this);
+        completed.InvokeGuarded("completed", *this);
     }
     float progress_ = 0.0f;
     bool done_ = false;

@@ -21,6 +21,31 @@ void LogFailure(const Component& component, const char* moment, const char* what
     Log::Error("[Engine]: " + component.TypeName() + " failed in " + moment + ": " + what);
 }
 
+// Runs one call out of the frame loop into engine parts; a failure is logged
+// and the frame goes on.
+template <class F>
+void Guarded(const char* what, F&& call) {
+    try {
+        call();
+    } catch (const std::exception& e) {
+        Log::Error(std::string("[Engine]: ") + what + " failed: " + e.what());
+    } catch (...) {
+        Log::Error(std::string("[Engine]: ") + what + " failed: unknown error");
+    }
+}
+
+// Whatever a frame runs into, it ends as a frame: the next Step is accepted.
+class FrameScope {
+public:
+    explicit FrameScope(bool& inFrame) : inFrame_(inFrame) { inFrame_ = true; }
+    ~FrameScope() { inFrame_ = false; }
+    FrameScope(const FrameScope&) = delete;
+    FrameScope& operator=(const FrameScope&) = delete;
+
+private:
+    bool& inFrame_;
+};
+
 constexpr int kMaxDestroyPasses = 64;
 constexpr int kMaxStartPasses = 64;
 
@@ -74,7 +99,7 @@ void Engine::Step(float unscaledDelta) {
         return;
     }
     if (!(unscaledDelta >= 0) || !std::isfinite(unscaledDelta)) unscaledDelta = 0;
-    inFrame_ = true;
+    FrameScope frame(inFrame_);
     Clocks& c = clocks_;
     ++c.frameCount;
     c.unscaledDeltaTime = unscaledDelta;
@@ -83,7 +108,7 @@ void Engine::Step(float unscaledDelta) {
     c.realtimeSinceStartup += unscaledDelta;
     c.time += c.deltaTime;
 
-    for (auto& system : systems_) system->FrameBegin();
+    ForEachSystem("a system's frame begin", [](EngineSystem& system) { system.FrameBegin(); });
 
     // 1. Work posted by other threads and the service stand-ins.
     MainThreadQueue::Drain();
@@ -100,8 +125,8 @@ void Engine::Step(float unscaledDelta) {
         c.fixedTime += step;
         c.inFixedStep = true;
         ForEachScript(&Component::OnPhysicsStep);
-        for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->Simulate(c.fixedDeltaTime);
-        for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->AfterSimulate();
+        ForEachSystem("a system's simulation", [&](EngineSystem& system) { system.Simulate(c.fixedDeltaTime); });
+        ForEachSystem("a system's contact events", [](EngineSystem& system) { system.AfterSimulate(); });
         routines_.ResumeFixedStep();
         c.inFixedStep = false;
         MergePendingScripts();
@@ -116,7 +141,7 @@ void Engine::Step(float unscaledDelta) {
     routines_.Compact();
 
     // 6. Animation and its events.
-    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->Animate(c.deltaTime);
+    ForEachSystem("a system's animation", [&](EngineSystem& system) { system.Animate(c.deltaTime); });
 
     // 7. Late callbacks.
     ForEachScript(&Component::OnLateFrame);
@@ -131,8 +156,13 @@ void Engine::Step(float unscaledDelta) {
     ProcessDestroyQueue();
     CompactScripts();
 
-    for (auto& system : systems_) system->FrameEnd();
-    inFrame_ = false;
+    ForEachSystem("a system's frame end", [](EngineSystem& system) { system.FrameEnd(); });
+}
+
+template <class F>
+void Engine::ForEachSystem(const char* moment, F&& call) {
+    // By index: a system may create another on first use.
+    for (size_t i = 0; i < systems_.size(); ++i) Guarded(moment, [&] { call(*systems_[i]); });
 }
 
 void Engine::StepFrames(int frames, float unscaledDelta) {
@@ -518,11 +548,32 @@ std::shared_ptr<AsyncOperation> Engine::LoadSceneAsync(int buildIndex, LoadScene
 
 void Engine::QueueLoad(const SceneDefinition* definition, LoadSceneMode mode, std::shared_ptr<AsyncOperation> op,
                        bool immediate) {
+    if (shuttingDown_) {
+        Log::Warning("[Engine]: scene '" + definition->name + "' was asked for while the engine shuts down; ignored");
+        return;
+    }
     if (immediate && !inFrame_) {
-        PerformLoad(*definition, mode);
+        LoadOutsideFrame(*definition, mode);
         return;
     }
     pendingLoads_.push_back({definition, mode, std::move(op), 0, immediate});
+}
+
+void Engine::LoadOutsideFrame(const SceneDefinition& definition, LoadSceneMode mode) {
+    // A load asked for while another runs (from a wake of the scene being
+    // built, or from a sceneLoaded handler) waits for that one to finish:
+    // a single load would otherwise free the scene, and the component whose
+    // wake asked, while they are still in use.
+    if (loadDepth_ > 0) {
+        loadsAfterCurrent_.push_back({&definition, mode});
+        return;
+    }
+    PerformLoad(definition, mode);
+    while (!loadsAfterCurrent_.empty()) {
+        QueuedLoad next = loadsAfterCurrent_.front();
+        loadsAfterCurrent_.erase(loadsAfterCurrent_.begin());
+        PerformLoad(*next.definition, next.mode);
+    }
 }
 
 std::shared_ptr<AsyncOperation> Engine::UnloadSceneAsync(Scene* scene) {
@@ -567,14 +618,25 @@ void Engine::ProcessSceneOperations() {
     for (PendingUnload& u : unloads) {
         Scene* scene = FindSceneById(u.sceneId);
         if (scene != nullptr) PerformUnload(*scene);
+        // Let go of the active scene before it is freed, then pick the first
+        // one left.
+        const bool wasActive = activeScene_ != nullptr && activeScene_->id() == u.sceneId;
+        if (wasActive) activeScene_ = nullptr;
         std::erase_if(scenes_, [&](const std::unique_ptr<Scene>& s) { return s->id() == u.sceneId; });
-        if (activeScene_ == nullptr || FindSceneById(activeScene_->id()) == nullptr)
-            activeScene_ = scenes_.empty() ? nullptr : scenes_.front().get();
+        if (activeScene_ == nullptr) activeScene_ = scenes_.empty() ? nullptr : scenes_.front().get();
+        // As after a single load, the scene that was active is gone.
+        if (wasActive && activeScene_ != nullptr)
+            activeSceneChanged.InvokeGuarded("activeSceneChanged", nullptr, activeScene_);
         if (u.operation) u.operation->Complete();
     }
 }
 
 void Engine::PerformLoad(const SceneDefinition& definition, LoadSceneMode mode) {
+    ++loadDepth_;
+    struct LoadScope {
+        int& depth;
+        ~LoadScope() { --depth; }
+    } scope{loadDepth_};
     if (mode == LoadSceneMode::Single) {
         std::vector<std::unique_ptr<Scene>> old;
         old.swap(scenes_);
@@ -597,8 +659,9 @@ void Engine::PerformLoad(const SceneDefinition& definition, LoadSceneMode mode) 
         }
         activeScene_ = buildTarget;
     }
-    sceneLoaded.Invoke(*scene, mode);
-    if (activeScene_ != previousActive) activeSceneChanged.Invoke(previousActive, activeScene_);
+    sceneLoaded.InvokeGuarded("sceneLoaded", *scene, mode);
+    if (activeScene_ != previousActive)
+        activeSceneChanged.InvokeGuarded("activeSceneChanged", previousActive, activeScene_);
 }
 
 void Engine::PerformUnload(Scene& scene) {
@@ -607,14 +670,14 @@ void Engine::PerformUnload(Scene& scene) {
     for (Ref<GameObject>& root : roots)
         if (GameObject* go = root.get()) DestroyGameObjectNow(*go);
     scene.loaded_ = false;
-    if (!shuttingDown_) sceneUnloaded.Invoke(scene);
+    if (!shuttingDown_) sceneUnloaded.InvokeGuarded("sceneUnloaded", scene);
 }
 
 bool Engine::SetActiveScene(Scene* scene) {
     if (scene == nullptr || !scene->isLoaded() || scene == persistent_.get()) return false;
     Scene* previous = activeScene_;
     activeScene_ = scene;
-    if (previous != scene) activeSceneChanged.Invoke(previous, scene);
+    if (previous != scene) activeSceneChanged.InvokeGuarded("activeSceneChanged", previous, scene);
     return true;
 }
 

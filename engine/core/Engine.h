@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <limits>
 #include <memory>
@@ -163,6 +164,10 @@ private:
         int framesWaited = 0;
         bool immediateActivation = false;
     };
+    struct QueuedLoad {
+        const SceneDefinition* definition;
+        LoadSceneMode mode;
+    };
     struct PendingUnload {
         int sceneId;
         std::shared_ptr<AsyncOperation> operation;
@@ -191,12 +196,15 @@ private:
     template <class Method, class... Args>
     void Call(Component& component, Method method, Args&&... args);
     void ForEachScript(void (Component::*callback)());
+    template <class F>
+    void ForEachSystem(const char* moment, F&& call);
 
     // Scene plumbing.
     const SceneDefinition* FindDefinition(std::string_view name) const;
     const SceneDefinition* FindDefinition(int buildIndex) const;
     void QueueLoad(const SceneDefinition* definition, LoadSceneMode mode, std::shared_ptr<AsyncOperation> op,
                    bool immediate);
+    void LoadOutsideFrame(const SceneDefinition& definition, LoadSceneMode mode);
     void PerformLoad(const SceneDefinition& definition, LoadSceneMode mode);
     void PerformUnload(Scene& scene);
     void ProcessSceneOperations();
@@ -232,13 +240,15 @@ private:
     int buildDepth_ = 0;
     std::vector<Ref<Component>> builtComponents_;
 
-    std::vector<SceneDefinition> definitions_;
+    std::deque<SceneDefinition> definitions_;  // loads keep pointers into it
     std::vector<std::unique_ptr<Scene>> scenes_;
     std::unique_ptr<Scene> persistent_;
     Scene* activeScene_ = nullptr;
     int nextSceneId_ = 1;
     std::vector<PendingLoad> pendingLoads_;
     std::vector<PendingUnload> pendingUnloads_;
+    int loadDepth_ = 0;  // scene loads running, one inside the other's wakes
+    std::vector<QueuedLoad> loadsAfterCurrent_;
 
     bool inFrame_ = false;
     bool shuttingDown_ = false;

@@ -1,13 +1,17 @@
 #pragma once
 
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <memory>
+#include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "engine/core/ObjectHandle.h"
 #include "engine/core/ObjectRegistry.h"
+#include "engine/platform/Log.h"
 
 namespace engine {
 
@@ -19,9 +23,15 @@ struct Subscription {
 };
 
 // A list of callbacks called in the order they were added. A call runs on a
-// copy taken when it starts, so handlers may add and remove (themselves
-// included) while it runs. A callback added with an owner is skipped, and
-// dropped, once the owner is destroyed.
+// copy of the list taken when it starts, so handlers may add and remove
+// (themselves included) while it runs:
+// - a callback added during a call is first called by the next call;
+// - a callback removed during a call is not called by the rest of that call,
+//   even though it was in the copy. A handler that tears down another
+//   listener (destroys it, or unsubscribes it on its behalf) must not have
+//   that listener called a moment later with its state already gone.
+// A callback added with an owner is skipped, and dropped, once the owner is
+// destroyed.
 template <class... Args>
 class Event {
 public:
@@ -68,22 +78,26 @@ public:
     }
     size_t Count() const { return entries_.size(); }
 
+    // A failing callback ends the call and the failure goes to the caller.
     void Invoke(Args... args) {
-        if (entries_.empty()) return;
-        std::vector<std::shared_ptr<Entry>> snapshot = entries_;
-        bool sawDead = false;
-        for (const std::shared_ptr<Entry>& e : snapshot) {
-            if (e->removed) continue;
-            if (!e->Live()) {
-                sawDead = true;
-                continue;
-            }
-            e->callback(args...);
-        }
-        if (sawDead) std::erase_if(entries_, [](const std::shared_ptr<Entry>& e) { return !e->Live(); });
+        Run([&](Entry& e) { e.callback(args...); });
     }
 
     void operator()(Args... args) { Invoke(args...); }
+
+    // For the engine's own events: each failing callback is logged as an
+    // error naming `source`, and the callbacks after it are still called.
+    void InvokeGuarded(std::string_view source, Args... args) {
+        Run([&](Entry& e) {
+            try {
+                e.callback(args...);
+            } catch (const std::exception& failure) {
+                LogFailure(source, failure.what());
+            } catch (...) {
+                LogFailure(source, "unknown error");
+            }
+        });
+    }
 
 private:
     struct Entry {
@@ -94,6 +108,26 @@ private:
         bool removed = false;
         bool Live() const { return !removed && (!hasOwner || ObjectRegistry::IsAlive(owner)); }
     };
+
+    template <class Call>
+    void Run(Call&& call) {
+        if (entries_.empty()) return;
+        std::vector<std::shared_ptr<Entry>> snapshot = entries_;
+        bool sawDead = false;
+        for (const std::shared_ptr<Entry>& e : snapshot) {
+            if (e->removed) continue;
+            if (!e->Live()) {
+                sawDead = true;
+                continue;
+            }
+            call(*e);
+        }
+        if (sawDead) std::erase_if(entries_, [](const std::shared_ptr<Entry>& e) { return !e->Live(); });
+    }
+
+    static void LogFailure(std::string_view source, const char* what) {
+        Log::Error("[Engine]: a handler of " + std::string(source) + " failed: " + what);
+    }
 
     Subscription AddEntry(Callback callback, ObjectHandle owner, bool hasOwner) {
         uint64_t id = ++nextId_;

@@ -6,6 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Wait.h"
+#include "engine/platform/Log.h"
 
 namespace engine {
 
@@ -77,7 +78,7 @@ void RoutineScheduler::Finish(RoutineState& state) {
     if (!state.running) state.root.Reset();
 }
 
-bool RoutineScheduler::IsDue(const RoutineState& state) const {
+bool RoutineScheduler::IsDue(RoutineState& state) {
     const Engine::Clocks& clocks = engine_.clocks();
     if (clocks.frameCount <= state.suspendedFrame) return false;
     switch (state.wait) {
@@ -88,7 +89,7 @@ bool RoutineScheduler::IsDue(const RoutineState& state) const {
     case WaitKind::RealSeconds:
         return clocks.realtimeSinceStartup >= state.until;
     case WaitKind::Until:
-        return !state.predicate || state.predicate();
+        return ConditionHolds(state);
     case WaitKind::Routine:
         return !IsRunning(state.awaitedRoutine);
     default:
@@ -96,7 +97,33 @@ bool RoutineScheduler::IsDue(const RoutineState& state) const {
     }
 }
 
-void RoutineScheduler::ResumeWhere(bool (RoutineScheduler::*due)(const RoutineState&) const) {
+// A condition that fails stops its routine, as a failure inside the routine
+// would.
+bool RoutineScheduler::ConditionHolds(RoutineState& state) {
+    if (!state.predicate) return true;
+    // Held here while it runs: it may stop its own routine, which lets go of
+    // the routine's condition.
+    std::function<bool()> condition = std::move(state.predicate);
+    bool holds = false;
+    bool failed = true;
+    try {
+        holds = condition();
+        failed = false;
+    } catch (const std::exception& e) {
+        Log::Error(std::string("[Routine]: a routine's wait condition failed: ") + e.what());
+    } catch (...) {
+        Log::Error("[Routine]: a routine's wait condition failed with an unknown error");
+    }
+    if (failed) {
+        state.failed = true;
+        Finish(state);
+        return false;
+    }
+    if (!state.done && state.wait == WaitKind::Until && !state.predicate) state.predicate = std::move(condition);
+    return holds;
+}
+
+void RoutineScheduler::ResumeWhere(bool (RoutineScheduler::*due)(RoutineState&)) {
     // Routines started while this pass runs have just run to their first wait;
     // they are looked at from the next pass on.
     const size_t count = states_.size();

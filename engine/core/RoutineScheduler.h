@@ -34,10 +34,11 @@ public:
     void Suspend(RoutineState& state, const WaitRequest& request);
 
 private:
-    void ResumeWhere(bool (RoutineScheduler::*due)(const RoutineState&) const);
-    bool IsDue(const RoutineState& state) const;
-    bool IsFixedStepDue(const RoutineState& state) const { return state.wait == WaitKind::FixedStep; }
-    bool IsEndOfFrameDue(const RoutineState& state) const { return state.wait == WaitKind::EndOfFrame; }
+    void ResumeWhere(bool (RoutineScheduler::*due)(RoutineState&));
+    bool IsDue(RoutineState& state);
+    bool IsFixedStepDue(RoutineState& state) { return state.wait == WaitKind::FixedStep; }
+    bool IsEndOfFrameDue(RoutineState& state) { return state.wait == WaitKind::EndOfFrame; }
+    bool ConditionHolds(RoutineState& state);
     void Resume(RoutineState& state);
     void Finish(RoutineState& state);
     RoutineState* Find(uint64_t id) const;

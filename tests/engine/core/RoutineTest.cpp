@@ -155,6 +155,48 @@ TEST_F(RoutineTest, AFailingRoutineIsLoggedAndStopped) {
     EXPECT_EQ(engine->routines().RunningCount(), 0u);
 }
 
+TEST_F(RoutineTest, AFailingWaitConditionIsLoggedStopsItsRoutineAndTheFrameGoesOn) {
+    struct Case {
+        const char* name;
+        engine::WaitRequest (*wait)(std::function<bool()>);
+    };
+    for (Case c : {Case{"until", &Wait::Until}, Case{"while", &Wait::While}}) {
+        SCOPED_TRACE(c.name);
+        log->Clear();
+        host->notes.clear();
+        auto waiter = [](Host& h, Case waitCase) -> Routine {
+            co_await waitCase.wait([]() -> bool { throw std::runtime_error("condition broke"); });
+            h.notes.push_back("resumed");
+        };
+        host->StartRoutine(waiter(*host, c));
+        host->StartRoutine(CountFrames(*host));
+        const int before = host->counter;
+        Step(3);
+        EXPECT_FALSE(engine->InFrame());
+        EXPECT_EQ(host->counter, before + 3) << "later frames still run";
+        EXPECT_EQ(log->Count(engine::LogLevel::Error), 1);
+        EXPECT_TRUE(log->Contains(engine::LogLevel::Error, "condition broke"));
+        EXPECT_TRUE(host->notes.empty());
+        EXPECT_EQ(engine->routines().RunningCount(), 1u) << "only the frame counter is left";
+        host->StopAllRoutines();
+    }
+}
+
+TEST_F(RoutineTest, AConditionThatStopsItsOwnRoutineEndsIt) {
+    engine::RoutineHandle handle;
+    auto waiter = [&handle](Host& h) -> Routine {
+        co_await Wait::Until([&] {
+            h.StopRoutine(handle);
+            return true;
+        });
+        h.notes.push_back("never");
+    };
+    handle = host->StartRoutine(waiter(*host));
+    Step(2);
+    EXPECT_TRUE(host->notes.empty());
+    EXPECT_EQ(engine->routines().RunningCount(), 0u);
+}
+
 TEST_F(RoutineTest, StopRoutineFromInsideItself) {
     engine::RoutineHandle handle;
     auto selfStopping = [&handle](Host& h) -> Routine {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Scene.h"
@@ -159,6 +161,83 @@ TEST_F(SceneTest, ASceneLoadedRightAfterDeferredDestructionKeepsTheFrameOrder) {
         if (entry.rfind("frame ", 0) == 0) frames.push_back(entry);
     EXPECT_EQ(frames,
               (std::vector<std::string>{"frame Early", "frame Game", "frame Keeper", "frame Middle", "frame Late"}));
+}
+
+TEST_F(SceneTest, FailingHandlersOfSceneEventsAreLoggedAndTheFrameGoesOn) {
+    std::vector<std::string> heard;
+    auto fail = [](auto&&...) { throw std::runtime_error("handler broke"); };
+    engine->sceneLoaded.Add(fail);
+    engine->sceneLoaded.Add([&](engine::Scene& scene, LoadSceneMode) { heard.push_back("loaded " + scene.name()); });
+    engine->sceneUnloaded.Add(fail);
+    engine->sceneUnloaded.Add([&](engine::Scene& scene) { heard.push_back("unloaded " + scene.name()); });
+    engine->activeSceneChanged.Add(fail);
+    engine->activeSceneChanged.Add(
+        [&](engine::Scene*, engine::Scene* now) { heard.push_back("active " + now->name()); });
+
+    auto load = engine->LoadSceneAsync("Menu");
+    load->completed.Add(fail);
+    load->completed.Add([&](engine::AsyncOperation&) { heard.push_back("completed"); });
+    Step(3);
+    ASSERT_TRUE(load->isDone());
+    engine->LoadScene("Game", LoadSceneMode::Additive);
+    engine->UnloadSceneAsync("Menu");
+    Step();
+
+    EXPECT_EQ(heard,
+              (std::vector<std::string>{"unloaded Untitled", "loaded Menu", "active Menu", "completed", "loaded Game",
+                                        "unloaded Menu", "active Game"}));
+    EXPECT_EQ(log->Count(engine::LogLevel::Error), 7);
+    EXPECT_TRUE(log->Contains(engine::LogLevel::Error, "a handler of sceneLoaded failed: handler broke"));
+    EXPECT_FALSE(engine->InFrame());
+    Journal().clear();
+    Step();
+    EXPECT_NE(std::find(Journal().begin(), Journal().end(), "frame Game"), Journal().end());
+}
+
+TEST_F(SceneTest, UnloadingTheActiveSceneMakesAnotherLoadedOneActive) {
+    engine->LoadScene("Menu");
+    engine->LoadScene("World", LoadSceneMode::Additive);
+    engine::Scene* world = engine->GetSceneByName("World");
+    ASSERT_EQ(engine->activeScene()->name(), "Menu");
+    engine->UnloadSceneAsync("Menu");
+    Step();
+    EXPECT_EQ(engine->activeScene(), world);
+    engine->UnloadSceneAsync("World");
+    Step();
+    EXPECT_EQ(engine->activeScene(), nullptr);
+    EXPECT_EQ(engine->sceneCount(), 0);
+}
+
+// How the program boots: the first scene is loaded outside any frame, and a
+// wake in it asks for the next scene at once.
+TEST_F(SceneTest, ALoadAskedForByAWakeDuringALoadRunsOnceThatLoadHasFinished) {
+    engine->RegisterScene("Boot", 5, [this](engine::Scene& scene) {
+        Recorder* booter = GameObject::Create("booter", &scene)->AddComponent<Recorder>("Boot");
+        booter->onWake = [this, booter] {
+            engine->LoadScene("Menu");
+            Journal().push_back("asked by " + booter->label());
+        };
+        GameObject::Create("after booter", &scene)->AddComponent<Recorder>("Second");
+    });
+    std::vector<std::string> loaded;
+    engine->sceneLoaded.Add([&](engine::Scene& scene, LoadSceneMode) {
+        loaded.push_back(scene.name() + " with " + std::to_string(scene.rootCount()) + " roots");
+    });
+    engine->LoadScene("Boot");
+
+    EXPECT_EQ(loaded, (std::vector<std::string>{"Boot with 2 roots", "Menu with 1 roots"}));
+    EXPECT_EQ(engine->activeScene()->name(), "Menu");
+    EXPECT_EQ(engine->sceneCount(), 1);
+    std::vector<std::string> j = Journal();
+    auto asked = std::find(j.begin(), j.end(), "asked by Boot");
+    auto secondWoke = std::find(j.begin(), j.end(), "wake Second");
+    auto menuWoke = std::find(j.begin(), j.end(), "wake Menu");
+    ASSERT_NE(asked, j.end());
+    ASSERT_NE(menuWoke, j.end());
+    EXPECT_LT(secondWoke, menuWoke) << "the booting scene wakes whole before the next one loads";
+    EXPECT_NE(std::find(j.begin(), j.end(), "destroy Boot"), j.end());
+    Step();
+    EXPECT_EQ(log->Count(engine::LogLevel::Error), 0);
 }
 
 }  // namespace
