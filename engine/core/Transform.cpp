@@ -13,6 +13,7 @@ Transform::Transform() { receivesCallbacks_ = false; }
 
 void Transform::Touch() {
     hasChanged = true;
+    if (poseListener_ != nullptr) poseListener_->OnPoseChanged(*this);
     for (Transform* child : children_) child->Touch();
 }
 

@@ -93,6 +93,19 @@ public:
     // Set by any change of the local pose; cleared by whoever reads it.
     bool hasChanged = true;
 
+    // An engine system that keeps something derived from this transform's
+    // world pose (the collision world keeps its colliders' volumes) and is
+    // told of every change to it, a parent's included, as it happens.
+    class PoseListener {
+    public:
+        virtual void OnPoseChanged(Transform& transform) = 0;
+
+    protected:
+        ~PoseListener() = default;
+    };
+    PoseListener* poseListener() const { return poseListener_; }
+    void SetPoseListener(PoseListener* listener) { poseListener_ = listener; }
+
 private:
     friend class GameObject;
     friend class Engine;
@@ -104,6 +117,7 @@ private:
     Vector3 localPosition_{0, 0, 0};
     Quaternion localRotation_ = Quaternion::identity();
     Vector3 localScale_{1, 1, 1};
+    PoseListener* poseListener_ = nullptr;
 };
 
 }  // namespace engine

@@ -8,9 +8,15 @@ namespace engine {
 class BoxCollider : public Collider {
 public:
     const Vector3& center() const { return center_; }
-    void setCenter(const Vector3& center) { center_ = center; }
+    void setCenter(const Vector3& center) {
+        center_ = center;
+        ShapeChanged();
+    }
     const Vector3& size() const { return size_; }
-    void setSize(const Vector3& size) { size_ = size; }
+    void setSize(const Vector3& size) {
+        size_ = size;
+        ShapeChanged();
+    }
 
     ColliderShape WorldShape() const override;
 

@@ -10,13 +10,25 @@ public:
     enum class Axis { X = 0, Y = 1, Z = 2 };
 
     const Vector3& center() const { return center_; }
-    void setCenter(const Vector3& center) { center_ = center; }
+    void setCenter(const Vector3& center) {
+        center_ = center;
+        ShapeChanged();
+    }
     float radius() const { return radius_; }
-    void setRadius(float radius) { radius_ = radius; }
+    void setRadius(float radius) {
+        radius_ = radius;
+        ShapeChanged();
+    }
     float height() const { return height_; }
-    void setHeight(float height) { height_ = height; }
+    void setHeight(float height) {
+        height_ = height;
+        ShapeChanged();
+    }
     Axis direction() const { return direction_; }
-    void setDirection(Axis axis) { direction_ = axis; }
+    void setDirection(Axis axis) {
+        direction_ = axis;
+        ShapeChanged();
+    }
 
     ColliderShape WorldShape() const override;
 

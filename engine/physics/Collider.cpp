@@ -45,6 +45,11 @@ bool Collider::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance) const
     return true;
 }
 
+void Collider::ShapeChanged() {
+    if (proxy_ < 0) return;
+    if (PhysicsWorld* world = Engine::Current().FindSystem<PhysicsWorld>()) world->MarkStale(*this);
+}
+
 void Collider::OnEngineEnable() { Engine::Current().GetSystem<PhysicsWorld>().Register(*this); }
 
 void Collider::OnEngineDisable() {

@@ -21,7 +21,10 @@ public:
     Collider();
 
     bool isTrigger() const { return isTrigger_; }
-    void setIsTrigger(bool trigger) { isTrigger_ = trigger; }
+    void setIsTrigger(bool trigger) {
+        isTrigger_ = trigger;
+        ShapeChanged();
+    }
 
     // The body on this object or the nearest parent that has one; null when
     // the collider is static.
@@ -48,6 +51,8 @@ protected:
     // skips the matrix walk.
     Vector3 WorldCenter() const;
     virtual Vector3 localCenter() const = 0;
+    // Every setter of what the volume is calls this, so the world sees it.
+    void ShapeChanged();
 
     void OnEngineEnable() final;
     void OnEngineDisable() final;
@@ -59,6 +64,7 @@ private:
     bool registered_ = false;
     uint32_t registration_ = 0;  // counts registrations, so a contact knows it was broken off
     uint64_t serial_ = 0;
+    int32_t proxy_ = -1;  // the world's slot for it while registered
 };
 
 }  // namespace engine

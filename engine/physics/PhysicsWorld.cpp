@@ -30,9 +30,11 @@ bool IsDynamicAndAwake(const Rigidbody* body) { return body != nullptr && !body-
 // Static colliders and kinematic bodies hold others up; nothing holds them.
 bool IsImmovable(const Rigidbody* body) { return body == nullptr || body->isKinematic(); }
 
-bool BoxesOverlapYZ(const Bounds& a, const Bounds& b) {
+// Touching boxes overlap.
+bool BoxesOverlap(const Bounds& a, const Bounds& b) {
     const Vector3 amin = a.min(), amax = a.max(), bmin = b.min(), bmax = b.max();
-    return amin.y <= bmax.y && bmin.y <= amax.y && amin.z <= bmax.z && bmin.z <= amax.z;
+    return amin.x <= bmax.x && bmin.x <= amax.x && amin.y <= bmax.y && bmin.y <= amax.y && amin.z <= bmax.z &&
+        bmin.z <= amax.z;
 }
 
 bool ValidCast(const Ray& ray, float maxDistance) {
@@ -74,8 +76,23 @@ void PhysicsWorld::Register(Collider& collider) {
     ++collider.registration_;
     auto at = std::lower_bound(colliders_.begin(), colliders_.end(), collider.serial_,
                                [](const Listed& listed, uint64_t serial) { return listed.serial < serial; });
-    if (at != colliders_.end() && at->serial == collider.serial_) return;
-    colliders_.insert(at, Listed{collider.serial_, Ref<Collider>(&collider)});
+    if (at == colliders_.end() || at->serial != collider.serial_)
+        colliders_.insert(at, Listed{collider.serial_, Ref<Collider>(&collider)});
+    if (collider.proxy_ >= 0) return;
+    uint32_t slot = 0;
+    if (freeProxies_.empty()) {
+        slot = static_cast<uint32_t>(proxies_.size());
+        proxies_.emplace_back();
+    } else {
+        slot = freeProxies_.back();
+        freeProxies_.pop_back();
+    }
+    collider.proxy_ = static_cast<int32_t>(slot);
+    Proxy& proxy = proxies_[slot];
+    proxy = Proxy{};
+    proxy.collider = &collider;
+    Refresh(proxy);
+    collider.transform()->SetPoseListener(this);
 }
 
 void PhysicsWorld::Unregister(Collider& collider) {
@@ -83,18 +100,112 @@ void PhysicsWorld::Unregister(Collider& collider) {
     auto at = std::lower_bound(colliders_.begin(), colliders_.end(), collider.serial_,
                                [](const Listed& listed, uint64_t serial) { return listed.serial < serial; });
     if (at != colliders_.end() && at->serial == collider.serial_) colliders_.erase(at);
+    if (collider.proxy_ < 0) return;
+    const auto slot = static_cast<uint32_t>(collider.proxy_);
+    collider.proxy_ = -1;
+    Proxy& proxy = proxies_[slot];
+    if (proxy.handle != nullptr) broadPhase_.Remove(proxy.handle);
+    proxy = Proxy{};
+    freeProxies_.push_back(slot);
+    // The transform stops reporting once no collider of its object is left.
+    Transform* t = collider.transform();
+    for (const auto& component : collider.gameObject()->components())
+        if (const auto* other = dynamic_cast<const Collider*>(component.get()); other != nullptr && other->proxy_ >= 0)
+            return;
+    if (t->poseListener() == this) t->SetPoseListener(nullptr);
 }
 
 void PhysicsWorld::Register(Rigidbody& body) {
     if (body.registered_) return;
     body.registered_ = true;
     bodies_.emplace_back(&body);
+    MarkBodyStale(body);
 }
 
 void PhysicsWorld::Unregister(Rigidbody& body) {
+    const bool was = body.registered_;
     body.registered_ = false;
     const ObjectHandle handle = body.handle();
     std::erase_if(bodies_, [&](const Ref<Rigidbody>& r) { return r.handle() == handle; });
+    if (was) MarkBodyStale(body);
+}
+
+// ---------------------------------------------------------------- index
+
+void PhysicsWorld::OnPoseChanged(Transform& transform) {
+    for (const auto& component : transform.gameObject()->components())
+        if (const auto* collider = dynamic_cast<const Collider*>(component.get())) MarkStale(*collider);
+}
+
+void PhysicsWorld::MarkStale(const Collider& collider) const {
+    if (collider.proxy_ < 0) return;
+    const auto slot = static_cast<uint32_t>(collider.proxy_);
+    Proxy& proxy = proxies_[slot];
+    if (proxy.collider != &collider || proxy.stale) return;
+    proxy.stale = true;
+    stale_.push_back(slot);
+}
+
+void PhysicsWorld::MarkBodyStale(const Rigidbody& body) const {
+    std::vector<const Transform*> pending{body.transform()};
+    while (!pending.empty()) {
+        const Transform* t = pending.back();
+        pending.pop_back();
+        for (const auto& component : t->gameObject()->components())
+            if (const auto* collider = dynamic_cast<const Collider*>(component.get())) MarkStale(*collider);
+        for (int i = 0; i < t->childCount(); ++i) pending.push_back(t->GetChild(i));
+    }
+}
+
+namespace {
+
+// The nearest registered body on the collider's object or above it.
+Rigidbody* BodyOf(const Collider& collider) {
+    for (const Transform* t = collider.transform(); t != nullptr; t = t->parent())
+        for (const auto& component : t->gameObject()->components())
+            if (auto* body = dynamic_cast<Rigidbody*>(component.get()); body != nullptr && body->isRegistered())
+                return body;
+    return nullptr;
+}
+
+BroadPhase::Role RoleOf(const Collider& collider, const Rigidbody* body) {
+    if (collider.isTrigger()) return BroadPhase::Role::Sensor;
+    return body != nullptr && !body->isKinematic() ? BroadPhase::Role::Mover : BroadPhase::Role::Scenery;
+}
+
+}  // namespace
+
+void PhysicsWorld::Refresh(Proxy& proxy) const {
+    const auto slot = static_cast<uint32_t>(&proxy - proxies_.data());
+    proxy.stale = false;
+    proxy.shape = proxy.collider->WorldShape();
+    proxy.box = proxy.shape.Aabb();
+    proxy.body = BodyOf(*proxy.collider);
+    const BroadPhase::Role role = RoleOf(*proxy.collider, proxy.body);
+    if (proxy.handle != nullptr && role == proxy.role) {
+        broadPhase_.Move(proxy.handle, proxy.box);
+        return;
+    }
+    // A new role meets other partners: the proxy goes in anew.
+    if (proxy.handle != nullptr) broadPhase_.Remove(proxy.handle);
+    proxy.role = role;
+    proxy.handle = broadPhase_.Add(proxy.box, role, slot);
+}
+
+void PhysicsWorld::Sync() const {
+    // Refreshing computes world poses, which reports nothing new; still,
+    // walk by index in case the list grows.
+    for (size_t i = 0; i < stale_.size(); ++i) {
+        Proxy& proxy = proxies_[stale_[i]];
+        if (proxy.collider != nullptr && proxy.stale) Refresh(proxy);
+    }
+    stale_.clear();
+}
+
+void PhysicsWorld::Candidates(std::vector<uint32_t>& ids) const {
+    std::sort(ids.begin(), ids.end(), [this](uint32_t a, uint32_t b) {
+        return proxies_[a].collider->serial() < proxies_[b].collider->serial();
+    });
 }
 
 std::vector<Collider*> PhysicsWorld::Colliders() const {
@@ -114,73 +225,6 @@ std::vector<Rigidbody*> PhysicsWorld::Bodies() const {
 
 // ---------------------------------------------------------------- step
 
-std::vector<PhysicsWorld::Entry> PhysicsWorld::BuildEntries() const {
-    std::unordered_map<const GameObject*, Rigidbody*> bodyOf;
-    for (Rigidbody* body : Bodies()) bodyOf.emplace(body->gameObject(), body);
-    std::vector<Entry> entries;
-    entries.reserve(colliders_.size());
-    for (Collider* c : Colliders()) {
-        Rigidbody* body = nullptr;
-        if (!bodyOf.empty()) {
-            for (const Transform* t = c->transform(); t != nullptr && body == nullptr; t = t->parent()) {
-                auto found = bodyOf.find(t->gameObject());
-                if (found != bodyOf.end()) body = found->second;
-            }
-        }
-        ColliderShape shape = c->WorldShape();
-        const Bounds box = shape.Aabb();
-        entries.push_back(Entry{c, shape, box, body, c->gameObject(), c->gameObject()->layer(), c->isTrigger()});
-    }
-    return entries;
-}
-
-// Sweep and prune along x: only pairs whose boxes meet on x are looked at,
-// and only pairs with at least one `central` entry (a trigger, a moving body),
-// which is what keeps a step cheap in a world of mostly static scenery.
-template <class Central, class Accept, class Visit>
-void PhysicsWorld::ForEachOverlappingPair(const std::vector<Entry>& entries, Central central, Accept accept,
-                                          Visit visit) {
-    const size_t count = entries.size();
-    std::vector<float> minX(count), maxX(count);
-    std::vector<char> isCentral(count);
-    std::vector<size_t> order(count);
-    for (size_t i = 0; i < count; ++i) {
-        minX[i] = entries[i].box.center.x - entries[i].box.extents.x;
-        maxX[i] = entries[i].box.center.x + entries[i].box.extents.x;
-        isCentral[i] = central(entries[i]) ? 1 : 0;
-        order[i] = i;
-    }
-    std::sort(order.begin(), order.end(),
-              [&](size_t a, size_t b) { return minX[a] != minX[b] ? minX[a] < minX[b] : a < b; });
-    std::vector<size_t> centralOpen;
-    std::vector<size_t> otherOpen;
-    auto sweep = [&](std::vector<size_t>& open, size_t next) {
-        const float start = minX[next];
-        std::erase_if(open, [&](size_t a) { return maxX[a] < start; });
-        for (size_t a : open) {
-            const Entry& first = entries[a];
-            const Entry& second = entries[next];
-            if (!BoxesOverlapYZ(first.box, second.box) || !accept(first, second)) continue;
-            if (!first.shape.Overlaps(second.shape)) continue;
-            if (a < next)
-                visit(a, next);
-            else
-                visit(next, a);
-        }
-    };
-    for (size_t i : order) {
-        sweep(centralOpen, i);
-        if (isCentral[i]) {
-            sweep(otherOpen, i);
-            centralOpen.push_back(i);
-        } else {
-            // Old entries that are not central can only matter to central ones.
-            std::erase_if(otherOpen, [&](size_t a) { return maxX[a] < minX[i]; });
-            otherOpen.push_back(i);
-        }
-    }
-}
-
 void PhysicsWorld::Simulate(float fixedDeltaTime) {
     bool anyAwake = false;
     for (Rigidbody* body : Bodies()) {
@@ -199,38 +243,40 @@ void PhysicsWorld::Simulate(float fixedDeltaTime) {
 // away the speed it had into them: no bounce, some friction. Bodies do not
 // turn on contact; their spin dies down instead.
 void PhysicsWorld::ResolveRestingContacts() {
-    const std::vector<Entry> entries = BuildEntries();
+    Sync();
     struct Touch {
-        size_t moving;
-        size_t holding;
+        uint32_t moving;
+        uint32_t holding;
     };
     std::vector<Touch> touches;
-    ForEachOverlappingPair(
-        entries, [](const Entry& e) { return !e.trigger && IsDynamicAndAwake(e.body); },
-        [&](const Entry& a, const Entry& b) {
-            if (a.trigger || b.trigger || a.body == b.body) return false;
-            const bool aMoves = IsDynamicAndAwake(a.body) && IsImmovable(b.body);
-            const bool bMoves = IsDynamicAndAwake(b.body) && IsImmovable(a.body);
-            return (aMoves || bMoves) && LayersCollide(a.layer, b.layer);
-        },
-        [&](size_t a, size_t b) {
-            if (IsDynamicAndAwake(entries[a].body))
-                touches.push_back({a, b});
-            else
-                touches.push_back({b, a});
-        });
+    std::vector<uint32_t>& nearby = scratch_;
+    for (uint32_t m = 0; m < proxies_.size(); ++m) {
+        const Proxy& moving = proxies_[m];
+        if (moving.collider == nullptr || moving.role != BroadPhase::Role::Mover || !IsDynamicAndAwake(moving.body))
+            continue;
+        nearby.clear();
+        broadPhase_.QueryBox(moving.box, nearby);
+        for (uint32_t h : nearby) {
+            const Proxy& holding = proxies_[h];
+            if (holding.role != BroadPhase::Role::Scenery || !IsImmovable(holding.body)) continue;
+            if (!LayersCollide(moving.collider->gameObject()->layer(), holding.collider->gameObject()->layer()))
+                continue;
+            if (!BoxesOverlap(moving.box, holding.box) || !moving.shape.Overlaps(holding.shape)) continue;
+            touches.push_back({m, h});
+        }
+    }
     std::sort(touches.begin(), touches.end(), [&](const Touch& x, const Touch& y) {
-        const uint64_t mx = entries[x.moving].collider->serial(), my = entries[y.moving].collider->serial();
+        const uint64_t mx = proxies_[x.moving].collider->serial(), my = proxies_[y.moving].collider->serial();
         if (mx != my) return mx < my;
-        return entries[x.holding].collider->serial() < entries[y.holding].collider->serial();
+        return proxies_[x.holding].collider->serial() < proxies_[y.holding].collider->serial();
     });
     for (const Touch& touch : touches) {
-        const Entry& moving = entries[touch.moving];
+        const Proxy& moving = proxies_[touch.moving];
         Rigidbody& body = *moving.body;
         // Earlier contacts may have moved the body already.
         Vector3 normal;
         float depth = 0.0f;
-        if (!moving.collider->WorldShape().Penetration(entries[touch.holding].shape, normal, depth)) continue;
+        if (!moving.collider->WorldShape().Penetration(proxies_[touch.holding].shape, normal, depth)) continue;
         Transform* t = body.transform();
         if (depth > 0.0f) t->setPosition(t->position() + normal * depth);
         Vector3 v = body.velocity_;
@@ -254,30 +300,26 @@ void PhysicsWorld::AfterSimulate() {
     for (const Delivery& delivery : deliveries) Deliver(delivery);
 }
 
-std::vector<PhysicsWorld::Contact> PhysicsWorld::FindTriggerContacts() const {
+std::vector<PhysicsWorld::Contact> PhysicsWorld::FindTriggerContacts() {
+    Sync();
+    broadPhase_.OverlappingPairs(pairs_);
     std::vector<Contact> found;
-    bool anyTrigger = false;
-    for (const Listed& listed : colliders_)
-        if (const Collider* c = listed.collider.get(); c != nullptr && c->isTrigger()) {
-            anyTrigger = true;
-            break;
-        }
-    if (!anyTrigger) return found;
-    const std::vector<Entry> entries = BuildEntries();
-    ForEachOverlappingPair(
-        entries, [](const Entry& e) { return e.trigger; },
-        [&](const Entry& a, const Entry& b) {
-            if (!a.trigger && !b.trigger) return false;
-            if (a.object == b.object || (a.body != nullptr && a.body == b.body)) return false;
-            return LayersCollide(a.layer, b.layer);
-        },
-        [&](size_t a, size_t b) {
-            Collider* first = entries[a].collider;
-            Collider* second = entries[b].collider;
-            if (first->serial() > second->serial()) std::swap(first, second);
-            found.push_back(Contact{Ref<Collider>(first), Ref<Collider>(second), first->serial(), second->serial(),
-                                    first->registration_, second->registration_});
-        });
+    for (const auto& [a, b] : pairs_) {
+        const Proxy& pa = proxies_[a];
+        const Proxy& pb = proxies_[b];
+        if (pa.collider == nullptr || pb.collider == nullptr) continue;
+        if (pa.role != BroadPhase::Role::Sensor && pb.role != BroadPhase::Role::Sensor) continue;
+        const GameObject* objectA = pa.collider->gameObject();
+        const GameObject* objectB = pb.collider->gameObject();
+        if (objectA == objectB || (pa.body != nullptr && pa.body == pb.body)) continue;
+        if (!LayersCollide(objectA->layer(), objectB->layer())) continue;
+        if (!BoxesOverlap(pa.box, pb.box) || !pa.shape.Overlaps(pb.shape)) continue;
+        Collider* first = pa.collider;
+        Collider* second = pb.collider;
+        if (first->serial() > second->serial()) std::swap(first, second);
+        found.push_back(Contact{Ref<Collider>(first), Ref<Collider>(second), first->serial(), second->serial(),
+                                first->registration_, second->registration_});
+    }
     std::sort(found.begin(), found.end(), [](const Contact& x, const Contact& y) {
         return x.firstSerial != y.firstSerial ? x.firstSerial < y.firstSerial : x.secondSerial < y.secondSerial;
     });
@@ -361,13 +403,20 @@ bool PhysicsWorld::Admits(const Collider& collider, uint32_t layerMask, QueryTri
 }
 
 template <class Cast>
-std::vector<RaycastHit> PhysicsWorld::CastAll(uint32_t layerMask, QueryTriggerInteraction triggers, Cast cast) const {
+std::vector<RaycastHit> PhysicsWorld::CastAll(const Ray& ray, float maxDistance, float radius, uint32_t layerMask,
+                                              QueryTriggerInteraction triggers, Cast cast) const {
+    Sync();
+    std::vector<uint32_t>& nearby = scratch_;
+    nearby.clear();
+    broadPhase_.QuerySweep(ray.origin, ray.direction, maxDistance, radius, nearby);
+    Candidates(nearby);
     std::vector<RaycastHit> hits;
-    for (Collider* c : Colliders()) {
-        if (!Admits(*c, layerMask, triggers)) continue;
+    for (uint32_t id : nearby) {
+        const Proxy& proxy = proxies_[id];
+        if (!Admits(*proxy.collider, layerMask, triggers)) continue;
         RaycastHit hit;
-        if (cast(c->WorldShape(), hit)) {
-            hit.collider = Ref<Collider>(c);
+        if (cast(proxy.shape, hit)) {
+            hit.collider = Ref<Collider>(proxy.collider);
             hits.push_back(hit);
         }
     }
@@ -378,7 +427,7 @@ std::vector<RaycastHit> PhysicsWorld::CastAll(uint32_t layerMask, QueryTriggerIn
 std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Ray& ray, float maxDistance, uint32_t layerMask,
                                                  QueryTriggerInteraction triggers) const {
     if (!ValidCast(ray, maxDistance)) return {};
-    return CastAll(layerMask, triggers, [&](const ColliderShape& shape, RaycastHit& hit) {
+    return CastAll(ray, maxDistance, 0.0f, layerMask, triggers, [&](const ColliderShape& shape, RaycastHit& hit) {
         if (!shape.Raycast(ray.origin, ray.direction, maxDistance, hit.distance, hit.normal)) return false;
         hit.point = ray.GetPoint(hit.distance);
         return true;
@@ -396,7 +445,7 @@ bool PhysicsWorld::Raycast(const Ray& ray, float maxDistance, uint32_t layerMask
 std::vector<RaycastHit> PhysicsWorld::SphereCastAll(const Ray& ray, float radius, float maxDistance, uint32_t layerMask,
                                                     QueryTriggerInteraction triggers) const {
     if (!ValidCast(ray, maxDistance) || !(radius >= 0.0f)) return {};
-    return CastAll(layerMask, triggers, [&](const ColliderShape& shape, RaycastHit& hit) {
+    return CastAll(ray, maxDistance, radius, layerMask, triggers, [&](const ColliderShape& shape, RaycastHit& hit) {
         return shape.SphereCast(ray.origin, radius, ray.direction, maxDistance, hit.distance, hit.point, hit.normal);
     });
 }
@@ -411,23 +460,32 @@ bool PhysicsWorld::SphereCast(const Ray& ray, float radius, float maxDistance, u
 
 std::vector<Collider*> PhysicsWorld::Overlap(const ColliderShape& probe, uint32_t layerMask,
                                              QueryTriggerInteraction triggers) const {
-    std::vector<Collider*> out;
+    Sync();
+    std::vector<uint32_t>& nearby = scratch_;
+    nearby.clear();
     const Bounds area = probe.Aabb();
-    for (Collider* c : Colliders()) {
-        if (!Admits(*c, layerMask, triggers)) continue;
-        const ColliderShape shape = c->WorldShape();
-        if (shape.Aabb().Intersects(area) && shape.Overlaps(probe)) out.push_back(c);
+    broadPhase_.QueryBox(area, nearby);
+    Candidates(nearby);
+    std::vector<Collider*> out;
+    for (uint32_t id : nearby) {
+        const Proxy& proxy = proxies_[id];
+        if (Admits(*proxy.collider, layerMask, triggers) && proxy.box.Intersects(area) && proxy.shape.Overlaps(probe))
+            out.push_back(proxy.collider);
     }
     return out;
 }
 
 bool PhysicsWorld::CheckOverlap(const ColliderShape& probe, uint32_t layerMask,
                                 QueryTriggerInteraction triggers) const {
+    Sync();
+    std::vector<uint32_t>& nearby = scratch_;
+    nearby.clear();
     const Bounds area = probe.Aabb();
-    for (Collider* c : Colliders()) {
-        if (!Admits(*c, layerMask, triggers)) continue;
-        const ColliderShape shape = c->WorldShape();
-        if (shape.Aabb().Intersects(area) && shape.Overlaps(probe)) return true;
+    broadPhase_.QueryBox(area, nearby);
+    for (uint32_t id : nearby) {
+        const Proxy& proxy = proxies_[id];
+        if (Admits(*proxy.collider, layerMask, triggers) && proxy.box.Intersects(area) && proxy.shape.Overlaps(probe))
+            return true;
     }
     return false;
 }

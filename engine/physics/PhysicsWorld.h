@@ -2,11 +2,14 @@
 
 #include <array>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "engine/core/EngineSystem.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Transform.h"
 #include "engine/math/Vector3.h"
+#include "engine/physics/BroadPhase.h"
 #include "engine/physics/ColliderShape.h"
 #include "engine/physics/QueryTriggerInteraction.h"
 #include "engine/physics/Ray.h"
@@ -31,7 +34,12 @@ class Rigidbody;
 // trigger, the contact begins again at the next step. A trigger contact needs
 // no rigid body; two colliders of the same object or the same body never
 // touch each other.
-class PhysicsWorld : public EngineSystem {
+//
+// Every collider's world volume is kept in a broad phase (a tree of boxes
+// with the pairs of boxes that overlap) and brought up to date only when its
+// transform, its shape or its body changes, so a query or a step costs what
+// it touches rather than what the world holds.
+class PhysicsWorld : public EngineSystem, private Transform::PoseListener {
 public:
     static PhysicsWorld& Current();
 
@@ -74,14 +82,16 @@ private:
     friend class Collider;
     friend class Rigidbody;
 
-    struct Entry {
-        Collider* collider;
+    // A registered collider as the broad phase holds it. The volume, box,
+    // body and role are those of the last `Sync`.
+    struct Proxy {
+        Collider* collider = nullptr;  // null while the slot is free
+        BroadPhase::Handle handle = nullptr;
         ColliderShape shape;
         Bounds box;
-        Rigidbody* body;
-        const GameObject* object;
-        int layer;
-        bool trigger;
+        Rigidbody* body = nullptr;
+        BroadPhase::Role role = BroadPhase::Role::Scenery;
+        bool stale = false;  // waits in `stale_`
     };
     struct Contact {
         Ref<Collider> first;  // the older collider
@@ -101,23 +111,40 @@ private:
     void Register(Rigidbody& body);
     void Unregister(Rigidbody& body);
 
-    std::vector<Entry> BuildEntries() const;
-    template <class Central, class Accept, class Visit>
-    static void ForEachOverlappingPair(const std::vector<Entry>& entries, Central central, Accept accept, Visit visit);
+    void OnPoseChanged(Transform& transform) override;
+    // The collider's volume, box, body or role may have changed.
+    void MarkStale(const Collider& collider) const;
+    // Every collider on the body's object and below it.
+    void MarkBodyStale(const Rigidbody& body) const;
+    void Refresh(Proxy& proxy) const;
+    // Brings every stale proxy up to date; queries and steps start with it.
+    void Sync() const;
+    // Proxies whose boxes may touch, sorted by creation order.
+    void Candidates(std::vector<uint32_t>& ids) const;
+
     void ResolveRestingContacts();
-    std::vector<Contact> FindTriggerContacts() const;
+    std::vector<Contact> FindTriggerContacts();
     std::vector<Delivery> Compare(const std::vector<Contact>& current) const;
     static bool IsIntact(const Contact& contact);
     static void Deliver(const Delivery& delivery);
     bool Admits(const Collider& collider, uint32_t layerMask, QueryTriggerInteraction triggers) const;
     template <class Cast>
-    std::vector<RaycastHit> CastAll(uint32_t layerMask, QueryTriggerInteraction triggers, Cast cast) const;
+    std::vector<RaycastHit> CastAll(const Ray& ray, float maxDistance, float radius, uint32_t layerMask,
+                                    QueryTriggerInteraction triggers, Cast cast) const;
 
     struct Listed {
         uint64_t serial;
         Ref<Collider> collider;
     };
     std::vector<Listed> colliders_;  // registered ones, by serial
+    // The index is a cache of the colliders' state, refreshed by queries
+    // that are otherwise read-only.
+    mutable BroadPhase broadPhase_;
+    mutable std::vector<Proxy> proxies_;
+    mutable std::vector<uint32_t> stale_;
+    std::vector<uint32_t> freeProxies_;
+    mutable std::vector<uint32_t> scratch_;
+    std::vector<std::pair<uint32_t, uint32_t>> pairs_;
     std::vector<Ref<Rigidbody>> bodies_;
     std::vector<Contact> contacts_;  // by (firstSerial, secondSerial)
     std::array<uint32_t, 32> ignoredLayers_{};

@@ -42,6 +42,9 @@ void Rigidbody::setIsKinematic(bool kinematic) {
     isKinematic_ = kinematic;
     pendingForce_ = {};
     pendingTorque_ = {};
+    // Its colliders now hold others up, or are held up.
+    if (PhysicsWorld* world = Engine::Current().FindSystem<PhysicsWorld>(); world != nullptr && registered_)
+        world->MarkBodyStale(*this);
 }
 
 void Rigidbody::setConstraints(RigidbodyConstraints constraints) {

@@ -8,9 +8,15 @@ namespace engine {
 class SphereCollider : public Collider {
 public:
     const Vector3& center() const { return center_; }
-    void setCenter(const Vector3& center) { center_ = center; }
+    void setCenter(const Vector3& center) {
+        center_ = center;
+        ShapeChanged();
+    }
     float radius() const { return radius_; }
-    void setRadius(float radius) { radius_ = radius; }
+    void setRadius(float radius) {
+        radius_ = radius;
+        ShapeChanged();
+    }
 
     ColliderShape WorldShape() const override;
 
