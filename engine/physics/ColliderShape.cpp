@@ -110,8 +110,36 @@ bool RaySphere(Vector3 origin, Vector3 direction, Vector3 center, float radius, 
     return true;
 }
 
+// Exactly the world axes (a box that was never turned), not nearly.
+bool IsAxisAligned(const ColliderShape& box) {
+    const Vector3* a = box.axes;
+    return a[0].x == 1.0f && a[0].y == 0.0f && a[0].z == 0.0f && a[1].x == 0.0f && a[1].y == 1.0f && a[1].z == 0.0f &&
+        a[2].x == 0.0f && a[2].y == 0.0f && a[2].z == 1.0f;
+}
+
+// Two unturned boxes: the nine edge axes repeat the three face axes, so the
+// face axes alone give the same answer, the same depth and the same way out.
+bool AlignedBoxBox(const ColliderShape& a, const ColliderShape& b, Vector3* moveA, float* depth) {
+    const Vector3 between = b.center - a.center;
+    float best = Maths::Infinity;
+    Vector3 bestAxis = Vector3::up();
+    for (int k = 0; k < 3; ++k) {
+        const float along = between[k];
+        const float overlap = a.halfExtents[k] + b.halfExtents[k] - std::fabs(along);
+        if (overlap < 0.0f) return false;
+        if (overlap < best) {
+            best = overlap;
+            bestAxis = along > 0.0f ? -a.axes[k] : a.axes[k];
+        }
+    }
+    if (moveA != nullptr) *moveA = bestAxis;
+    if (depth != nullptr) *depth = best;
+    return true;
+}
+
 // Box against box by separating axes; `moveA` is the shortest way out for a.
 bool BoxBox(const ColliderShape& a, const ColliderShape& b, Vector3* moveA, float* depth) {
+    if (IsAxisAligned(a) && IsAxisAligned(b)) return AlignedBoxBox(a, b, moveA, depth);
     Vector3 candidates[15];
     int count = 0;
     for (const Vector3& axis : a.axes) candidates[count++] = axis;

@@ -96,6 +96,7 @@ void PhysicsWorld::Register(Collider& collider) {
 }
 
 void PhysicsWorld::Unregister(Collider& collider) {
+    if (collider.registered_) ++unregistrations_;
     collider.registered_ = false;
     auto at = std::lower_bound(colliders_.begin(), colliders_.end(), collider.serial_,
                                [](const Listed& listed, uint64_t serial) { return listed.serial < serial; });
@@ -297,7 +298,8 @@ void PhysicsWorld::AfterSimulate() {
     std::vector<Contact> current = FindTriggerContacts();
     const std::vector<Delivery> deliveries = Compare(current);
     contacts_ = std::move(current);
-    for (const Delivery& delivery : deliveries) Deliver(delivery);
+    std::vector<Ref<Component>> listeners;
+    for (const Delivery& delivery : deliveries) Deliver(delivery, listeners);
 }
 
 std::vector<PhysicsWorld::Contact> PhysicsWorld::FindTriggerContacts() {
@@ -364,22 +366,26 @@ bool PhysicsWorld::IsIntact(const Contact& contact) {
         first->registration_ == contact.firstRegistration && second->registration_ == contact.secondRegistration;
 }
 
-void PhysicsWorld::Deliver(const Delivery& delivery) {
+void PhysicsWorld::Deliver(const Delivery& delivery, std::vector<Ref<Component>>& listeners) const {
     const auto phase = static_cast<Component::TriggerPhase>(delivery.phase);
     const Contact& contact = delivery.contact;
     // Handlers may switch either collider off, destroy objects or add
-    // components: every call re-checks that the contact still stands and
-    // walks a copy of the component list.
+    // components: every call checks that the contact still stands (which
+    // only a collider leaving the world can change) and walks a copy of the
+    // component list.
     auto tell = [&](const Ref<Collider>& self, const Ref<Collider>& other) {
         if (!IsIntact(contact)) return;
-        const auto& owned = self->gameObject()->components();
-        std::vector<Ref<Component>> listeners;
-        listeners.reserve(owned.size());
-        for (const auto& c : owned) listeners.emplace_back(c.get());
+        uint64_t checkedAt = unregistrations_;
+        Collider& otherCollider = *other.get();
+        listeners.clear();
+        for (const auto& c : self.get()->gameObject()->components()) listeners.emplace_back(c.get());
         for (const Ref<Component>& ref : listeners) {
-            if (!IsIntact(contact)) return;
+            if (checkedAt != unregistrations_) {
+                if (!IsIntact(contact)) return;
+                checkedAt = unregistrations_;
+            }
             Component* c = ref.get();
-            if (c != nullptr && c->isActiveAndEnabled()) c->DeliverTrigger(phase, *other);
+            if (c != nullptr && c->isActiveAndEnabled()) c->DeliverTrigger(phase, otherCollider);
         }
     };
     tell(contact.first, contact.second);

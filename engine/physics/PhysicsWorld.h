@@ -18,6 +18,7 @@
 namespace engine {
 
 class Collider;
+class Component;
 class GameObject;
 class Rigidbody;
 
@@ -126,7 +127,7 @@ private:
     std::vector<Contact> FindTriggerContacts();
     std::vector<Delivery> Compare(const std::vector<Contact>& current) const;
     static bool IsIntact(const Contact& contact);
-    static void Deliver(const Delivery& delivery);
+    void Deliver(const Delivery& delivery, std::vector<Ref<Component>>& listeners) const;
     bool Admits(const Collider& collider, uint32_t layerMask, QueryTriggerInteraction triggers) const;
     template <class Cast>
     std::vector<RaycastHit> CastAll(const Ray& ray, float maxDistance, float radius, uint32_t layerMask,
@@ -145,6 +146,7 @@ private:
     std::vector<uint32_t> freeProxies_;
     mutable std::vector<uint32_t> scratch_;
     std::vector<std::pair<uint32_t, uint32_t>> pairs_;
+    uint64_t unregistrations_ = 0;  // a contact checked since then still stands
     std::vector<Ref<Rigidbody>> bodies_;
     std::vector<Contact> contacts_;  // by (firstSerial, secondSerial)
     std::array<uint32_t, 32> ignoredLayers_{};
