@@ -106,6 +106,7 @@ void PhysicsWorld::Unregister(Collider& collider) {
     collider.proxy_ = -1;
     Proxy& proxy = proxies_[slot];
     if (proxy.handle != nullptr) broadPhase_.Remove(proxy.handle);
+    if (proxy.role == BroadPhase::Role::Mover) std::erase(movers_, slot);
     proxy = Proxy{};
     freeProxies_.push_back(slot);
     // The transform stops reporting once no collider of its object is left.
@@ -169,6 +170,21 @@ Rigidbody* BodyOf(const Collider& collider) {
     return nullptr;
 }
 
+// How far a moving collider may go before its box in the tree is moved.
+constexpr float kRoomToMove = 0.5f;
+
+bool Encloses(const Bounds& outer, const Bounds& inner) {
+    const Vector3 omin = outer.min(), omax = outer.max(), imin = inner.min(), imax = inner.max();
+    return omin.x <= imin.x && omin.y <= imin.y && omin.z <= imin.z && imax.x <= omax.x && imax.y <= omax.y &&
+        imax.z <= omax.z;
+}
+
+Bounds WithRoom(const Bounds& box) {
+    Bounds grown = box;
+    grown.extents += Vector3(kRoomToMove, kRoomToMove, kRoomToMove);
+    return grown;
+}
+
 BroadPhase::Role RoleOf(const Collider& collider, const Rigidbody* body) {
     if (collider.isTrigger()) return BroadPhase::Role::Sensor;
     return body != nullptr && !body->isKinematic() ? BroadPhase::Role::Mover : BroadPhase::Role::Scenery;
@@ -184,13 +200,21 @@ void PhysicsWorld::Refresh(Proxy& proxy) const {
     proxy.body = BodyOf(*proxy.collider);
     const BroadPhase::Role role = RoleOf(*proxy.collider, proxy.body);
     if (proxy.handle != nullptr && role == proxy.role) {
-        broadPhase_.Move(proxy.handle, proxy.box);
+        // Something that moves gets room to move in, so the tree changes
+        // only when it leaves that room; every answer of the tree is checked
+        // against `box`. Telling the tree of the unchanged room is cheap, and
+        // keeps a mover among the boxes the tree expects to move.
+        if (!Encloses(proxy.room, proxy.box)) proxy.room = WithRoom(proxy.box);
+        broadPhase_.Move(proxy.handle, proxy.room);
         return;
     }
     // A new role meets other partners: the proxy goes in anew.
     if (proxy.handle != nullptr) broadPhase_.Remove(proxy.handle);
+    if (proxy.role == BroadPhase::Role::Mover && proxy.handle != nullptr) std::erase(movers_, slot);
+    if (role == BroadPhase::Role::Mover) movers_.push_back(slot);
     proxy.role = role;
-    proxy.handle = broadPhase_.Add(proxy.box, role, slot);
+    proxy.room = proxy.box;
+    proxy.handle = broadPhase_.Add(proxy.room, role, slot);
 }
 
 void PhysicsWorld::Sync() const {
@@ -251,10 +275,9 @@ void PhysicsWorld::ResolveRestingContacts() {
     };
     std::vector<Touch> touches;
     std::vector<uint32_t>& nearby = scratch_;
-    for (uint32_t m = 0; m < proxies_.size(); ++m) {
+    for (uint32_t m : movers_) {
         const Proxy& moving = proxies_[m];
-        if (moving.collider == nullptr || moving.role != BroadPhase::Role::Mover || !IsDynamicAndAwake(moving.body))
-            continue;
+        if (!IsDynamicAndAwake(moving.body)) continue;
         nearby.clear();
         broadPhase_.QueryBox(moving.box, nearby);
         for (uint32_t h : nearby) {

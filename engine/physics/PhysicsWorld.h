@@ -84,12 +84,13 @@ private:
     friend class Rigidbody;
 
     // A registered collider as the broad phase holds it. The volume, box,
-    // body and role are those of the last `Sync`.
+    // body and role are those of the last refresh.
     struct Proxy {
         Collider* collider = nullptr;  // null while the slot is free
         BroadPhase::Handle handle = nullptr;
         ColliderShape shape;
         Bounds box;
+        Bounds room;  // the box the broad phase holds, around `box`
         Rigidbody* body = nullptr;
         BroadPhase::Role role = BroadPhase::Role::Scenery;
         bool stale = false;  // waits in `stale_`
@@ -143,6 +144,7 @@ private:
     mutable BroadPhase broadPhase_;
     mutable std::vector<Proxy> proxies_;
     mutable std::vector<uint32_t> stale_;
+    mutable std::vector<uint32_t> movers_;  // proxies of dynamic bodies' colliders
     std::vector<uint32_t> freeProxies_;
     mutable std::vector<uint32_t> scratch_;
     std::vector<std::pair<uint32_t, uint32_t>> pairs_;
