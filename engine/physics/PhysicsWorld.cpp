@@ -91,6 +91,7 @@ void PhysicsWorld::Register(Collider& collider) {
     Proxy& proxy = proxies_[slot];
     proxy = Proxy{};
     proxy.collider = &collider;
+    proxy.serial = collider.serial_;
     Refresh(proxy);
     collider.transform()->SetPoseListener(this);
 }
@@ -228,9 +229,8 @@ void PhysicsWorld::Sync() const {
 }
 
 void PhysicsWorld::Candidates(std::vector<uint32_t>& ids) const {
-    std::sort(ids.begin(), ids.end(), [this](uint32_t a, uint32_t b) {
-        return proxies_[a].collider->serial() < proxies_[b].collider->serial();
-    });
+    std::sort(ids.begin(), ids.end(),
+              [this](uint32_t a, uint32_t b) { return proxies_[a].serial < proxies_[b].serial; });
 }
 
 std::vector<Collider*> PhysicsWorld::Colliders() const {

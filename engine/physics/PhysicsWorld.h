@@ -87,6 +87,7 @@ private:
     // body and role are those of the last refresh.
     struct Proxy {
         Collider* collider = nullptr;  // null while the slot is free
+        uint64_t serial = 0;
         BroadPhase::Handle handle = nullptr;
         ColliderShape shape;
         Bounds box;
