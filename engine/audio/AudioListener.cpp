@@ -1,12 +1,24 @@
 #include "engine/audio/AudioListener.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/ResetRegistry.h"
 #include "engine/platform/Log.h"
 
 namespace engine {
 
 bool AudioListener::pause = false;
 float AudioListener::volume = 1.0f;
+
+void AudioListener::ResetGlobals() {
+    pause = false;
+    volume = 1.0f;
+}
+
+namespace {
+
+const ResetHook kResetHook{"AudioListener", &AudioListener::ResetGlobals};
+
+}  // namespace
 
 AudioListener* AudioListener::current() {
     Engine* engine = Engine::TryCurrent();

@@ -12,6 +12,8 @@ public:
     static float volume;
     // The enabled listener (the first in scene order when there are several).
     static AudioListener* current();
+    // `pause` and `volume` back to their start-up values.
+    static void ResetGlobals();
 
 protected:
     void OnEngineEnable() override;

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/core/ResetRegistry.h"
 #include "engine/platform/Log.h"
 
 namespace engine {
@@ -52,5 +53,11 @@ uint32_t Layers::GetMask(std::initializer_list<std::string_view> names) {
 }
 
 void Layers::Reset() { Names() = DefaultNames(); }
+
+namespace {
+
+const ResetHook kResetHook{"Layers", &Layers::Reset};
+
+}  // namespace
 
 }  // namespace engine

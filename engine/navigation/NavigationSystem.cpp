@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/core/ResetRegistry.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/navigation/NavMeshBuildJob.h"
 #include "engine/navigation/NavMeshInstance.h"
@@ -315,5 +316,13 @@ float NavigationSystem::GetAreaCost(int area) const {
     if (area < 0 || area >= NavMeshInstance::kAreaCount) return 1.0f;
     return areaCosts_[static_cast<size_t>(area)];
 }
+
+void NavigationSystem::ResetDefaults() { completeBuildsNextFrameByDefault_ = false; }
+
+namespace {
+
+const ResetHook kResetHook{"NavigationSystem", &NavigationSystem::ResetDefaults};
+
+}  // namespace
 
 }  // namespace engine

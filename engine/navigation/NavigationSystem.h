@@ -54,6 +54,8 @@ public:
     bool completeBuildsNextFrame() const { return completeBuildsNextFrame_; }
     // What engines made from now on start with (tests set it once).
     static void SetCompleteBuildsNextFrameByDefault(bool wait) { completeBuildsNextFrameByDefault_ = wait; }
+    // The default back to background builds (the reset registry).
+    static void ResetDefaults();
     // Waits for every pending surface update and swaps it in now.
     void WaitForBuilds();
 

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <utility>
 
+#include "engine/core/ResetRegistry.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/MainThreadQueue.h"
 
@@ -137,5 +138,11 @@ void Application::Reset() {
     state.quitRequested = false;
     ++state.generation;
 }
+
+namespace {
+
+const ResetHook kResetHook{"Application", &Application::Reset, {&MainThreadQueue::Reset}};
+
+}  // namespace
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/platform/Clock.h"
 
+#include "engine/core/ResetRegistry.h"
+
 #include <ctime>
 #include <mutex>
 
@@ -93,5 +95,11 @@ void Clock::Reset() {
     state.shift = Duration::zero();
     state.localOffset = SystemLocalOffset();
 }
+
+namespace {
+
+const ResetHook kResetHook{"Clock", &Clock::Reset};
+
+}  // namespace
 
 }  // namespace engine

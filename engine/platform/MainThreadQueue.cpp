@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/core/ResetRegistry.h"
 #include "engine/platform/Log.h"
 
 namespace engine {
@@ -69,5 +70,11 @@ void MainThreadQueue::Reset() {
     }
     // Destroyed outside the lock: a captured object's destructor may post.
 }
+
+namespace {
+
+const ResetHook kResetHook{"MainThreadQueue", &MainThreadQueue::Reset};
+
+}  // namespace
 
 }  // namespace engine

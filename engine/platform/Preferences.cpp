@@ -14,6 +14,7 @@
 #include <string>
 #include <system_error>
 
+#include "engine/core/ResetRegistry.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Log.h"
 
@@ -207,5 +208,11 @@ void Preferences::Reset() {
     state.loadedFrom.clear();
     state.values.clear();
 }
+
+namespace {
+
+const ResetHook kResetHook{"Preferences", &Preferences::Reset, {&Application::Reset}};
+
+}  // namespace
 
 }  // namespace engine

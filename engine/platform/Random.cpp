@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/core/ResetRegistry.h"
 #include "engine/platform/Log.h"
 
 namespace engine {
@@ -127,5 +128,11 @@ Vector3 Random::OnUnitSphere() {
 bool Random::Chance(float p) { return Value() < p; }
 
 void Random::Reset() { InitState(0); }
+
+namespace {
+
+const ResetHook kResetHook{"Random", &Random::Reset};
+
+}  // namespace
 
 }  // namespace engine

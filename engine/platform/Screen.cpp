@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/core/ResetRegistry.h"
 #include "engine/platform/Log.h"
 
 namespace engine {
@@ -89,5 +90,11 @@ void Screen::SetSleepTimeout(int timeout) {
 }
 
 void Screen::Reset() { State() = ScreenState{}; }
+
+namespace {
+
+const ResetHook kResetHook{"Screen", &Screen::Reset};
+
+}  // namespace
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/platform/Vibrator.h"
 
+#include "engine/core/ResetRegistry.h"
+
 #include <algorithm>
 #include <optional>
 #include <utility>
@@ -93,5 +95,11 @@ const std::vector<Vibrator::Call>& Vibrator::Calls() { return State().calls; }
 void Vibrator::ClearCalls() { State().calls.clear(); }
 
 void Vibrator::Reset() { State() = VibratorState{}; }
+
+namespace {
+
+const ResetHook kResetHook{"Vibrator", &Vibrator::Reset};
+
+}  // namespace
 
 }  // namespace engine

@@ -35,6 +35,8 @@ public:
     // The active scene's settings. Without an engine or scene, a spare set
     // that nothing draws with.
     static RenderSettings& Active();
+    // The spare set back to its defaults.
+    static void ResetSpare();
 
 private:
     Ref<Material> skybox_;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/core/ResetRegistry.h"
 #include "engine/render/ShaderGlobals.h"
 
 namespace engine {
@@ -39,11 +40,27 @@ std::string Shader::PropertyName(int id) {
                                                                    : std::string();
 }
 
-ShaderProperties& Shader::Globals() {
-    // Without an engine (tools) the values live for the process.
+namespace {
+
+// Without an engine (tools) the values live for the process.
+ShaderProperties& Detached() {
     static ShaderProperties detached;
-    Engine* engine = Engine::TryCurrent();
-    return engine != nullptr ? engine->GetSystem<ShaderGlobals>().values : detached;
+    return detached;
 }
+
+}  // namespace
+
+ShaderProperties& Shader::Globals() {
+    Engine* engine = Engine::TryCurrent();
+    return engine != nullptr ? engine->GetSystem<ShaderGlobals>().values : Detached();
+}
+
+void Shader::ResetDetachedGlobals() { Detached() = ShaderProperties{}; }
+
+namespace {
+
+const ResetHook kResetHook{"Shader", &Shader::ResetDetachedGlobals};
+
+}  // namespace
 
 }  // namespace engine

@@ -37,6 +37,9 @@ public:
     static Texture* GetGlobalTexture(int id) { return Globals().GetTexture(id); }
 
     static ShaderProperties& Globals();
+    // Clears the values kept while no engine runs; property ids stay, as
+    // statics elsewhere hold them.
+    static void ResetDetachedGlobals();
 };
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "game/ads/AdReporters.h"
 
+#include "engine/core/ResetRegistry.h"
+
 engine::Ref<IMaxAdAnalytics> AdReporters::analytics;
 engine::Ref<IMaxAdAttribution> AdReporters::attribution;
 
@@ -21,3 +23,9 @@ void AdReporters::ResetStatics() {
     analytics.reset();
     attribution.reset();
 }
+
+namespace {
+
+const engine::ResetHook kResetHook{"AdReporters", &AdReporters::ResetStatics};
+
+}  // namespace

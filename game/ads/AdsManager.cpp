@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/core/Engine.h"
+#include "engine/core/ResetRegistry.h"
 #include "engine/core/Time.h"
 #include "engine/core/Wait.h"
 #include "engine/platform/Application.h"
@@ -512,3 +513,10 @@ void AdsManager::ResetStatics() {
     firstOpen = true;
     TimeForAppOpenAds.reset();
 }
+
+namespace {
+
+const engine::ResetHook kResetHook{
+    "AdsManager", &AdsManager::ResetStatics, {&services::Services::Reset, &AdReporters::ResetStatics}};
+
+}  // namespace

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/ResetRegistry.h"
 #include "engine/core/Wait.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Preferences.h"
@@ -100,3 +101,10 @@ void RemoteConfigurationSetting::OnRemoteConfigFetched(const services::ConfigRes
 }
 
 void RemoteConfigurationSetting::ResetStatics() { instance.reset(); }
+
+namespace {
+
+const engine::ResetHook kResetHook{
+    "RemoteConfigurationSetting", &RemoteConfigurationSetting::ResetStatics, {&services::Services::Reset}};
+
+}  // namespace

@@ -4,6 +4,7 @@
 #include <exception>
 #include <string>
 
+#include "engine/core/ResetRegistry.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/MainThreadQueue.h"
 #include "game/ads/Logging.h"
@@ -101,3 +102,9 @@ void FirebaseEventHandler::Analytics_ProgressionEvent_Failed(std::string_view wo
 }
 
 void FirebaseEventHandler::Reset() { instance.reset(); }
+
+namespace {
+
+const engine::ResetHook kResetHook{"FirebaseEventHandler", &FirebaseEventHandler::Reset};
+
+}  // namespace

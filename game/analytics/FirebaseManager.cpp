@@ -6,6 +6,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/ResetRegistry.h"
 #include "engine/platform/Log.h"
 #include "game/ads/AdReporters.h"
 #include "services/analytics/IAnalyticsService.h"
@@ -119,3 +120,9 @@ void FirebaseManager::FireBaseTrackAdmobAdImpression(const services::AdValue& ad
 }
 
 void FirebaseManager::Reset() { instance.reset(); }
+
+namespace {
+
+const engine::ResetHook kResetHook{"FirebaseManager", &FirebaseManager::Reset};
+
+}  // namespace

@@ -8,6 +8,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/ResetRegistry.h"
 #include "engine/platform/Log.h"
 #include "game/ads/AdReporters.h"
 #include "services/attribution/IAttributionService.h"
@@ -193,3 +194,9 @@ void SolarEngineMMP::TrackPanel(std::string_view panelName, const char* action) 
 }
 
 void SolarEngineMMP::Reset() { instance.reset(); }
+
+namespace {
+
+const engine::ResetHook kResetHook{"SolarEngineMMP", &SolarEngineMMP::Reset};
+
+}  // namespace

@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/ResetRegistry.h"
 #include "engine/platform/Log.h"
 #include "game/control/GamepadControl.h"
 #include "game/control/KeyboardControl.h"
@@ -74,5 +75,11 @@ void Control::Reset() {
     gamepadData.reset();
     OnInputChanged.Clear();
 }
+
+namespace {
+
+const engine::ResetHook kResetHook{"Control", &Control::Reset};
+
+}  // namespace
 
 }  // namespace Veltrane

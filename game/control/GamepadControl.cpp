@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/core/ResetRegistry.h"
 #include "engine/core/Time.h"
 #include "engine/input/Gamepad.h"
 #include "engine/input/Keyboard.h"
@@ -113,5 +114,11 @@ float GamepadControl::GetButtonPressedTime(GamepadButtonType button) {
 }
 
 void GamepadControl::Reset() { gamepadButtonPressedTime.clear(); }
+
+namespace {
+
+const engine::ResetHook kResetHook{"GamepadControl", &GamepadControl::Reset};
+
+}  // namespace
 
 }  // namespace Veltrane

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/ResetRegistry.h"
 #include "engine/render/Camera.h"
 #include "game/control/Control.h"
 #include "game/pages/WorldSpaceRaycaster.h"
@@ -180,5 +181,11 @@ void Joystick::DisableMovementControl() {
 }
 
 bool Joystick::IsMovementControlActive() const { return gameObject()->activeSelf(); }
+
+namespace {
+
+const engine::ResetHook kResetHook{"Joystick", &Joystick::Reset};
+
+}  // namespace
 
 }  // namespace Veltrane

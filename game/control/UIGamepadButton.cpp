@@ -1,5 +1,6 @@
 #include "game/control/UIGamepadButton.h"
 
+#include "engine/core/ResetRegistry.h"
 #include "engine/ui/EventSystem.h"
 #include "game/control/Control.h"
 #include "game/control/GamepadControl.h"
@@ -108,5 +109,11 @@ void UIGamepadButton::StopHighLight() {
 }
 
 void UIGamepadButton::Reset() { ActiveButtonTags = UIGamepadButtonTag::MainMenu; }
+
+namespace {
+
+const engine::ResetHook kResetHook{"UIGamepadButton", &UIGamepadButton::Reset};
+
+}  // namespace
 
 }  // namespace Veltrane

@@ -1,5 +1,7 @@
 #include "game/controller/DefaultMusicController.h"
 
+#include "engine/core/ResetRegistry.h"
+
 namespace Veltrane {
 
 engine::Ref<MusicSource> DefaultMusicController::MusicSource;
@@ -16,5 +18,11 @@ void DefaultMusicController::ActivateMusic() {
 }
 
 void DefaultMusicController::Reset() { MusicSource.reset(); }
+
+namespace {
+
+const engine::ResetHook kResetHook{"DefaultMusicController", &DefaultMusicController::Reset, {&MusicSource::Reset}};
+
+}  // namespace
 
 }  // namespace Veltrane

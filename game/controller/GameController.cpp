@@ -1,5 +1,6 @@
 #include "game/controller/GameController.h"
 
+#include "engine/core/ResetRegistry.h"
 #include "engine/platform/Log.h"
 #include "engine/text/Format.h"
 #include "game/analytics/FirebaseManager.h"
@@ -185,5 +186,14 @@ void GameController::Reset() {
     energyController.reset();
     environmentController.reset();
 }
+
+namespace {
+
+const engine::ResetHook kResetHook{"GameController",
+                                   &GameController::Reset,
+                                   {&WorldController::Reset, &CurrenciesController::Reset, &UIController::Reset,
+                                    &SaveController::Reset, &Tween::Reset}};
+
+}  // namespace
 
 }  // namespace Veltrane

@@ -1,5 +1,7 @@
 #include "game/digging/DiggingController.h"
 
+#include "engine/core/ResetRegistry.h"
+
 namespace Veltrane {
 
 engine::Ref<DiggingController> DiggingController::instance;
@@ -18,5 +20,11 @@ void DiggingController::Reset() {
     instance.reset();
     unloadCount = 0;
 }
+
+namespace {
+
+const engine::ResetHook kResetHook{"DiggingController", &DiggingController::Reset};
+
+}  // namespace
 
 }  // namespace Veltrane

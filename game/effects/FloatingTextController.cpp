@@ -1,5 +1,7 @@
 #include "game/effects/FloatingTextController.h"
 
+#include "engine/core/ResetRegistry.h"
+
 namespace Veltrane {
 
 engine::Ref<FloatingTextController> FloatingTextController::instance;
@@ -16,5 +18,11 @@ void FloatingTextController::Reset() {
     instance.reset();
     unloadCount = 0;
 }
+
+namespace {
+
+const engine::ResetHook kResetHook{"FloatingTextController", &FloatingTextController::Reset};
+
+}  // namespace
 
 }  // namespace Veltrane

@@ -1,5 +1,7 @@
 #include "game/effects/ParticlesController.h"
 
+#include "engine/core/ResetRegistry.h"
+
 namespace Veltrane {
 
 engine::Ref<ParticlesController> ParticlesController::instance;
@@ -16,5 +18,11 @@ void ParticlesController::Reset() {
     instance.reset();
     clearCount = 0;
 }
+
+namespace {
+
+const engine::ResetHook kResetHook{"ParticlesController", &ParticlesController::Reset};
+
+}  // namespace
 
 }  // namespace Veltrane

@@ -1,5 +1,7 @@
 #include "game/enemies/EnemySpawnPoints.h"
 
+#include "engine/core/ResetRegistry.h"
+
 namespace Veltrane {
 
 engine::Ref<EnemySpawnPoints> EnemySpawnPoints::Instance;
@@ -12,5 +14,11 @@ void EnemySpawnPoints::SpawnPointActive(bool isActive) {
 }
 
 void EnemySpawnPoints::Reset() { Instance.reset(); }
+
+namespace {
+
+const engine::ResetHook kResetHook{"EnemySpawnPoints", &EnemySpawnPoints::Reset};
+
+}  // namespace
 
 }  // namespace Veltrane

@@ -1,5 +1,7 @@
 #include "game/energy/EnergyController.h"
 
+#include "engine/core/ResetRegistry.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -24,5 +26,11 @@ void EnergyController::RestoreEnergyPoints(float points) {
 }
 
 void EnergyController::Reset() { instance.reset(); }
+
+namespace {
+
+const engine::ResetHook kResetHook{"EnergyController", &EnergyController::Reset};
+
+}  // namespace
 
 }  // namespace Veltrane

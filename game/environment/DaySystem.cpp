@@ -1,6 +1,7 @@
 #include "game/environment/DaySystem.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/ResetRegistry.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Preferences.h"
@@ -95,3 +96,9 @@ void DaySystem::MoveToScene() {
 }
 
 void DaySystem::Reset() { Instance.reset(); }
+
+namespace {
+
+const engine::ResetHook kResetHook{"DaySystem", &DaySystem::Reset};
+
+}  // namespace

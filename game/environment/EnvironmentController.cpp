@@ -5,6 +5,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/ResetRegistry.h"
 #include "engine/core/Time.h"
 #include "engine/core/Wait.h"
 #include "engine/math/Maths.h"
@@ -396,5 +397,11 @@ void EnvironmentController::Reset() {
     weatherModule.reset();
     EnvironmentSkyModule::uiGame.reset();
 }
+
+namespace {
+
+const engine::ResetHook kResetHook{"EnvironmentController", &EnvironmentController::Reset};
+
+}  // namespace
 
 }  // namespace Veltrane

@@ -1,6 +1,7 @@
 #include "game/environment/SkyboxController.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/ResetRegistry.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/Log.h"
 #include "engine/render/RenderSettings.h"
@@ -36,3 +37,9 @@ void SkyboxController::ApplySkyboxToScene(const std::string& sceneName, engine::
 }
 
 void SkyboxController::Reset() { instance.reset(); }
+
+namespace {
+
+const engine::ResetHook kResetHook{"SkyboxController", &SkyboxController::Reset};
+
+}  // namespace

@@ -1,5 +1,7 @@
 #include "game/fishing/FishingController.h"
 
+#include "engine/core/ResetRegistry.h"
+
 namespace Veltrane {
 
 engine::Ref<FishingController> FishingController::instance;
@@ -13,5 +15,11 @@ void FishingController::Reset() {
     instance.reset();
     unloadCount = 0;
 }
+
+namespace {
+
+const engine::ResetHook kResetHook{"FishingController", &FishingController::Reset};
+
+}  // namespace
 
 }  // namespace Veltrane

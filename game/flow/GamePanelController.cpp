@@ -1,5 +1,7 @@
 #include "game/flow/GamePanelController.h"
 
+#include "engine/core/ResetRegistry.h"
+
 namespace Veltrane {
 
 engine::Ref<GamePanelController> GamePanelController::instance;
@@ -15,5 +17,11 @@ void GamePanelController::AssetLoadingOff() {
 }
 
 void GamePanelController::Reset() { instance.reset(); }
+
+namespace {
+
+const engine::ResetHook kResetHook{"GamePanelController", &GamePanelController::Reset};
+
+}  // namespace
 
 }  // namespace Veltrane

@@ -1,5 +1,7 @@
 #include "game/missions/MissionsController.h"
 
+#include "engine/core/ResetRegistry.h"
+
 namespace Veltrane {
 
 engine::Ref<MissionsController> MissionsController::instance;
@@ -40,5 +42,11 @@ void MissionsController::Reset() {
     initialised = false;
     activationCount = 0;
 }
+
+namespace {
+
+const engine::ResetHook kResetHook{"MissionsController", &MissionsController::Reset};
+
+}  // namespace
 
 }  // namespace Veltrane

@@ -4,6 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/ResetRegistry.h"
 #include "engine/core/Wait.h"
 #include "game/core/tween/TransformTweenCases.h"
 #include "game/core/tween/Tween.h"
@@ -144,5 +145,11 @@ void DistanceToggle::RunHideAnimation(engine::Transform* transform, SimpleCallba
         if (onComplete.IsSet()) onComplete.Invoke();
     });
 }
+
+namespace {
+
+const engine::ResetHook kResetHook{"DistanceToggle", &DistanceToggle::Unload, {&Tween::Reset}};
+
+}  // namespace
 
 }  // namespace Veltrane

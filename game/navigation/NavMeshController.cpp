@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "engine/core/ResetRegistry.h"
 #include "engine/core/Wait.h"
 #include "engine/navigation/NavMeshUpdateOperation.h"
 #include "game/core/tween/Tween.h"
@@ -80,5 +81,11 @@ void NavMeshController::Reset() {
     isNavMeshCalculated = false;
     navMeshSurfaces.clear();
 }
+
+namespace {
+
+const engine::ResetHook kResetHook{"NavMeshController", &NavMeshController::Reset, {&Tween::Reset}};
+
+}  // namespace
 
 }  // namespace Veltrane

@@ -1,5 +1,7 @@
 #include "game/navigation/NavigationHelper.h"
 
+#include "engine/core/ResetRegistry.h"
+
 namespace Veltrane {
 
 engine::Ref<NavigationHelper> NavigationHelper::instance;
@@ -16,5 +18,11 @@ void NavigationHelper::Reset() {
     instance.reset();
     unloadCount = 0;
 }
+
+namespace {
+
+const engine::ResetHook kResetHook{"NavigationHelper", &NavigationHelper::Reset};
+
+}  // namespace
 
 }  // namespace Veltrane

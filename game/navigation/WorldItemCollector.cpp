@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/ResetRegistry.h"
 #include "engine/core/Time.h"
 #include "engine/core/Wait.h"
 #include "game/core/tween/Tween.h"
@@ -62,5 +63,11 @@ void WorldItemCollector::Sweep(float now) {
         if (!entry->IsDisabled() && entry->DisableTime() < now) entry->Disable();
     std::erase_if(itemGarbageCollector, [](const auto& entry) { return entry->IsDisabled(); });
 }
+
+namespace {
+
+const engine::ResetHook kResetHook{"WorldItemCollector", &WorldItemCollector::Unload};
+
+}  // namespace
 
 }  // namespace Veltrane

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/ResetRegistry.h"
 #include "engine/physics/Ray.h"
 #include "engine/render/Camera.h"
 #include "game/pages/WorldSpaceButton.h"
@@ -51,5 +52,11 @@ void WorldSpaceRaycaster::Reset() {
     buttons.clear();
     pressedButton.reset();
 }
+
+namespace {
+
+const engine::ResetHook kResetHook{"WorldSpaceRaycaster", &WorldSpaceRaycaster::Reset};
+
+}  // namespace
 
 }  // namespace Veltrane

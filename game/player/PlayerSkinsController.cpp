@@ -1,5 +1,7 @@
 #include "game/player/PlayerSkinsController.h"
 
+#include "engine/core/ResetRegistry.h"
+
 namespace Veltrane {
 
 engine::Ref<PlayerSkinsController> PlayerSkinsController::instance;
@@ -10,5 +12,11 @@ void PlayerSkinsController::Initialise() {
 }
 
 void PlayerSkinsController::Reset() { instance.reset(); }
+
+namespace {
+
+const engine::ResetHook kResetHook{"PlayerSkinsController", &PlayerSkinsController::Reset};
+
+}  // namespace
 
 }  // namespace Veltrane

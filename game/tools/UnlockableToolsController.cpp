@@ -1,5 +1,7 @@
 #include "game/tools/UnlockableToolsController.h"
 
+#include "engine/core/ResetRegistry.h"
+
 namespace Veltrane {
 
 engine::Ref<UnlockableToolsController> UnlockableToolsController::instance;
@@ -10,5 +12,11 @@ void UnlockableToolsController::Initialise() {
 }
 
 void UnlockableToolsController::Reset() { instance.reset(); }
+
+namespace {
+
+const engine::ResetHook kResetHook{"UnlockableToolsController", &UnlockableToolsController::Reset};
+
+}  // namespace
 
 }  // namespace Veltrane

@@ -1,5 +1,7 @@
 #include "game/upgrades/GlobalUpgradesController.h"
 
+#include "engine/core/ResetRegistry.h"
+
 namespace Veltrane {
 
 engine::Ref<GlobalUpgradesController> GlobalUpgradesController::instance;
@@ -10,5 +12,11 @@ void GlobalUpgradesController::Initialise() {
 }
 
 void GlobalUpgradesController::Reset() { instance.reset(); }
+
+namespace {
+
+const engine::ResetHook kResetHook{"GlobalUpgradesController", &GlobalUpgradesController::Reset};
+
+}  // namespace
 
 }  // namespace Veltrane

@@ -13,10 +13,10 @@ void WorldBehavior::OnWake() { WorldController::SetWorld(*this); }
 
 void WorldBehavior::Initialise() {
     BaseWorldBehavior::Initialise();
-    worldSave = SaveController::GetSaveObject<WorldSave>(worldSaveName);
+    worldSave = SaveRecord<WorldSave>(worldSaveName);
     if (missionsHolder) missionsHolder->Initialise();
     subWorldHandler.Initialise(*this);
-    if (worldSave != nullptr && !worldSave->IsFirstEnter) ApplyFirstEntry();
+    if (worldSave && !worldSave->IsFirstEnter) ApplyFirstEntry();
 }
 
 void WorldBehavior::ApplyFirstEntry() {

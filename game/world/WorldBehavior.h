@@ -5,6 +5,7 @@
 #include "engine/core/Ref.h"
 #include "engine/navigation/NavMeshSurface.h"
 #include "game/core/currencies/CurrencyPrice.h"
+#include "game/core/save/SaveRecord.h"
 #include "game/digging/DiggingSpawnSettings.h"
 #include "game/missions/MissionsHolder.h"
 #include "game/world/BaseWorldBehavior.h"
@@ -30,8 +31,8 @@ public:
     std::vector<CurrencyPrice> defaultCurrency;
     bool restoreHungerPointsOnFirstTimeLoad = false;
 
-    // Looked up at initialisation; owned by the save store.
-    WorldSave* worldSave = nullptr;
+    // Bound to its key at initialisation; the record is the save store's.
+    SaveRecord<WorldSave> worldSave;
 
     Veltrane::MissionsHolder* MissionsHolder() const { return missionsHolder.get(); }
     Veltrane::SubworldHandler& SubworldHandler() { return subWorldHandler; }

@@ -1,6 +1,7 @@
 #include "game/world/WorldController.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/ResetRegistry.h"
 #include "engine/platform/Log.h"
 #include "engine/text/Format.h"
 #include "game/controller/GameController.h"
@@ -19,7 +20,7 @@ namespace Veltrane {
 
 engine::Ref<WorldController> WorldController::worldController;
 engine::Ref<PlayerBehavior> WorldController::playerBehavior;
-WorldGlobalSave* WorldController::worldGlobalSave = nullptr;
+SaveRecord<WorldGlobalSave> WorldController::worldGlobalSave;
 SimpleCallback WorldController::OnWorldLoaded;
 engine::Ref<engine::GameObject> WorldController::CurrentPlayer;
 WorldData WorldController::currentWorld;
@@ -45,11 +46,11 @@ void WorldController::SetWorldBehavior(Veltrane::WorldBehavior* world) { worldBe
 
 void WorldController::Initialise() {
     worldController = this;
-    worldGlobalSave = SaveController::GetSaveObject<WorldGlobalSave>(WorldGlobalSave::kSaveKey);
+    worldGlobalSave = SaveRecord<WorldGlobalSave>(WorldGlobalSave::kSaveKey);
 }
 
 void WorldController::LoadCurrentWorld() {
-    std::string id = worldGlobalSave != nullptr ? worldGlobalSave->worldID : std::string();
+    std::string id = worldGlobalSave ? worldGlobalSave->worldID : std::string();
     if (id.empty())
         if (const WorldData* first = GetWorldData(0)) id = first->id;
     // An id that names no world falls back to the first; the record keeps it.
@@ -57,7 +58,7 @@ void WorldController::LoadCurrentWorld() {
 }
 
 void WorldController::LoadWorld(const std::string& worldID) {
-    if (worldGlobalSave != nullptr) {
+    if (worldGlobalSave) {
         worldGlobalSave->worldID = worldID;
         // The switch is written with the next save, even when nothing else
         // changes before the game is closed.
@@ -156,12 +157,21 @@ bool WorldController::IsWorldExists(int index) const { return database && databa
 void WorldController::Reset() {
     worldController.reset();
     playerBehavior.reset();
-    worldGlobalSave = nullptr;
+    worldGlobalSave.reset();
     OnWorldLoaded = SimpleCallback{};
     CurrentPlayer.reset();
     currentWorld = WorldData{};
     hasCurrentWorld = false;
     worldBehavior.reset();
 }
+
+namespace {
+
+const engine::ResetHook kResetHook{
+    "WorldController",
+    &WorldController::Reset,
+    {&SaveController::Reset, &CurrenciesController::Reset, &MissionsController::Reset, &NavMeshController::Reset}};
+
+}  // namespace
 
 }  // namespace Veltrane

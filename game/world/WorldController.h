@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectTemplate.h"
 #include "engine/core/Ref.h"
+#include "game/core/save/SaveRecord.h"
 #include "game/core/utils/SimpleCallback.h"
 #include "game/player/PlayerBehavior.h"
 #include "game/world/WorldData.h"
@@ -31,8 +32,8 @@ public:
 
     static engine::Ref<WorldController> worldController;
     static engine::Ref<PlayerBehavior> playerBehavior;
-    // Owned by the save store; fetched by Initialise.
-    static WorldGlobalSave* worldGlobalSave;
+    // Bound to its key by Initialise; the record is the save store's.
+    static SaveRecord<WorldGlobalSave> worldGlobalSave;
     // Raised once a world's navigation mesh has been built.
     static SimpleCallback OnWorldLoaded;
     static engine::Ref<engine::GameObject> CurrentPlayer;

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/core/ResetRegistry.h"
 #include "engine/platform/Log.h"
 #include "services/analytics/OfflineAnalyticsService.h"
 #include "services/attribution/OfflineAttributionService.h"
@@ -79,5 +80,11 @@ void Services::InstallAttribution(std::shared_ptr<IAttributionService> service) 
 }
 
 void Services::Reset() { TheSlots() = Slots{}; }
+
+namespace {
+
+const engine::ResetHook kResetHook{"Services", &Services::Reset};
+
+}  // namespace
 
 }  // namespace services

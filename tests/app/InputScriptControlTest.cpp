@@ -16,7 +16,6 @@
 #include "game/core/ui/UIController.h"
 #include "game/pages/UIGame.h"
 #include "tests/fixtures/EngineTest.h"
-#include "tests/fixtures/FrameworkServices.h"
 #include "tests/fixtures/LogChecks.h"
 
 namespace {
@@ -31,15 +30,8 @@ protected:
 
     void SetUp() override {
         EngineTest::SetUp();
-        testing_support::FrameworkServices::Reset();
         content::ContentRegistry::RegisterScenes(*engine);
         engine->LoadScene(0);
-    }
-    void TearDown() override {
-        Veltrane::SaveController::WaitForPendingWrites();
-        engine.reset();
-        testing_support::FrameworkServices::Reset();
-        EngineTest::TearDown();
     }
     // As the program runs: the lines due by a frame's start, then the frame;
     // `check` is asked after every frame.

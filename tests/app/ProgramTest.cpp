@@ -18,14 +18,11 @@
 
 #include "app/Program.h"
 #include "app/QuitSignals.h"
-#include "engine/core/Layers.h"
+#include "engine/core/ResetRegistry.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Log.h"
-#include "engine/platform/MainThreadQueue.h"
-#include "engine/platform/Preferences.h"
 #include "game/core/save/SaveController.h"
 #include "game/core/save/SimpleIntSave.h"
-#include "tests/fixtures/FrameworkServices.h"
 #include "tests/fixtures/LogChecks.h"
 
 namespace {
@@ -60,11 +57,7 @@ protected:
 
     // What a new process starts from.
     static void ResetProcess() {
-        testing_support::FrameworkServices::Reset();
-        engine::Application::Reset();
-        engine::MainThreadQueue::Reset();
-        engine::Preferences::Reset();
-        engine::Layers::Reset();
+        engine::ResetRegistry::ResetAll();
         engine::Log::SetMinimumLevel(engine::LogLevel::Info);
     }
 

@@ -21,7 +21,6 @@
 #include "services/analytics/OfflineAnalyticsService.h"
 #include "services/attribution/OfflineAttributionService.h"
 #include "tests/fixtures/EngineTest.h"
-#include "tests/fixtures/FrameworkServices.h"
 #include "tests/fixtures/LogChecks.h"
 
 namespace {
@@ -37,13 +36,11 @@ class AnalyticsObjectsTest : public testing_support::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        testing_support::FrameworkServices::Reset();
         content::ContentRegistry::RegisterScenes(*engine);
     }
     void TearDown() override {
         Veltrane::SaveController::WaitForPendingWrites();
         engine.reset();
-        testing_support::FrameworkServices::Reset();
         EngineTest::TearDown();
     }
 };

@@ -9,13 +9,15 @@
 #include "app/InputScript.h"
 #include "content/ContentRegistry.h"
 #include "engine/core/Engine.h"
+#include "engine/core/ResetRegistry.h"
 #include "game/core/audio/AudioController.h"
+#include "game/core/audio/AudioSave.h"
 #include "game/core/save/SaveController.h"
+#include "game/core/save/SaveRecord.h"
 #include "game/core/startup/Initialiser.h"
 #include "game/core/startup/LoadingGraphics.h"
 #include "game/core/tween/Tween.h"
 #include "tests/fixtures/EngineTest.h"
-#include "tests/fixtures/FrameworkServices.h"
 #include "tests/fixtures/LogChecks.h"
 
 using namespace Veltrane;
@@ -26,15 +28,15 @@ class BootTest : public testing_support::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        ResetServices();
         content::ContentRegistry::RegisterScenes(*engine);
     }
-    void TearDown() override {
-        engine.reset();
-        ResetServices();
-        EngineTest::TearDown();
+    // The program started again in this process, on the same data folder.
+    void BootAgain() {
+        Reboot();
+        content::ContentRegistry::RegisterScenes(*engine);
+        engine->LoadScene(0);
+        engine->Step(1.0f / 60.0f);
     }
-    static void ResetServices() { testing_support::FrameworkServices::Reset(); }
     void Run(app::InputScript& script, float seconds) {
         const float dt = 1.0f / 60.0f;
         while (engine->clocks().unscaledTime + 1e-9 < seconds) {
@@ -69,14 +71,37 @@ TEST_F(BootTest, AChangeIsWrittenWhenFocusIsLostAndReadBackNextRun) {
     ASSERT_TRUE(std::filesystem::exists(SaveFile()));
     EXPECT_TRUE(log->Contains("[Save Controller]: Game is saved!"));
 
-    // The next run, in the same data folder.
-    engine.reset();
-    ResetServices();
-    engine = std::make_unique<engine::Engine>();
-    content::ContentRegistry::RegisterScenes(*engine);
+    BootAgain();
+    EXPECT_FLOAT_EQ(AudioController::GetVolume(AudioType::Music), 0.25f);
+}
+
+// A record fetched in the first boot is read after the second: it must be the
+// record of the store now loaded, never one of the store that the reset freed
+// (the sanitizer build turns a stale read into a failure).
+TEST_F(BootTest, ARecordHeldAcrossASecondBootReadsTheNewStore) {
     engine->LoadScene(0);
     engine->Step(1.0f / 60.0f);
-    EXPECT_FLOAT_EQ(AudioController::GetVolume(AudioType::Music), 0.25f);
+    SaveRecord<AudioSave> held(AudioController::kSaveKey);
+    ASSERT_TRUE(held);
+    AudioController::SetVolume(AudioType::Sound, 0.5f);
+    SaveController::Save(true);
+    SaveController::WaitForPendingWrites();
+    held->VolumeDatas.clear();  // edited after the save: the next boot must not see this
+    const std::vector<std::string> order = engine::ResetRegistry::RunOrder();
+
+    BootAgain();
+    ASSERT_TRUE(held);
+    EXPECT_EQ(held.get(), SaveController::GetSaveObject<AudioSave>(AudioController::kSaveKey));
+    ASSERT_EQ(held->VolumeDatas.size(), kAudioTypes.size()) << "read back from the file";
+    for (const AudioSave::VolumeData& entry : held->VolumeDatas)
+        EXPECT_FLOAT_EQ(entry.Volume, entry.AudioType == static_cast<int>(AudioType::Sound) ? 0.5f : 1.0f);
+    EXPECT_FLOAT_EQ(AudioController::GetVolume(AudioType::Sound), 0.5f);
+    EXPECT_EQ(engine::ResetRegistry::RunOrder(), order) << "hooks register once, not once per boot";
+    EXPECT_EQ(testing_support::UnexpectedErrors(*log), std::vector<std::string>{});
+
+    engine.reset();
+    engine::ResetRegistry::ResetAll();
+    EXPECT_FALSE(held) << "no store, no record";
 }
 
 }  // namespace

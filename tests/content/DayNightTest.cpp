@@ -19,7 +19,6 @@
 #include "game/environment/EnvironmentController.h"
 #include "game/fire/Fireplace.h"
 #include "tests/fixtures/EngineTest.h"
-#include "tests/fixtures/FrameworkServices.h"
 #include "tests/fixtures/LogChecks.h"
 
 using namespace Veltrane;
@@ -32,13 +31,11 @@ class DayNightTest : public testing_support::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        testing_support::FrameworkServices::Reset();
         content::ContentRegistry::RegisterScenes(*engine);
     }
     void TearDown() override {
         SaveController::WaitForPendingWrites();
         engine.reset();
-        testing_support::FrameworkServices::Reset();
         EngineTest::TearDown();
     }
     // Runs until `seconds` of game time have passed since the world loaded.

@@ -26,7 +26,6 @@
 #include "game/world/WorldBehavior.h"
 #include "game/world/WorldController.h"
 #include "tests/fixtures/EngineTest.h"
-#include "tests/fixtures/FrameworkServices.h"
 #include "tests/fixtures/LogChecks.h"
 
 using namespace Veltrane;
@@ -39,14 +38,7 @@ class GameSceneTest : public testing_support::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        testing_support::FrameworkServices::Reset();
         content::ContentRegistry::RegisterScenes(*engine);
-    }
-    void TearDown() override {
-        SaveController::WaitForPendingWrites();
-        engine.reset();
-        testing_support::FrameworkServices::Reset();
-        EngineTest::TearDown();
     }
     void Boot() {
         engine->LoadScene(0);
@@ -54,10 +46,7 @@ protected:
     }
     void RunSeconds(float seconds) { engine->StepSeconds(seconds, kFrame); }
     void Restart() {
-        SaveController::WaitForPendingWrites();
-        engine.reset();
-        testing_support::FrameworkServices::Reset();
-        engine = std::make_unique<engine::Engine>();
+        Reboot();
         content::ContentRegistry::RegisterScenes(*engine);
         Boot();
     }

@@ -12,7 +12,6 @@
 #include "game/ads/RemoteConfigurationSetting.h"
 #include "game/core/save/SaveController.h"
 #include "tests/fixtures/EngineTest.h"
-#include "tests/fixtures/FrameworkServices.h"
 #include "tests/fixtures/LogChecks.h"
 
 namespace {
@@ -21,13 +20,7 @@ class MonetisationObjectsTest : public testing_support::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        testing_support::FrameworkServices::Reset();
         content::ContentRegistry::RegisterScenes(*engine);
-    }
-    void TearDown() override {
-        engine.reset();
-        testing_support::FrameworkServices::Reset();
-        EngineTest::TearDown();
     }
 };
 

@@ -5,6 +5,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/ResetRegistry.h"
 #include "engine/math/Maths.h"
 #include "engine/math/Quaternion.h"
 #include "engine/platform/Log.h"
@@ -18,7 +19,7 @@ engine::Event<AudioType, float> AudioController::VolumeChanged;
 engine::Ref<AudioClips> AudioController::audioClips;
 engine::Ref<engine::AudioListener> AudioController::audioListener;
 std::vector<AudioSourceCase> AudioController::audioSourcesPool;
-AudioSave* AudioController::save = nullptr;
+SaveRecord<AudioSave> AudioController::save;
 std::map<AudioType, float> AudioController::volumeDictionary;
 bool AudioController::isInitialised = false;
 float AudioController::maxDistance = AudioController::kDefaultMaxDistance;
@@ -62,8 +63,8 @@ void AudioController::Initialise(Veltrane::AudioClips* clips, int audioSourcesPo
 bool AudioController::IsInitialised() { return isInitialised; }
 
 void AudioController::LoadVolumes() {
-    save = SaveController::GetSaveObject<AudioSave>(kSaveKey);
-    if (save == nullptr) return;  // the store has logged why
+    save = SaveRecord<AudioSave>(kSaveKey);
+    if (!save) return;  // the store has logged why
     for (const AudioSave::VolumeData& entry : save->VolumeDatas) {
         if (entry.AudioType < 0 || entry.AudioType >= static_cast<int>(kAudioTypes.size())) {
             engine::Log::Warning("[AudioController]: Unknown audio type " + std::to_string(entry.AudioType) +
@@ -190,12 +191,18 @@ void AudioController::Reset() {
     audioClips.reset();
     audioListener.reset();
     audioSourcesPool.clear();
-    save = nullptr;
+    save.reset();
     volumeDictionary.clear();
     isInitialised = false;
     maxDistance = kDefaultMaxDistance;
     spread = kDefaultSpread;
     rolloffCurve = DefaultRolloffCurve();
 }
+
+namespace {
+
+const engine::ResetHook kResetHook{"AudioController", &AudioController::Reset, {&SaveController::Reset}};
+
+}  // namespace
 
 }  // namespace Veltrane

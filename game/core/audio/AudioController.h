@@ -12,12 +12,12 @@
 #include "engine/math/AnimationCurve.h"
 #include "engine/math/Vector3.h"
 #include "game/core/audio/AudioClips.h"
+#include "game/core/audio/AudioSave.h"
 #include "game/core/audio/AudioSourceCase.h"
 #include "game/core/audio/AudioType.h"
+#include "game/core/save/SaveRecord.h"
 
 namespace Veltrane {
-
-class AudioSave;
 
 // The sound service: one-shot clips on a pool of sources that grows when
 // every source is busy, flat or at a point in the world; a volume per
@@ -88,7 +88,7 @@ private:
     static engine::Ref<Veltrane::AudioClips> audioClips;
     static engine::Ref<engine::AudioListener> audioListener;
     static std::vector<AudioSourceCase> audioSourcesPool;
-    static AudioSave* save;
+    static SaveRecord<AudioSave> save;
     static std::map<AudioType, float> volumeDictionary;
     static bool isInitialised;
     static float maxDistance;

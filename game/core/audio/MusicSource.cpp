@@ -1,6 +1,7 @@
 #include "game/core/audio/MusicSource.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/ResetRegistry.h"
 #include "engine/platform/Log.h"
 #include "game/core/audio/AudioController.h"
 #include "game/core/tween/Tween.h"
@@ -83,5 +84,16 @@ void MusicSource::ApplyVolume() {
 }
 
 void MusicSource::OnDestroy() { Unload(); }
+
+void MusicSource::Reset() {
+    defaultMusicSource.reset();
+    activeMusicSource.reset();
+}
+
+namespace {
+
+const engine::ResetHook kResetHook{"MusicSource", &MusicSource::Reset, {&AudioController::Reset, &Tween::Reset}};
+
+}  // namespace
 
 }  // namespace Veltrane

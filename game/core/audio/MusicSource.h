@@ -30,6 +30,8 @@ public:
     void Activate();
     // Activates the default source when there is one.
     static void ActivateDefault();
+    // Forgets everything, as a new process would start (the reset registry).
+    static void Reset();
     bool IsActive() const;
     // Fades the factor from the source's current volume to `value`, in
     // scaled time; a running fade is stopped first.

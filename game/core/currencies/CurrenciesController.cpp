@@ -3,6 +3,7 @@
 #include <limits>
 #include <utility>
 
+#include "engine/core/ResetRegistry.h"
 #include "engine/platform/Log.h"
 #include "engine/text/Format.h"
 #include "engine/text/NumberText.h"
@@ -82,9 +83,13 @@ void CurrenciesController::BuildLinksAndAttachRecords() {
             currenciesLink.emplace(currency.currencyType, index);
         }
         // Both definitions of a duplicated type get the one record of its key.
-        Currency::Save* record = SaveController::GetSaveObject<Currency::Save>(SaveKey(currency.currencyType));
-        if (record != nullptr && record->amount == Currency::Save::kNeverSet) record->amount = currency.defaultAmount;
-        currency.save = record;
+        // The default amount goes into a record never written, in whichever
+        // store the handle resolves in.
+        const std::int32_t defaultAmount = currency.defaultAmount;
+        currency.save = SaveRecord<Currency::Save>(SaveKey(currency.currencyType), [defaultAmount](Currency::Save& r) {
+            if (r.amount == Currency::Save::kNeverSet) r.amount = defaultAmount;
+        });
+        currency.save.get();  // made now, so that the file lists it from the first save on
     }
 }
 
@@ -171,12 +176,19 @@ std::span<Currency> CurrenciesController::Currencies() {
 CurrenciesDatabase* CurrenciesController::CurrenciesDatabase() { return currencies.get(); }
 
 void CurrenciesController::Reset() {
-    for (Currency& currency : Currencies()) currency.save = nullptr;
+    for (Currency& currency : Currencies()) currency.save.reset();
     currenciesController.reset();
     currencies.reset();
     currenciesLink.clear();
     isInitialised = false;
     onModuleInitialised = SimpleCallback();
 }
+
+namespace {
+
+const engine::ResetHook kResetHook{
+    "CurrenciesController", &CurrenciesController::Reset, {&SaveController::Reset, &FloatingCloud::Reset}};
+
+}  // namespace
 
 }  // namespace Veltrane

@@ -14,7 +14,7 @@ constexpr float kCloudIconSize = 100.0f;
 }  // namespace
 
 void Currency::SetAmount(std::int32_t amount) {
-    if (save != nullptr) save->amount = amount;
+    if (save) save->amount = amount;
 }
 
 std::string Currency::AmountFormatted() const { return CurrenciesHelper::Format(Amount()); }

@@ -12,6 +12,7 @@
 #include "game/core/currencies/CurrencyData.h"
 #include "game/core/currencies/CurrencyType.h"
 #include "game/core/save/ISaveObject.h"
+#include "game/core/save/SaveRecord.h"
 
 namespace Veltrane {
 
@@ -60,8 +61,9 @@ public:
     CurrencyData data;
     FloatingCloudCase floatingCloud;
 
-    // Attached by the controller; owned by the save store.
-    Save* save = nullptr;
+    // Bound by the controller to the record of this currency's key; the
+    // record itself is the save store's.
+    SaveRecord<Save> save;
 
     engine::Event<Currency&, std::int32_t> OnCurrencyChanged;
 
@@ -72,7 +74,7 @@ public:
     const CurrencyData& Data() const { return data; }
 
     // 0 while no record is attached; writing then changes nothing.
-    std::int32_t Amount() const { return save != nullptr ? save->amount : 0; }
+    std::int32_t Amount() const { return save ? save->amount : 0; }
     void SetAmount(std::int32_t amount);
     std::string AmountFormatted() const;
 

@@ -1,5 +1,6 @@
 #include "game/core/haptic/Haptic.h"
 
+#include "engine/core/ResetRegistry.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Vibrator.h"
@@ -15,11 +16,11 @@ bool Haptic::isActive = false;
 bool Haptic::isInitialised = false;
 bool Haptic::verboseLogging = false;
 std::unique_ptr<BaseHapticWrapper> Haptic::WRAPPER;
-SimpleBoolSave* Haptic::save = nullptr;
+SaveRecord<SimpleBoolSave> Haptic::save;
 
 void Haptic::Initialise() {
-    save = SaveController::GetSaveObject<SimpleBoolSave>(kSaveKey);
-    isActive = save != nullptr && save->Value();
+    save = SaveRecord<SimpleBoolSave>(kSaveKey);
+    isActive = save && save->Value();
 
     WRAPPER = CreatePlatformWrapper();
     if (!WRAPPER) {
@@ -43,7 +44,7 @@ bool Haptic::IsActive() { return isActive; }
 
 void Haptic::SetIsActive(bool value) {
     isActive = value;
-    if (save != nullptr) save->SetValue(value);
+    if (save) save->SetValue(value);
     StateChanged.Invoke(value);
 }
 
@@ -74,8 +75,14 @@ void Haptic::Reset() {
     isInitialised = false;
     verboseLogging = false;
     WRAPPER.reset();
-    save = nullptr;
+    save.reset();
     StateChanged.Clear();
 }
+
+namespace {
+
+const engine::ResetHook kResetHook{"Haptic", &Haptic::Reset, {&SaveController::Reset, &engine::Vibrator::Reset}};
+
+}  // namespace
 
 }  // namespace Veltrane

@@ -6,11 +6,11 @@
 #include "game/core/haptic/BaseHapticWrapper.h"
 #include "game/core/haptic/HapticData.h"
 #include "game/core/haptic/HapticPattern.h"
+#include "game/core/save/SaveRecord.h"
+#include "game/core/save/SimpleBoolSave.h"
 #include "game/core/utils/SimpleBoolCallback.h"
 
 namespace Veltrane {
-
-class SimpleBoolSave;
 
 // The vibration service: short pulses, presets and registered patterns, all
 // silent while the player has vibration switched off (the default).
@@ -59,7 +59,7 @@ private:
     static bool isInitialised;
     static bool verboseLogging;
     static std::unique_ptr<BaseHapticWrapper> WRAPPER;
-    static SimpleBoolSave* save;
+    static SaveRecord<SimpleBoolSave> save;
 };
 
 }  // namespace Veltrane

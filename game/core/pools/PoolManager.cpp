@@ -4,12 +4,25 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/ResetRegistry.h"
 
 namespace Veltrane {
 
 engine::Ref<PoolManager> PoolManager::instance;
 int PoolManager::spawnedObjectAmount = 0;
 engine::Ref<engine::Transform> PoolManager::objectsContainerTransform;
+
+void PoolManager::Reset() {
+    instance.reset();
+    spawnedObjectAmount = 0;
+    objectsContainerTransform.reset();
+}
+
+namespace {
+
+const engine::ResetHook kResetHook{"PoolManager", &PoolManager::Reset};
+
+}  // namespace
 
 void PoolManager::OnWake() { InitSingletone(this); }
 

@@ -52,6 +52,8 @@ public:
     static void RemoveAllNullObjects();
     // Every copy of every listed pool back under its container, inactive.
     static void Unload();
+    // Forgets everything, as a new process would start (the reset registry).
+    static void Reset();
 
     // The shared container for pools without one; nothing sets it.
     static engine::Transform* ObjectsContainerTransform() { return objectsContainerTransform.get(); }

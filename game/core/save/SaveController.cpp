@@ -5,7 +5,9 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/core/ResetRegistry.h"
 #include "engine/core/Time.h"
+#include "engine/platform/Application.h"
 #include "engine/platform/Log.h"
 #include "game/core/save/DefaultSaveWrapper.h"
 #include "game/core/save/GlobalSave.h"
@@ -31,6 +33,10 @@ StoreState& State() {
     static StoreState state;
     return state;
 }
+
+// Outside the state: a reset must not bring a generation back that records
+// fetched before it still carry.
+std::uint64_t g_storeGeneration = 0;
 
 void ReportWriteFailure(const std::string& reason) {
     engine::Log::Error("[Save Controller]: The save file could not be written (" + reason +
@@ -64,6 +70,7 @@ void SaveController::Load(float startTime) {
     StoreState& state = State();
     if (state.isSaveLoaded) return;
     state.globalSave = std::make_unique<GlobalSave>(ActiveWrapper().Load(kFileName));
+    ++g_storeGeneration;
     state.globalSave->Init(startTime);
     engine::Log::Info("[Save Controller]: Save is loaded!");
     state.isSaveLoaded = true;
@@ -73,6 +80,7 @@ void SaveController::Load(float startTime) {
 void SaveController::ClearStart(float startTime) {
     StoreState& state = State();
     state.globalSave = std::make_unique<GlobalSave>();
+    ++g_storeGeneration;
     state.globalSave->Init(startTime);
     engine::Log::Info("[Save Controller]: Created clear save!");
     state.isSaveLoaded = true;
@@ -134,6 +142,8 @@ void SaveController::WriteOnCallingThread(GlobalSave& save, std::string_view fil
 }
 
 bool SaveController::IsSaveLoaded() { return State().isSaveLoaded; }
+
+std::uint64_t SaveController::StoreGeneration() { return g_storeGeneration; }
 
 engine::Clock::TimePoint SaveController::LastExitTime() {
     constexpr std::int64_t kUnixEpochTicks = 621355968000000000;
@@ -207,11 +217,18 @@ void SaveController::Reset() {
     WaitForPendingWrites();
     StoreState& state = State();
     state.globalSave.reset();
+    ++g_storeGeneration;
     state.isSaveLoaded = false;
     state.isSaveRequired.store(false);
     state.onSaveLoaded.Clear();
     if (state.receiver) engine::Object::DestroyImmediate(state.receiver->gameObject());
     state.receiver.reset();
 }
+
+namespace {
+
+const engine::ResetHook kResetHook{"SaveController", &SaveController::Reset, {&engine::Application::Reset}};
+
+}  // namespace
 
 }  // namespace Veltrane

@@ -61,6 +61,9 @@ public:
     static void Save(bool forceSave = false);
 
     static bool IsSaveLoaded();
+    // Moves on whenever the store in use is replaced or dropped (a load, a
+    // clear start, a reset), never back: a SaveRecord re-resolves when it moved.
+    static std::uint64_t StoreGeneration();
     static engine::Clock::TimePoint LastExitTime();
     static float GameTime();
     static void UpdateTime(float time);

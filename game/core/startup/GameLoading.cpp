@@ -1,6 +1,7 @@
 #include "game/core/startup/GameLoading.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/ResetRegistry.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/core/Wait.h"
@@ -152,5 +153,11 @@ bool GameLoading::IsManualControlMode() { return State().manualControlMode; }
 const std::vector<std::shared_ptr<LoadingTask>>& GameLoading::LoadingTasks() { return State().loadingTasks; }
 
 void GameLoading::Reset() { State() = LoadingState(); }
+
+namespace {
+
+const engine::ResetHook kResetHook{"GameLoading", &GameLoading::Reset, {&Tween::Reset}};
+
+}  // namespace
 
 }  // namespace Veltrane

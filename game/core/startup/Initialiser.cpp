@@ -1,6 +1,7 @@
 #include "game/core/startup/Initialiser.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/ResetRegistry.h"
 #include "engine/platform/Log.h"
 #include "game/core/startup/GameLoading.h"
 
@@ -76,5 +77,11 @@ void Initialiser::Reset() {
     IsInititalized = false;
     IsStartInitialized = false;
 }
+
+namespace {
+
+const engine::ResetHook kResetHook{"Initialiser", &Initialiser::Reset, {&GameLoading::Reset}};
+
+}  // namespace
 
 }  // namespace Veltrane

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/core/ResetRegistry.h"
 #include "engine/platform/Log.h"
 #include "engine/text/Format.h"
 #include "game/core/save/KeyHash.h"
@@ -167,6 +168,18 @@ void Ease::Initialise(const std::vector<std::shared_ptr<CustomEasingFunction>>& 
     defaultEasingFunction_.reset();
     defaultEasingFunction();
 }
+
+void Ease::Reset() {
+    customEasingFunctions.clear();
+    customEasingFunctionsLink.clear();
+    defaultEasingFunction_.reset();
+}
+
+namespace {
+
+const engine::ResetHook kResetHook{"Ease", &Ease::Reset};
+
+}  // namespace
 
 std::shared_ptr<CustomEasingFunction> Ease::GetCustomEasingFunction(std::string_view name) {
     auto found = customEasingFunctionsLink.find(KeyHash::Of(name));

@@ -72,6 +72,8 @@ public:
     // Takes the named custom curves of the start-up module. A later curve
     // with a name already taken is ignored.
     static void Initialise(const std::vector<std::shared_ptr<CustomEasingFunction>>& easingFunctions);
+    // Forgets the custom curves (the reset registry).
+    static void Reset();
     // A missing name is logged and gives the "default" curve.
     static std::shared_ptr<CustomEasingFunction> GetCustomEasingFunction(std::string_view name);
     static std::shared_ptr<CustomEasingFunction> GetCustomEasingFunction(int32_t hash);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/Engine.h"
+#include "engine/core/ResetRegistry.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Log.h"
 #include "engine/text/Format.h"
@@ -383,6 +384,20 @@ void Tween::StopCustomCoroutine(engine::RoutineHandle handle) {
     if (Tween* host = instance.get()) host->StopRoutine(handle);
 }
 
+void Tween::Reset() {
+    DestroyObject();
+    instance.reset();
+    for (int index = 0; index < 3; ++index) {
+        List& list = Lists(index);
+        list.framesCount = 0;
+        list.tweens = TweenSlots();
+        list.removing.clear();
+    }
+    if (g_passDepth == 0) g_graveyard.clear();
+    g_activeTweenCaseCollection.reset();
+    g_isActiveTweenCaseCollectionEnabled = false;
+}
+
 void Tween::DestroyObject() {
     if (Tween* host = instance.get()) host->StopAllRoutines();
     for (int index = 0; index < 3; ++index) {
@@ -408,5 +423,11 @@ void Tween::DestroyObject() {
         list.killingTweens.clear();
     }
 }
+
+namespace {
+
+const engine::ResetHook kResetHook{"Tween", &Tween::Reset};
+
+}  // namespace
 
 }  // namespace Veltrane

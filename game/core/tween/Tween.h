@@ -85,6 +85,8 @@ public:
 
     // Stops the engine's routines and empties the three lists.
     static void DestroyObject();
+    // Forgets everything, as a new process would start (the reset registry).
+    static void Reset();
 
 protected:
     void OnWake() override;

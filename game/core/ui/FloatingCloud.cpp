@@ -2,18 +2,21 @@
 
 #include <algorithm>
 
+#include "engine/core/ResetRegistry.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Random.h"
 #include "engine/text/Format.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "game/core/audio/AudioController.h"
+#include "game/core/pools/PoolManager.h"
 #include "game/core/pools/PoolSettings.h"
 #include "game/core/pools/PooledObjectSettings.h"
 #include "game/core/save/KeyHash.h"
 #include "game/core/tween/GraphicTweenCases.h"
 #include "game/core/tween/RectTransformTweenCases.h"
 #include "game/core/tween/TransformTweenCases.h"
+#include "game/core/tween/Tween.h"
 
 namespace Veltrane {
 
@@ -300,6 +303,22 @@ void FloatingCloud::Unload() {
     StopText();
     if (engine::Text* label = SharedText()) label->gameObject()->SetActive(false);
 }
+
+void FloatingCloud::Reset() {
+    floatingCloud.reset();
+    floatingCloudLink.clear();
+    activeClouds.clear();
+    textTweens.clear();
+    bumps.clear();
+    spriteTemplates.clear();
+}
+
+namespace {
+
+const engine::ResetHook kResetHook{
+    "FloatingCloud", &FloatingCloud::Reset, {&Tween::Reset, &PoolManager::Reset, &AudioController::Reset}};
+
+}  // namespace
 
 void FloatingCloud::Clear() {
     Unload();

@@ -87,6 +87,9 @@ public:
     static void Unload();
     // Unload, and forget every case.
     static void Clear();
+    // Forgets every case and burst without paying anything out, as a new
+    // process would start (the reset registry).
+    static void Reset();
 
 private:
     static void StartIcon(const std::shared_ptr<Animation>& animation, Data& data, engine::RectTransform* from);

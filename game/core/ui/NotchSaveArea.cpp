@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/ResetRegistry.h"
 #include "engine/math/Vector2.h"
 #include "engine/platform/Screen.h"
 
@@ -36,6 +37,20 @@ void NotchSaveArea::RegisterRectTransform(engine::RectTransform* rect) {
 void NotchSaveArea::OnFrame() {
     if (notchSaveArea.get() == this) Refresh();
 }
+
+void NotchSaveArea::Reset() {
+    notchSaveArea.reset();
+    registeredTransforms.clear();
+    lastSafeArea = engine::Rect();
+    lastScreenSize = engine::Vector2Int();
+    lastOrientation = Orientation::Portrait;
+}
+
+namespace {
+
+const engine::ResetHook kResetHook{"NotchSaveArea", &NotchSaveArea::Reset, {&engine::Screen::Reset}};
+
+}  // namespace
 
 void NotchSaveArea::OnDestroy() {
     if (notchSaveArea.get() != this) return;

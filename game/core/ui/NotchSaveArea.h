@@ -33,6 +33,8 @@ public:
     static void RegisterRectTransform(engine::RectTransform* rect);
     // Applies the area when it, the screen size or the orientation changed.
     static void Refresh(bool forceRefresh = false);
+    // Forgets everything, as a new process would start (the reset registry).
+    static void Reset();
 
 protected:
     void OnFrame() override;

@@ -2,14 +2,27 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
+#include "engine/core/ResetRegistry.h"
 #include "engine/platform/Log.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "game/core/tween/Tween.h"
 
 namespace Veltrane {
 
 engine::Ref<IOverlayPanel> Overlay::scenePanel;
 std::unique_ptr<DummyOverlayPanel> Overlay::dummyPanel;
+
+void Overlay::Reset() {
+    scenePanel.reset();
+    dummyPanel.reset();
+}
+
+namespace {
+
+const engine::ResetHook kResetHook{"Overlay", &Overlay::Reset, {&Tween::Reset}};
+
+}  // namespace
 
 IOverlayPanel* Overlay::OverlayPanel() {
     if (IOverlayPanel* panel = scenePanel.get()) return panel;

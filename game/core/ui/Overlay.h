@@ -26,6 +26,8 @@ public:
     static void Show(float duration, SimpleCallback onCompleted, bool showLoadingAnimation = false);
     static void Hide(float duration, SimpleCallback onCompleted = {});
     static void Clear();
+    // Forgets everything, as a new process would start (the reset registry).
+    static void Reset();
 
     // None before Initialise or once the panel's object is gone.
     static IOverlayPanel* OverlayPanel();

@@ -1,6 +1,7 @@
 #include "game/core/ui/UIController.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/ResetRegistry.h"
 #include "engine/math/Vector3.h"
 #include "game/core/pools/PoolTypeName.h"
 #include "game/core/ui/FloatingCloud.h"
@@ -123,6 +124,27 @@ engine::Vector3 UIController::FixUIElementToWorld(const engine::Transform* targe
     const engine::Vector3 onPlane = point - forward * engine::Vector3::Dot(point - planePoint, forward);
     return camera->WorldToScreenPoint(onPlane);
 }
+
+void UIController::Reset() {
+    uiController.reset();
+    pages.clear();
+    pagesLink.clear();
+    isTablet = false;
+    mainCanvas.reset();
+    mainCamera.reset();
+    canvasScaler.reset();
+    localPageClosedCallback = SimpleCallback{};
+    OnPageOpenedEvent.Clear();
+    OnPageClosedEvent.Clear();
+    OnPoupWindowStateChanged.Clear();
+}
+
+namespace {
+
+const engine::ResetHook kResetHook{
+    "UIController", &UIController::Reset, {&Overlay::Reset, &FloatingCloud::Reset, &NotchSaveArea::Reset}};
+
+}  // namespace
 
 void UIController::OnDestroy() {
     Overlay::Clear();

@@ -76,6 +76,8 @@ public:
     static void OnPopupWindowClosed(IPopupWindow* popupWindow);
 
     static void ResetPages();
+    // Forgets everything, as a new process would start (the reset registry).
+    static void Reset();
     // Screen point of the target plus the offset, taken onto the plane one
     // unit in front of the camera first.
     static engine::Vector3 FixUIElementToWorld(const engine::Transform* target, engine::Vector3 offset);

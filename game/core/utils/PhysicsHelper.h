@@ -8,8 +8,8 @@ namespace Veltrane {
 
 // A layer number looked up by name in the project's layer table. All
 // eight are looked up together, in table order, the first time any of
-// them is read, and kept for the rest of the run; a name the table lacks
-// is logged and reads -1.
+// them is read, and kept until the process state is reset; a name the
+// table lacks is logged and reads -1.
 class PhysicsLayerNumber {
 public:
     explicit constexpr PhysicsLayerNumber(int slot) : slot(slot) {}
@@ -38,6 +38,10 @@ public:
 
     // Euler angles x, y and z, each drawn from 0..360 degrees in that order.
     static engine::Quaternion RandomQuaternion();
+
+    // Forgets the layer numbers read so far (the reset registry): a layer
+    // table defined anew is read anew.
+    static void Reset();
 };
 
 }  // namespace Veltrane

@@ -6,6 +6,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/core/ResetRegistry.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/MainThreadQueue.h"
 
@@ -14,14 +15,8 @@ namespace {
 
 class ApplicationTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        MainThreadQueue::Reset();
-        Application::Reset();
-    }
-    void TearDown() override {
-        MainThreadQueue::Reset();
-        Application::Reset();
-    }
+    void SetUp() override { ResetRegistry::ResetAll(); }
+    void TearDown() override { ResetRegistry::ResetAll(); }
 };
 
 struct UrlCase {

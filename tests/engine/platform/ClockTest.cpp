@@ -4,6 +4,8 @@
 
 #include <chrono>
 
+#include "engine/core/ResetRegistry.h"
+
 namespace engine {
 namespace {
 
@@ -11,8 +13,8 @@ using namespace std::chrono_literals;
 
 class ClockTest : public ::testing::Test {
 protected:
-    void SetUp() override { Clock::Reset(); }
-    void TearDown() override { Clock::Reset(); }
+    void SetUp() override { ResetRegistry::ResetAll(); }
+    void TearDown() override { ResetRegistry::ResetAll(); }
 
     // 2024-03-01 12:00:00 UTC.
     static Clock::TimePoint Noon() { return std::chrono::sys_days{std::chrono::year{2024} / 3 / 1} + 12h; }

@@ -6,6 +6,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/core/ResetRegistry.h"
 #include "engine/platform/Log.h"
 
 namespace engine {
@@ -13,8 +14,8 @@ namespace {
 
 class MainThreadQueueTest : public ::testing::Test {
 protected:
-    void SetUp() override { MainThreadQueue::Reset(); }
-    void TearDown() override { MainThreadQueue::Reset(); }
+    void SetUp() override { ResetRegistry::ResetAll(); }
+    void TearDown() override { ResetRegistry::ResetAll(); }
 };
 
 TEST_F(MainThreadQueueTest, PostsFromOtherThreadsRunOnTheDrainingThreadInEachPostersOrder) {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/ResetRegistry.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Log.h"
 
@@ -25,13 +26,11 @@ protected:
         std::string pattern = (fs::temp_directory_path() / "prefs-test-XXXXXX").string();
         ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
         folder_ = pattern;
-        Application::Reset();
-        Preferences::Reset();
+        ResetRegistry::ResetAll();
         Application::SetDataPath(folder_);
     }
     void TearDown() override {
-        Preferences::Reset();
-        Application::Reset();
+        ResetRegistry::ResetAll();
         std::error_code ec;
         fs::remove_all(folder_, ec);
     }

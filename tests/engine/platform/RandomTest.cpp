@@ -7,6 +7,7 @@
 #include <map>
 #include <vector>
 
+#include "engine/core/ResetRegistry.h"
 #include "engine/platform/Log.h"
 
 namespace engine {
@@ -14,8 +15,8 @@ namespace {
 
 class RandomTest : public ::testing::Test {
 protected:
-    void SetUp() override { Random::Reset(); }
-    void TearDown() override { Random::Reset(); }
+    void SetUp() override { ResetRegistry::ResetAll(); }
+    void TearDown() override { ResetRegistry::ResetAll(); }
 
     // States whose next draw is the lowest / highest 32-bit value: with x == 0
     // the step reduces to w ^ (w >> 19).

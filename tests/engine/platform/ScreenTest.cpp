@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/core/ResetRegistry.h"
 #include "engine/platform/Log.h"
 
 namespace engine {
@@ -12,8 +13,8 @@ namespace {
 
 class ScreenTest : public ::testing::Test {
 protected:
-    void SetUp() override { Screen::Reset(); }
-    void TearDown() override { Screen::Reset(); }
+    void SetUp() override { ResetRegistry::ResetAll(); }
+    void TearDown() override { ResetRegistry::ResetAll(); }
 };
 
 void ExpectRect(const Rect& r, float x, float y, float width, float height) {

@@ -4,6 +4,7 @@
 #include <functional>
 #include <vector>
 
+#include "engine/core/ResetRegistry.h"
 #include "engine/platform/Vibrator.h"
 
 using engine::Vibrator;
@@ -13,8 +14,8 @@ namespace {
 
 class VibratorTest : public ::testing::Test {
 protected:
-    void SetUp() override { Vibrator::Reset(); }
-    void TearDown() override { Vibrator::Reset(); }
+    void SetUp() override { engine::ResetRegistry::ResetAll(); }
+    void TearDown() override { engine::ResetRegistry::ResetAll(); }
 };
 
 TEST_F(VibratorTest, AcceptedCallsAreRecordedInOrder) {

@@ -20,7 +20,6 @@
 #include "services/mediation/FakeMediationAdNetwork.h"
 #include "services/remoteconfig/FakeRemoteConfigService.h"
 #include "tests/fixtures/EngineTest.h"
-#include "tests/fixtures/MonetisationServices.h"
 
 namespace ads_testing {
 
@@ -61,7 +60,6 @@ protected:
 
     void SetUp() override {
         EngineTest::SetUp();
-        testing_support::MonetisationServices::Reset();
         network = std::make_shared<services::FakeMediationAdNetwork>();
         remote = std::make_shared<services::FakeRemoteConfigService>();
         using Kind = services::FakeMediationAdNetwork::UnitKind;
@@ -74,11 +72,9 @@ protected:
         services::Services::InstallRemoteConfig(remote);
     }
     void TearDown() override {
-        engine.reset();
-        testing_support::MonetisationServices::Reset();
+        EngineTest::TearDown();
         network.reset();
         remote.reset();
-        EngineTest::TearDown();
     }
 
     // A hub with every unit id set, as the settings file gives them.

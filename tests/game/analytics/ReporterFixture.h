@@ -11,7 +11,6 @@
 #include "services/core/Services.h"
 #include "services/mediation/FakeMediationAdNetwork.h"
 #include "tests/fixtures/EngineTest.h"
-#include "tests/fixtures/MonetisationServices.h"
 
 namespace analytics_testing {
 
@@ -20,7 +19,6 @@ class ReporterTest : public testing_support::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        testing_support::MonetisationServices::Reset();
         analytics = std::make_shared<services::FakeAnalyticsService>();
         attribution = std::make_shared<services::FakeAttributionService>();
         network = std::make_shared<services::FakeMediationAdNetwork>();
@@ -30,7 +28,6 @@ protected:
     }
     void TearDown() override {
         engine.reset();
-        testing_support::MonetisationServices::Reset();
         EngineTest::TearDown();
     }
 

@@ -19,16 +19,10 @@ class ControlTest : public UiTest {
 protected:
     void SetUp() override {
         UiTest::SetUp();
-        ResetHub();
-        Veltrane::Tween::DestroyObject();
         engine::GameObject::Create("[Tween]")->AddComponent<Veltrane::Tween>()->Initialise(300, 30, 30, false);
         holder = engine::GameObject::Create("Initialiser");
     }
-    void TearDown() override {
-        ResetHub();
-        Veltrane::Tween::DestroyObject();
-        UiTest::TearDown();
-    }
+    // The input hub alone back to its start-up state, between the rows of a table.
     static void ResetHub() {
         Veltrane::Control::Reset();
         Veltrane::GamepadControl::Reset();

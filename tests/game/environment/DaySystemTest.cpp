@@ -12,7 +12,6 @@
 #include "game/environment/DaySystem.h"
 #include "game/environment/SkyboxController.h"
 #include "tests/fixtures/EngineTest.h"
-#include "tests/fixtures/FrameworkServices.h"
 
 namespace {
 
@@ -22,13 +21,11 @@ class DaySystemTest : public testing_support::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        testing_support::FrameworkServices::Reset();
         gameScene = engine->CreateScene("Game");
         engine->SetActiveScene(gameScene);
     }
     void TearDown() override {
         engine.reset();
-        testing_support::FrameworkServices::Reset();
         EngineTest::TearDown();
     }
 

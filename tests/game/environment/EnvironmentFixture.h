@@ -13,7 +13,6 @@
 #include "game/core/tween/Tween.h"
 #include "game/environment/EnvironmentController.h"
 #include "tests/fixtures/EngineTest.h"
-#include "tests/fixtures/FrameworkServices.h"
 
 namespace environment_test {
 
@@ -59,7 +58,6 @@ protected:
 
     void SetUp() override {
         EngineTest::SetUp();
-        testing_support::FrameworkServices::Reset();
         gameScene = engine->CreateScene("Game");
         engine->SetActiveScene(gameScene);
         engine::GameObject::Create("[Tween]")->AddComponent<Veltrane::Tween>()->Initialise(300, 30, 30, false);
@@ -90,7 +88,6 @@ protected:
 
     void TearDown() override {
         engine.reset();
-        testing_support::FrameworkServices::Reset();
         EngineTest::TearDown();
     }
 

@@ -42,16 +42,9 @@ class DistanceToggleTest : public testing_support::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        DistanceToggle::Unload();
-        Veltrane::Tween::DestroyObject();
         engine::GameObject::Create("[Tween]")->AddComponent<Veltrane::Tween>()->Initialise(300, 30, 30, false);
         player = engine::GameObject::Create("Player");
         player->setTag("Player");
-    }
-    void TearDown() override {
-        DistanceToggle::Unload();
-        Veltrane::Tween::DestroyObject();
-        EngineTest::TearDown();
     }
     Sign* AddSign(const std::string& name, Vector3 at, bool watched = true) {
         engine::GameObject* o = engine::GameObject::Create(name);

@@ -24,17 +24,10 @@ protected:
     void SetUp() override {
         NavWorld::SetUp();
         navigation().setCompleteBuildsNextFrame(false);
-        NavMeshController::Reset();
-        Veltrane::Tween::DestroyObject();
         engine::GameObject::Create("[Tween]")->AddComponent<Veltrane::Tween>()->Initialise(300, 30, 30, false);
         Ground({0, 0, 0}, 20, 20);
         surface->built.Add(
             [this](engine::NavMeshSurface& built) { events.push_back("built " + built.gameObject()->name()); });
-    }
-    void TearDown() override {
-        NavMeshController::Reset();
-        Veltrane::Tween::DestroyObject();
-        NavWorld::TearDown();
     }
     bool StepUntil(const std::function<bool()>& done) {
         const auto deadline = std::chrono::steady_clock::now() + kWaitBound;

@@ -30,15 +30,8 @@ protected:
 
     void SetUp() override {
         EngineTest::SetUp();
-        WorldItemCollector::Unload();
-        Veltrane::Tween::DestroyObject();
         engine::GameObject::Create("[Tween]")->AddComponent<Veltrane::Tween>()->Initialise(300, 30, 30, false);
         WorldItemCollector::Initialise();
-    }
-    void TearDown() override {
-        WorldItemCollector::Unload();
-        Veltrane::Tween::DestroyObject();
-        EngineTest::TearDown();
     }
     Drop* MakeDrop(const std::string& name) {
         auto* drop = engine::GameObject::Create(name)->AddComponent<Drop>();

@@ -17,17 +17,11 @@ class ResourceListSaveTest : public testing_support::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        SaveController::Reset();
         SaveController::Initialise(false);
-    }
-    void TearDown() override {
-        SaveController::Reset();
-        EngineTest::TearDown();
     }
     void SaveAndRestart() {
         SaveController::Save(true);
-        SaveController::WaitForPendingWrites();
-        SaveController::Reset();
+        Reboot();
         SaveController::Initialise(false);
     }
     static std::string StoredJson(std::string_view key) {

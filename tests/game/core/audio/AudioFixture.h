@@ -12,19 +12,13 @@
 #include "game/core/tween/Tween.h"
 #include "tests/fixtures/EngineTest.h"
 
-// A loaded save store, a running tween engine and a forgotten sound service
-// per test, so that each case starts as a new process would.
+// A loaded save store and a running tween engine per test, the sound
+// service not yet initialised.
 class AudioFixture : public testing_support::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        ForgetServices();
         StartServices();
-    }
-    void TearDown() override {
-        Veltrane::SaveController::WaitForPendingWrites();
-        ForgetServices();
-        EngineTest::TearDown();
     }
 
     void InitAudio(int poolSize = 4) { Veltrane::AudioController::Initialise(&clips, poolSize); }
@@ -32,10 +26,7 @@ protected:
     // A later run of the program on the same data folder.
     void Restart(int poolSize = 4) {
         Veltrane::SaveController::Save(true);
-        Veltrane::SaveController::WaitForPendingWrites();
-        ForgetServices();
-        engine.reset();
-        engine = std::make_unique<engine::Engine>();
+        Reboot();
         StartServices();
         InitAudio(poolSize);
     }
@@ -49,13 +40,6 @@ protected:
     Veltrane::AudioClips clips{"Audio Clips"};
 
 private:
-    static void ForgetServices() {
-        Veltrane::SaveController::Reset();
-        Veltrane::AudioController::Reset();
-        Veltrane::MusicSource::defaultMusicSource.reset();
-        Veltrane::MusicSource::activeMusicSource.reset();
-        Veltrane::Tween::DestroyObject();
-    }
     void StartServices() {
         Veltrane::SaveController::Initialise(false);
         engine::GameObject::Create("[Tween]")->AddComponent<Veltrane::Tween>()->Initialise(300, 30, 0, false);

@@ -65,7 +65,7 @@ TEST_F(CurrenciesControllerTest, ARecordIsKeyedByTheIntegerValueAndStartsAsNever
     database->currencies.push_back({CurrencyType::Scissors, 3});
     StartController();
     EXPECT_EQ(SaveController::GetSaveObject<Currency::Save>("currency:500")->amount, 3);
-    EXPECT_EQ(CurrenciesController::GetCurrency(CurrencyType::Scissors)->save,
+    EXPECT_EQ(CurrenciesController::GetCurrency(CurrencyType::Scissors)->save.get(),
               SaveController::GetSaveObject<Currency::Save>("currency:500"));
 }
 
@@ -200,7 +200,7 @@ TEST_F(CurrenciesControllerTest, ADuplicateTypeIsLoggedAndBothDefinitionsShareOn
 
     std::vector<Currency>& list = database->currencies;
     EXPECT_EQ(CurrenciesController::GetCurrency(CurrencyType::Wood), &list[1]) << "the first definition answers";
-    EXPECT_EQ(list[3].save, list[1].save);
+    EXPECT_EQ(list[3].save.get(), list[1].save.get());
     EXPECT_EQ(CurrenciesController::Get(CurrencyType::Wood), 0) << "the first definition set the default";
     CurrenciesController::Add(CurrencyType::Wood, 4);
     EXPECT_EQ(list[3].Amount(), 4);
@@ -235,7 +235,7 @@ TEST_F(CurrenciesControllerTest, AControllerWithoutADatabaseLogsAndStaysUninitia
 TEST_F(CurrenciesControllerTest, AGameSceneEnteredAgainKeepsTheRecordsAndPublishesTheNewController) {
     CurrenciesController* first = StartController();
     CurrenciesController::Add(CurrencyType::Wood, 9);
-    Currency::Save* record = CurrenciesController::GetCurrency(CurrencyType::Wood)->save;
+    Currency::Save* record = CurrenciesController::GetCurrency(CurrencyType::Wood)->save.get();
     engine::Object::Destroy(first->gameObject());
     Step();
     EXPECT_EQ(CurrenciesController::Controller(), nullptr);
@@ -243,7 +243,7 @@ TEST_F(CurrenciesControllerTest, AGameSceneEnteredAgainKeepsTheRecordsAndPublish
     auto* second = engine::GameObject::Create("Game Controller")->AddComponent<CurrenciesController>();
     second->Initialise();  // the new scene's controller need not even carry the database
     EXPECT_EQ(CurrenciesController::Controller(), second);
-    EXPECT_EQ(CurrenciesController::GetCurrency(CurrencyType::Wood)->save, record);
+    EXPECT_EQ(CurrenciesController::GetCurrency(CurrencyType::Wood)->save.get(), record);
     EXPECT_EQ(CurrenciesController::Get(CurrencyType::Wood), 9);
     EXPECT_EQ(log->Count(engine::LogLevel::Error), 0);
 }
@@ -286,6 +286,31 @@ TEST_F(CurrenciesControllerTest, EachKindGetsItsPoolsOncePerProcess) {
     EXPECT_EQ(CurrenciesController::GetCurrency(CurrencyType::Wood)->Data().FlyingResPool(), flyingPool)
         << "pools are kept for the process";
     EXPECT_NE(flyingPool->GetPooledObject(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// The database outlives the store (a data asset lives for the process): its
+// currencies' records must follow the store in use, never point into a freed one.
+TEST_F(CurrenciesControllerTest, ACurrencyHeldWhileTheStoreIsReplacedReadsTheNewStore) {
+    StartController();
+    CurrenciesController::Add(CurrencyType::Wood, 4);
+    Currency& coins = *CurrenciesController::GetCurrency(CurrencyType::Coins);
+    Currency& wood = *CurrenciesController::GetCurrency(CurrencyType::Wood);
+
+    SaveController::Reset();
+    EXPECT_EQ(coins.Amount(), 0) << "no store is loaded";
+    SaveController::Initialise(false, true);  // a clear start
+    EXPECT_EQ(coins.Amount(), 100) << "a record never written takes the default again";
+    EXPECT_EQ(wood.Amount(), 0);
+    wood.SetAmount(2);
+    EXPECT_EQ(SaveController::GetSaveObject<Currency::Save>("currency:1")->amount, 2);
+
+    Reboot();
+    EXPECT_FALSE(database->currencies[1].save.IsBound()) << "the full reset lets go of every record";
+    EXPECT_FALSE(CurrenciesController::IsInitialised());
 }
 
 }  // namespace

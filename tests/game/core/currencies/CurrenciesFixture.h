@@ -12,14 +12,11 @@
 #include "game/core/save/SaveController.h"
 #include "tests/fixtures/EngineTest.h"
 
-// An engine, a loaded save store and a small currency database per test; the
-// statics of both services are forgotten before and after, as in a new process.
+// An engine, a loaded save store and a small currency database per test.
 class CurrenciesFixture : public testing_support::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        Veltrane::CurrenciesController::Reset();
-        Veltrane::SaveController::Reset();
         Veltrane::SaveController::Initialise(false);
         database = std::make_unique<Veltrane::CurrenciesDatabase>("Currencies");
         database->currencies = {{Veltrane::CurrencyType::Coins, 100},
@@ -27,10 +24,8 @@ protected:
                                 {Veltrane::CurrencyType::Stone, 5}};
     }
     void TearDown() override {
-        Veltrane::CurrenciesController::Reset();
-        Veltrane::SaveController::Reset();
-        database.reset();
         EngineTest::TearDown();
+        database.reset();
     }
 
     // The game scene's controller, as the game controller brings it up.
@@ -45,9 +40,7 @@ protected:
     // Writes the file and starts the store and the currencies again, as a later run would.
     void SaveAndRestart() {
         Veltrane::SaveController::Save(true);
-        Veltrane::SaveController::WaitForPendingWrites();
-        Veltrane::CurrenciesController::Reset();
-        Veltrane::SaveController::Reset();
+        Reboot();
         Veltrane::SaveController::Initialise(false);
     }
 

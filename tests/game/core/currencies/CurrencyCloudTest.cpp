@@ -31,7 +31,6 @@ class CurrencyCloudTest : public CurrenciesFixture {
 protected:
     void SetUp() override {
         CurrenciesFixture::SetUp();
-        Tween::DestroyObject();
         engine::GameObject::Create("[Tween]")->AddComponent<Tween>()->Initialise(300, 30, 30, false);
 
         Currency& coins = database->currencies[0];

@@ -30,23 +30,12 @@ namespace {
 
 Call OneShot(std::int64_t ms, int amplitude) { return {Kind::OneShot, {ms}, {amplitude}, -1}; }
 
-// A loaded save store, a fresh device and a forgotten service per test.
+// A loaded save store, a fresh device and the service not yet initialised.
 class HapticTest : public testing_support::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        Forget();
         SaveController::Initialise(false);
-    }
-    void TearDown() override {
-        SaveController::WaitForPendingWrites();
-        Forget();
-        EngineTest::TearDown();
-    }
-    static void Forget() {
-        SaveController::Reset();
-        Haptic::Reset();
-        Vibrator::Reset();
     }
     // Initialised with vibration switched on and no device calls yet.
     static void SwitchedOn() {
@@ -76,8 +65,7 @@ TEST_F(HapticTest, TheSwitchIsKeptInItsRecordWithoutAskingForASave) {
     EXPECT_EQ(announced, std::vector<bool>{true});
 
     SaveController::Save(true);  // the next save of the store writes it
-    SaveController::WaitForPendingWrites();
-    Forget();
+    Reboot();
     SaveController::Initialise(false);
     Haptic::Initialise();
     EXPECT_TRUE(Haptic::IsActive());

@@ -288,7 +288,6 @@ TEST_F(SaveControllerTest, PlayTimeAndExitTimeAreKept) {
     Restart();
     EXPECT_FLOAT_EQ(SaveController::GameTime(), 15.0f);
     EXPECT_EQ(SaveController::LastExitTime(), engine::Clock::Now());
-    engine::Clock::Reset();
 }
 
 TEST_F(SaveControllerTest, OnSaveLoadedIsRaisedByALoadButNotByAClearStart) {

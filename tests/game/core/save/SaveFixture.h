@@ -6,20 +6,11 @@
 #include "game/core/save/SaveController.h"
 #include "tests/fixtures/EngineTest.h"
 
-// An engine per test with the save store forgotten before and after, so
-// each case starts as a new process would.
+// An engine per test, the save store not yet initialised.
 class SaveFixture : public testing_support::EngineTest {
 protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        Veltrane::SaveController::Reset();
-    }
-    void TearDown() override {
-        Veltrane::SaveController::Reset();
-        EngineTest::TearDown();
-    }
-
-    // A later run of the program: the store forgets everything and loads the file.
+    // The store alone forgets everything and loads the file again, as at a
+    // later start; the clock and the rest of the process keep their state.
     void Restart(bool useAutoSave = false) {
         Veltrane::SaveController::Reset();
         Veltrane::SaveController::Initialise(useAutoSave);

@@ -48,17 +48,10 @@ class InitialiserTest : public testing_support::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        Initialiser::Reset();
-        GameLoading::Reset();
-        SaveController::Reset();
-        engine::Screen::Reset();
         settings = std::make_unique<ProjectInitSettings>("Settings");
     }
     void TearDown() override {
-        SaveController::Reset();
         EngineTest::TearDown();
-        GameLoading::Reset();
-        Initialiser::Reset();
         modules.clear();
     }
 

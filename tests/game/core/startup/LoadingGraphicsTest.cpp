@@ -13,7 +13,6 @@
 #include "game/core/startup/LoadingGraphics.h"
 #include "game/core/tween/Tween.h"
 #include "tests/fixtures/EngineTest.h"
-#include "tests/fixtures/FrameworkServices.h"
 
 using namespace Veltrane;
 
@@ -24,13 +23,7 @@ class LoadingGraphicsTest : public testing_support::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        testing_support::FrameworkServices::Reset();
         content::ContentRegistry::RegisterScenes(*engine);
-    }
-    void TearDown() override {
-        engine.reset();
-        testing_support::FrameworkServices::Reset();
-        EngineTest::TearDown();
     }
     LoadingGraphics* Screen() const { return engine->FindObjectOfType<LoadingGraphics>(true); }
 };

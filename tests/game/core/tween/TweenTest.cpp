@@ -34,12 +34,7 @@ class TweenTest : public testing_support::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        Tween::DestroyObject();  // the lists are process-wide
         MakeEngine(300, 30, 30);
-    }
-    void TearDown() override {
-        Tween::DestroyObject();
-        EngineTest::TearDown();
     }
 
     void MakeEngine(int update, int fixed, int late) {

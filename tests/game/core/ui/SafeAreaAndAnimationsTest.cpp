@@ -25,10 +25,6 @@ protected:
         panel = engine::RectTransform::Of(*engine::GameObject::Create("Panel"));
         area->safePanels.emplace_back(panel);
     }
-    void TearDown() override {
-        engine::Screen::Reset();
-        UITest::TearDown();
-    }
 
     NotchSaveArea* area = nullptr;
     engine::RectTransform* panel = nullptr;

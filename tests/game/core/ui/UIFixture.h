@@ -46,7 +46,6 @@ class UITest : public testing_support::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        Veltrane::Tween::DestroyObject();
         engine::GameObject::Create("[Tween]")->AddComponent<Veltrane::Tween>()->Initialise(300, 30, 30, false);
         engine::GameObject* cameraObject = engine::GameObject::Create("Main Camera");
         cameraObject->setTag("MainCamera");

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/ResetRegistry.h"
 #include "engine/math/Vector3.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Screen.h"
@@ -50,7 +51,7 @@ TEST(BezierTest, PointsAtTheEndsAndMiddleAndClamped) {
 
 class TimeUtilsTest : public ::testing::Test {
 protected:
-    void TearDown() override { engine::Clock::Reset(); }
+    void TearDown() override { engine::ResetRegistry::ResetAll(); }
     // Freezes the clock at a local wall time on a device `offset` ahead of UTC.
     static void SetLocal(sys_days day, milliseconds sinceMidnight, minutes offset) {
         engine::Clock::SetLocalOffset(offset);

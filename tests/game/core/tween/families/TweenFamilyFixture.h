@@ -33,7 +33,6 @@ class TweenFamilyTest : public testing_support::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        Veltrane::Tween::DestroyObject();  // the lists are process-wide
         holder = engine::GameObject::Create("[Tween]");
         holder->AddComponent<Veltrane::Tween>()->Initialise(300, 30, 30, false);
     }
