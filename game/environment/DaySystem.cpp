@@ -99,6 +99,7 @@ void DaySystem::Reset() { Instance.reset(); }
 
 namespace {
 
-const engine::ResetHook kResetHook{"DaySystem", &DaySystem::Reset};
+// The day is kept in the stored preferences.
+const engine::ResetHook kResetHook{"DaySystem", &DaySystem::Reset, {&engine::Preferences::Reset}};
 
 }  // namespace

@@ -15,6 +15,8 @@
 #include "engine/render/Shader.h"
 #include "game/analytics/FirebaseManager.h"
 #include "game/controller/GameController.h"
+#include "game/core/tween/Tween.h"
+#include "game/core/ui/UIController.h"
 #include "game/environment/DaySystem.h"
 #include "game/environment/SkyboxController.h"
 #include "game/fire/Fireplace.h"
@@ -400,7 +402,9 @@ void EnvironmentController::Reset() {
 
 namespace {
 
-const engine::ResetHook kResetHook{"EnvironmentController", &EnvironmentController::Reset};
+// It starts weather fades and asks the page registry for the in-game page.
+const engine::ResetHook kResetHook{
+    "EnvironmentController", &EnvironmentController::Reset, {&Tween::Reset, &UIController::Reset}};
 
 }  // namespace
 
