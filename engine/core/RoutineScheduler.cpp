@@ -18,7 +18,7 @@ void WaitRequest::await_suspend(Routine::Handle handle) {
 }
 
 WaitRequest Wait::For(std::shared_ptr<AsyncOperation> operation) {
-    return Until([op = std::move(operation)] { return op == nullptr || op->isDone(); });
+    return UntilCondition([op = std::move(operation)] { return op == nullptr || op->isDone(); });
 }
 
 RoutineScheduler::RoutineScheduler(Engine& engine) : engine_(engine) {}

@@ -4,6 +4,8 @@
 #include "engine/core/GameObject.h"
 #include "tests/fixtures/EngineTest.h"
 
+using engine::GameObject;
+
 namespace {
 
 TEST(EventTest, CallsInOrderOnACopySoHandlersMayChangeTheList) {
@@ -37,6 +39,37 @@ TEST_F(OwnedEventTest, CallbacksOfDestroyedOwnersAreSkippedAndDropped) {
     EXPECT_EQ(calls, 1);
     EXPECT_FALSE(event.HasSubscribers());
     EXPECT_EQ(event.Count(), 0u);
+}
+
+// A handler that tears down another listener in the same raise: the
+// listener's handler, still in the raise's copy of the list, is not called
+// with its component gone.
+struct Listener : engine::Component {
+    engine::Event<>* event = nullptr;
+    std::vector<std::string>* calls = nullptr;
+    engine::Subscription subscription;
+    void Listen(engine::Event<>& to, std::vector<std::string>& into) {
+        event = &to;
+        calls = &into;
+        subscription = to.Add([this] { calls->push_back("listener"); });
+    }
+
+protected:
+    void OnDestroy() override { event->Remove(subscription); }
+};
+
+TEST_F(OwnedEventTest, AListenerTornDownByAnEarlierHandlerIsNotCalledInTheSameRaise) {
+    engine::Event<> event;
+    std::vector<std::string> calls;
+    GameObject* doomed = GameObject::Create("doomed");
+    event.Add([&] {
+        calls.push_back("first");
+        engine::Object::DestroyImmediate(doomed);
+    });
+    doomed->AddComponent<Listener>()->Listen(event, calls);
+    event.Add([&] { calls.push_back("last"); });
+    event.Invoke();
+    EXPECT_EQ(calls, (std::vector<std::string>{"first", "last"}));
 }
 
 }  // namespace

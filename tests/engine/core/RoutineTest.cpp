@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+
 #include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Time.h"
 #include "engine/core/Wait.h"
 #include "tests/fixtures/EngineTest.h"
@@ -155,17 +159,20 @@ TEST_F(RoutineTest, AFailingRoutineIsLoggedAndStopped) {
     EXPECT_EQ(engine->routines().RunningCount(), 0u);
 }
 
+bool FailingCondition() { throw std::runtime_error("condition broke"); }
+
 TEST_F(RoutineTest, AFailingWaitConditionIsLoggedStopsItsRoutineAndTheFrameGoesOn) {
     struct Case {
         const char* name;
-        engine::WaitRequest (*wait)(std::function<bool()>);
+        engine::WaitRequest (*wait)();
     };
-    for (Case c : {Case{"until", &Wait::Until}, Case{"while", &Wait::While}}) {
+    for (Case c : {Case{"until", [] { return Wait::Until(&FailingCondition); }},
+                   Case{"while", [] { return Wait::While(&FailingCondition); }}}) {
         SCOPED_TRACE(c.name);
         log->Clear();
         host->notes.clear();
         auto waiter = [](Host& h, Case waitCase) -> Routine {
-            co_await waitCase.wait([]() -> bool { throw std::runtime_error("condition broke"); });
+            co_await waitCase.wait();
             h.notes.push_back("resumed");
         };
         host->StartRoutine(waiter(*host, c));
@@ -195,6 +202,54 @@ TEST_F(RoutineTest, AConditionThatStopsItsOwnRoutineEndsIt) {
     Step(2);
     EXPECT_TRUE(host->notes.empty());
     EXPECT_EQ(engine->routines().RunningCount(), 0u);
+}
+
+// A condition written inside the co_await may capture by value what is plain
+// bits; one that owns what it captures is named first. Both work, and every
+// copy of what they own is let go of exactly once.
+TEST_F(RoutineTest, WaitConditionsMayCaptureByValue) {
+    auto shared = std::make_shared<int>(0);
+    auto waiter = [](Host& h, std::shared_ptr<int> owned) -> Routine {
+        const engine::Ref<Host> self(&h);
+        const int limit = 2;
+        co_await Wait::Until([self, limit] { return self && self->counter >= limit; });
+        h.notes.push_back("plain");
+        auto owning = [owned, label = std::string(64, 'x')] { return *owned > 0 && label.size() == 64; };
+        co_await Wait::Until(owning);
+        h.notes.push_back("owning");
+        co_await Wait::While(owning);
+        h.notes.push_back("while");
+    };
+    host->StartRoutine(waiter(*host, shared));
+    host->counter = 2;
+    Step(2);
+    EXPECT_EQ(host->notes, (std::vector<std::string>{"plain"}));
+    *shared = 1;
+    Step(2);
+    EXPECT_EQ(host->notes, (std::vector<std::string>{"plain", "owning"}));
+    *shared = 0;
+    Step(2);
+    EXPECT_EQ(host->notes, (std::vector<std::string>{"plain", "owning", "while"}));
+    EXPECT_EQ(engine->routines().RunningCount(), 0u);
+    EXPECT_EQ(shared.use_count(), 1);
+}
+
+template <class Condition>
+constexpr bool kCanWaitOn = requires(Condition&& condition) {
+    Wait::Until(std::forward<Condition>(condition));
+};
+
+TEST(WaitConditionTest, AConditionThatOwnsWhatItCapturesMustBeNamedBeforeTheAwait) {
+    auto owning = [text = std::string("owned")] { return text.empty(); };
+    int plain = 0;
+    auto byReference = [&plain] { return plain > 0; };
+    auto byValue = [plain] { return plain > 0; };
+    static_assert(!kCanWaitOn<decltype(owning)>, "a temporary that owns is refused");
+    static_assert(kCanWaitOn<decltype(owning)&>, "named, it is taken");
+    static_assert(kCanWaitOn<decltype(byReference)>);
+    static_assert(kCanWaitOn<decltype(byValue)>);
+    static_assert(kCanWaitOn<std::function<bool()>&>);
+    EXPECT_TRUE(kCanWaitOn<bool (*)()>);
 }
 
 TEST_F(RoutineTest, StopRoutineFromInsideItself) {
