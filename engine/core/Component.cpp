@@ -13,10 +13,12 @@ Component::~Component() = default;
 
 Transform* Component::transform() const { return gameObject_ != nullptr ? gameObject_->transform() : nullptr; }
 
+Engine& Component::engine() const { return gameObject_ != nullptr ? gameObject_->engine() : Engine::Current(); }
+
 void Component::setEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
-    if (gameObject_ != nullptr) Engine::Current().OnComponentEnabledChanged(*this);
+    if (gameObject_ != nullptr) engine().OnComponentEnabledChanged(*this);
 }
 
 bool Component::isActiveAndEnabled() const {
@@ -38,14 +40,14 @@ RoutineHandle Component::StartRoutine(Routine routine) {
                    (gameObject_ ? gameObject_->name() : std::string()) + "' is inactive");
         return {};
     }
-    return Engine::Current().routines().Start(*this, std::move(routine));
+    return engine().routines().Start(*this, std::move(routine));
 }
 
 void Component::StopRoutine(RoutineHandle handle) {
-    if (handle) Engine::Current().routines().Stop(handle.id);
+    if (handle) engine().routines().Stop(handle.id);
 }
 
-void Component::StopAllRoutines() { Engine::Current().routines().StopAllFor(*this); }
+void Component::StopAllRoutines() { engine().routines().StopAllFor(*this); }
 
 void Component::RegisterOperation(std::string name, std::function<void()> operation) {
     if (!operations_) operations_ = std::make_unique<std::unordered_map<std::string, std::function<void()>>>();
@@ -70,19 +72,19 @@ bool Component::CallOperation(std::string_view name) {
 }
 
 void Component::Invoke(std::string_view name, float delay) {
-    Engine& engine = Engine::Current();
-    engine.invokes().Schedule(*this, name, engine.clocks().time + delay, 0.0f);
+    Engine& running = engine();
+    running.invokes().Schedule(*this, name, running.clocks().time + delay, 0.0f);
 }
 
 void Component::InvokeRepeating(std::string_view name, float delay, float rate) {
-    Engine& engine = Engine::Current();
-    engine.invokes().Schedule(*this, name, engine.clocks().time + delay, rate);
+    Engine& running = engine();
+    running.invokes().Schedule(*this, name, running.clocks().time + delay, rate);
 }
 
-void Component::CancelInvoke() { Engine::Current().invokes().Cancel(*this); }
-void Component::CancelInvoke(std::string_view name) { Engine::Current().invokes().Cancel(*this, name); }
-bool Component::IsInvoking() const { return Engine::Current().invokes().IsPending(*this); }
-bool Component::IsInvoking(std::string_view name) const { return Engine::Current().invokes().IsPending(*this, name); }
+void Component::CancelInvoke() { engine().invokes().Cancel(*this); }
+void Component::CancelInvoke(std::string_view name) { engine().invokes().Cancel(*this, name); }
+bool Component::IsInvoking() const { return engine().invokes().IsPending(*this); }
+bool Component::IsInvoking(std::string_view name) const { return engine().invokes().IsPending(*this, name); }
 
 void Component::DeliverTrigger(TriggerPhase phase, Collider& other) {
     if (!receivesCallbacks_) return;
@@ -107,9 +109,9 @@ void Component::DeliverTrigger(TriggerPhase phase, Collider& other) {
 
 void Component::RequestDestroy() {
     destroyRequested_ = true;
-    Engine::Current().QueueDestroy(*this);
+    engine().QueueDestroy(*this);
 }
 
-void Component::DestroyNow() { Engine::Current().DestroyComponentNow(*this); }
+void Component::DestroyNow() { engine().DestroyComponentNow(*this); }
 
 }  // namespace engine

@@ -13,6 +13,7 @@
 namespace engine {
 
 class Collider;
+class Engine;
 class GameObject;
 class Transform;
 
@@ -28,6 +29,9 @@ public:
 
     GameObject* gameObject() const { return gameObject_; }
     Transform* transform() const;
+    // The engine of this component's object (the running one while it is
+    // not on an object).
+    Engine& engine() const;
 
     bool enabled() const { return enabled_; }
     void setEnabled(bool enabled);

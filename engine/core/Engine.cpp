@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <exception>
 
 #include "engine/core/Component.h"
@@ -82,9 +84,14 @@ Engine::~Engine() {
 
 Engine& Engine::Current() {
     if (g_current == nullptr) {
-        Log::Error("[Engine]: no engine exists; creating one");
-        static Engine* fallback = new Engine();
-        return *fallback;
+        // Never a second, hidden engine: whatever asked has outlived its own
+        // or runs before one was made.
+        static constexpr char kMessage[] =
+            "[Engine]: no engine exists; engine code was called with no engine running (or after it was torn "
+            "down)";
+        Log::Error(kMessage);
+        std::fprintf(stderr, "%s\n", kMessage);
+        std::abort();
     }
     return *g_current;
 }
@@ -468,7 +475,7 @@ void Engine::DestroyComponentNow(Component& component) {
 // ---------------------------------------------------------------- scenes
 
 Scene* Engine::MakeScene(std::string name, int buildIndex) {
-    scenes_.push_back(std::make_unique<Scene>(std::move(name), buildIndex, nextSceneId_++));
+    scenes_.push_back(std::make_unique<Scene>(*this, std::move(name), buildIndex, nextSceneId_++));
     return scenes_.back().get();
 }
 
@@ -706,7 +713,7 @@ Scene* Engine::FindSceneById(int id) const {
 }
 
 Scene* Engine::persistentScene() {
-    if (!persistent_) persistent_ = std::make_unique<Scene>("DontDestroyOnLoad", -1, nextSceneId_++);
+    if (!persistent_) persistent_ = std::make_unique<Scene>(*this, "DontDestroyOnLoad", -1, nextSceneId_++);
     return persistent_.get();
 }
 

@@ -51,6 +51,9 @@ public:
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
+    // The running engine. With none, the program stops with a message: code
+    // that holds an object reaches its engine through it instead
+    // (`GameObject::engine()`, `Component::engine()`).
     static Engine& Current();
     static Engine* TryCurrent();
 

@@ -13,11 +13,12 @@ GameObject::GameObject(std::string name) : Object(std::move(name)) {}
 GameObject::~GameObject() = default;
 
 GameObject* GameObject::Create(std::string name, Scene* scene) {
-    Engine& engine = Engine::Current();
+    Engine& engine = scene != nullptr ? scene->engine() : Engine::Current();
     if (scene == nullptr) scene = engine.activeScene();
     if (scene == nullptr) scene = engine.CreateScene("Untitled");
     auto owned = std::unique_ptr<GameObject>(new GameObject(std::move(name)));
     GameObject* object = owned.get();
+    object->engine_ = &engine;
     engine.RegisterObject(*object);
     object->scene_ = scene;
     scene->Add(std::move(owned));
@@ -38,7 +39,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     Component* raw = component.get();
     raw->gameObject_ = this;
     components_.push_back(std::move(component));
-    Engine::Current().OnComponentAttached(*raw);
+    engine().OnComponentAttached(*raw);
 }
 
 void GameObject::SetActive(bool active) {
@@ -48,7 +49,7 @@ void GameObject::SetActive(bool active) {
     bool parentActive = parent == nullptr || parent->gameObject()->activeInHierarchy();
     bool inHierarchy = active && parentActive;
     if (inHierarchy == activeInHierarchy_) return;
-    Engine::Current().OnHierarchyActiveChanged(*this, inHierarchy);
+    engine().OnHierarchyActiveChanged(*this, inHierarchy);
 }
 
 GameObject* GameObject::ParentObject() const {
@@ -108,9 +109,9 @@ std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view tag
 
 void GameObject::RequestDestroy() {
     destroyRequested_ = true;
-    Engine::Current().QueueDestroy(*this);
+    engine().QueueDestroy(*this);
 }
 
-void GameObject::DestroyNow() { Engine::Current().DestroyGameObjectNow(*this); }
+void GameObject::DestroyNow() { engine().DestroyGameObjectNow(*this); }
 
 }  // namespace engine

@@ -12,6 +12,7 @@
 namespace engine {
 
 class Component;
+class Engine;
 class Scene;
 class Transform;
 
@@ -28,6 +29,8 @@ public:
 
     Transform* transform() const { return transform_; }
     Scene* scene() const { return scene_; }
+    // The engine of the scene this object was made in.
+    Engine& engine() const { return *engine_; }
 
     bool activeSelf() const { return activeSelf_; }
     bool activeInHierarchy() const { return activeInHierarchy_; }
@@ -130,6 +133,7 @@ private:
     void DestroyNow() override;
 
     Transform* transform_ = nullptr;
+    Engine* engine_ = nullptr;
     Scene* scene_ = nullptr;
     std::vector<std::unique_ptr<Component>> components_;
     std::string tag_ = "Untagged";

@@ -27,7 +27,9 @@ GameObject* ObjectTemplate::InstantiateInScene(Scene* scene) const {
 
 GameObject* ObjectTemplate::Build(Scene* scene, Transform* parent, bool worldPositionStays, const Vector3* position,
                                   const Quaternion* rotation) const {
-    Engine& engine = Engine::Current();
+    // Built where it will live: the given scene, else the parent's.
+    if (scene == nullptr && parent != nullptr) scene = parent->gameObject()->scene();
+    Engine& engine = scene != nullptr ? scene->engine() : Engine::Current();
     Engine::BuildScope build(engine);
     GameObject* root = GameObject::Create(name(), scene);
     try {

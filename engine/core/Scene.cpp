@@ -6,7 +6,8 @@
 
 namespace engine {
 
-Scene::Scene(std::string name, int buildIndex, int id) : name_(std::move(name)), buildIndex_(buildIndex), id_(id) {}
+Scene::Scene(Engine& engine, std::string name, int buildIndex, int id)
+    : engine_(engine), name_(std::move(name)), buildIndex_(buildIndex), id_(id) {}
 
 Scene::~Scene() {
     // Children before parents, as the engine destroys them.

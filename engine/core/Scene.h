@@ -9,17 +9,20 @@
 
 namespace engine {
 
+class Engine;
 class GameObject;
 
 // A loaded scene: it owns its objects. Per-scene state of other engine parts
 // (render settings, say) hangs on it as an extension keyed by type.
 class Scene {
 public:
-    Scene(std::string name, int buildIndex, int id);
+    Scene(Engine& engine, std::string name, int buildIndex, int id);
     ~Scene();
     Scene(const Scene&) = delete;
     Scene& operator=(const Scene&) = delete;
 
+    // The engine that loaded this scene: how its objects reach theirs.
+    Engine& engine() const { return engine_; }
     const std::string& name() const { return name_; }
     int buildIndex() const { return buildIndex_; }
     int id() const { return id_; }
@@ -51,6 +54,7 @@ private:
     void AddRoot(GameObject* object, int index = -1);
     void RemoveRoot(GameObject* object);
 
+    Engine& engine_;
     std::string name_;
     int buildIndex_;
     int id_;

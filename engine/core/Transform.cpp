@@ -27,7 +27,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     Quaternion worldRotation = rotation();
     Vector3 worldScale = lossyScale();
     GameObject* object = gameObject();
-    Engine& engine = Engine::Current();
+    Engine& engine = object->engine();
 
     if (parent_ != nullptr)
         parent_->RemoveChild(this);

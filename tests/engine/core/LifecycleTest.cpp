@@ -227,4 +227,37 @@ TEST_F(LifecycleTest, RefToAnInterfaceEmptiesWithItsObject) {
     EXPECT_FALSE(ref);
 }
 
+class EngineReachTest : public testing_support::EngineTest {};
+
+// An object answers to the engine of its scene, whichever engine was made
+// last.
+TEST_F(EngineReachTest, ObjectsUseTheEngineOfTheirSceneNotTheLatestOne) {
+    GameObject* object = GameObject::Create("first's", engine->activeScene());
+    auto second = std::make_unique<engine::Engine>();
+    EXPECT_EQ(&engine::Engine::Current(), second.get());
+    Journal().clear();
+    Recorder* r = object->AddComponent<Recorder>("Mine");
+    EXPECT_EQ(&object->engine(), engine.get());
+    EXPECT_EQ(&r->engine(), engine.get());
+    EXPECT_EQ(second->scriptCount(), 0u);
+    second.reset();  // no engine is current now
+
+    Step();
+    object->SetActive(false);
+    engine::Object::Destroy(object);
+    Step();
+    EXPECT_EQ(Journal(),
+              (std::vector<std::string>{"wake Mine", "enable Mine", "start Mine", "frame Mine", "late Mine",
+                                        "disable Mine", "destroy Mine"}));
+}
+
+using EngineReachDeathTest = EngineReachTest;
+
+TEST_F(EngineReachDeathTest, AskingForTheEngineWhenThereIsNoneStopsTheProgramWithAMessage) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    engine.reset();
+    EXPECT_DEATH(engine::Engine::Current(), "no engine exists");
+    EXPECT_DEATH(GameObject::Create("orphan"), "no engine exists");
+}
+
 }  // namespace
