@@ -43,9 +43,7 @@ RoutineHandle Component::StartRoutine(Routine routine) {
     return engine().routines().Start(*this, std::move(routine));
 }
 
-void Component::StopRoutine(RoutineHandle handle) {
-    if (handle) engine().routines().Stop(handle.id);
-}
+void Component::StopRoutine(RoutineHandle handle) { engine().routines().Stop(handle); }
 
 void Component::StopAllRoutines() { engine().routines().StopAllFor(*this); }
 

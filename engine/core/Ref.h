@@ -2,7 +2,9 @@
 
 #include <cstddef>
 #include <type_traits>
+#include <typeinfo>
 
+#include "engine/core/DeadReferenceError.h"
 #include "engine/core/Object.h"
 #include "engine/core/ObjectRegistry.h"
 
@@ -23,8 +25,10 @@ public:
     requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) : Ref(other.get()) {}
 
     T* get() const { return ObjectRegistry::IsAlive(handle_) ? pointer_ : nullptr; }
-    T* operator->() const { return get(); }
-    T& operator*() const { return *get(); }
+    // Reaching through a reference to a destroyed object throws
+    // `DeadReferenceError` naming the type; test with `if (ref)` first.
+    T* operator->() const { return Alive(); }
+    T& operator*() const { return *Alive(); }
     explicit operator bool() const { return get() != nullptr; }
     ObjectHandle handle() const { return handle_; }
     void reset() { *this = Ref(); }
@@ -46,6 +50,11 @@ public:
     friend bool operator==(const Ref& a, const T* b) { return a.get() == b; }
 
 private:
+    T* Alive() const {
+        T* pointer = get();
+        if (pointer == nullptr) DeadReferenceError::Throw(typeid(T));
+        return pointer;
+    }
     static ObjectHandle HandleOf(T* pointer) {
         if constexpr (std::is_base_of_v<Object, T>) {
             return static_cast<const Object*>(pointer)->handle();

@@ -5,6 +5,8 @@
 #include <exception>
 #include <utility>
 
+#include "engine/core/RoutineHandle.h"
+
 namespace engine {
 
 struct RoutineState;
@@ -73,12 +75,5 @@ struct Routine::NestedAwaiter {
 };
 
 inline Routine::NestedAwaiter Routine::operator co_await() && { return NestedAwaiter{std::move(*this)}; }
-
-// What `StartRoutine` returns: names one running routine.
-struct RoutineHandle {
-    uint64_t id = 0;
-    explicit operator bool() const { return id != 0; }
-    friend bool operator==(const RoutineHandle&, const RoutineHandle&) = default;
-};
 
 }  // namespace engine

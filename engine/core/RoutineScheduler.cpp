@@ -5,6 +5,7 @@
 #include "engine/core/AsyncOperation.h"
 #include "engine/core/Component.h"
 #include "engine/core/Engine.h"
+#include "engine/core/RoutineRegistry.h"
 #include "engine/core/Wait.h"
 #include "engine/platform/Log.h"
 
@@ -22,12 +23,17 @@ WaitRequest Wait::For(std::shared_ptr<AsyncOperation> operation) {
 }
 
 RoutineScheduler::RoutineScheduler(Engine& engine) : engine_(engine) {}
-RoutineScheduler::~RoutineScheduler() { StopAll(); }
+RoutineScheduler::~RoutineScheduler() {
+    StopAll();
+    // One still running here (the engine torn down from inside it) must not
+    // stay resolvable once its state is freed.
+    for (const auto& state : states_) RoutineRegistry::Unregister(state->handle);
+}
 
 RoutineHandle RoutineScheduler::Start(Component& host, Routine routine) {
     if (!routine.valid()) return {};
     auto state = std::make_unique<RoutineState>();
-    state->id = ++nextId_;
+    state->handle = RoutineRegistry::Register(state.get());
     state->scheduler = this;
     state->host = Ref<Component>(&host);
     state->root = std::move(routine);
@@ -35,8 +41,9 @@ RoutineHandle RoutineScheduler::Start(Component& host, Routine routine) {
     state->leaf = state->root.handle();
     RoutineState& ref = *state;
     states_.push_back(std::move(state));
+    const RoutineHandle handle = ref.handle;
     Resume(ref);
-    return RoutineHandle{ref.id};
+    return handle;
 }
 
 void RoutineScheduler::Suspend(RoutineState& state, const WaitRequest& request) {
@@ -72,6 +79,7 @@ void RoutineScheduler::Resume(RoutineState& state) {
 
 void RoutineScheduler::Finish(RoutineState& state) {
     state.done = true;
+    RoutineRegistry::Unregister(state.handle);
     state.wait = WaitKind::None;
     state.predicate = nullptr;
     // A frame may only be destroyed while nothing of it runs.
@@ -91,7 +99,7 @@ bool RoutineScheduler::IsDue(RoutineState& state) {
     case WaitKind::Until:
         return ConditionHolds(state);
     case WaitKind::Routine:
-        return !IsRunning(state.awaitedRoutine);
+        return !state.awaitedRoutine.IsRunning();
     default:
         return false;
     }
@@ -147,15 +155,9 @@ void RoutineScheduler::Compact() {
     std::erase_if(states_, [](const std::unique_ptr<RoutineState>& s) { return s->done && !s->running; });
 }
 
-RoutineState* RoutineScheduler::Find(uint64_t id) const {
-    for (const auto& state : states_)
-        if (state->id == id) return state.get();
-    return nullptr;
-}
-
-void RoutineScheduler::Stop(uint64_t id) {
-    RoutineState* state = Find(id);
-    if (state == nullptr || state->done) return;
+void RoutineScheduler::Stop(RoutineHandle handle) {
+    RoutineState* state = RoutineRegistry::Resolve(handle);
+    if (state == nullptr || state->done || state->scheduler != this) return;
     if (state->running) {
         state->stopRequested = true;
         return;
@@ -172,11 +174,6 @@ void RoutineScheduler::StopAllFor(const Component& host) {
         else
             Finish(*state);
     }
-}
-
-bool RoutineScheduler::IsRunning(uint64_t id) const {
-    RoutineState* state = Find(id);
-    return state != nullptr && !state->done && !state->stopRequested;
 }
 
 size_t RoutineScheduler::RunningCount() const {

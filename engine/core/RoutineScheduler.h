@@ -19,9 +19,9 @@ public:
     ~RoutineScheduler();
 
     RoutineHandle Start(Component& host, Routine routine);
-    void Stop(uint64_t id);
+    // Constant time; a handle of a routine that has already ended is ignored.
+    void Stop(RoutineHandle handle);
     void StopAllFor(const Component& host);
-    bool IsRunning(uint64_t id) const;
     size_t RunningCount() const;
 
     // Frame loop entry points.
@@ -41,11 +41,9 @@ private:
     bool ConditionHolds(RoutineState& state);
     void Resume(RoutineState& state);
     void Finish(RoutineState& state);
-    RoutineState* Find(uint64_t id) const;
 
     Engine& engine_;
     std::vector<std::unique_ptr<RoutineState>> states_;
-    uint64_t nextId_ = 0;
     int resumeDepth_ = 0;
 };
 

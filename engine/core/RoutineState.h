@@ -6,6 +6,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "engine/core/RoutineHandle.h"
 
 namespace engine {
 
@@ -16,7 +17,7 @@ enum class WaitKind { None, NextFrame, Seconds, RealSeconds, FixedStep, EndOfFra
 
 // Book-keeping of one running routine (its whole stack of nested steps).
 struct RoutineState {
-    uint64_t id = 0;
+    RoutineHandle handle;
     RoutineScheduler* scheduler = nullptr;
     Ref<Component> host;
     Routine root;
@@ -26,7 +27,7 @@ struct RoutineState {
     double until = 0;  // clock value for the timed waits
     int64_t suspendedFrame = 0;  // a wait never ends in the frame it began
     std::function<bool()> predicate;
-    uint64_t awaitedRoutine = 0;
+    RoutineHandle awaitedRoutine;
 
     bool running = false;
     bool done = false;

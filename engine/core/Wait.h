@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "engine/core/Routine.h"
+#include "engine/core/RoutineHandle.h"
 #include "engine/core/RoutineState.h"
 
 namespace engine {
@@ -18,7 +19,7 @@ struct WaitRequest {
     WaitKind kind = WaitKind::NextFrame;
     double amount = 0;
     std::function<bool()> predicate;
-    uint64_t routine = 0;
+    RoutineHandle routine;
 
     bool await_ready() const noexcept { return false; }
     void await_suspend(Routine::Handle handle);
@@ -69,7 +70,7 @@ struct Wait {
     // Until another routine has finished (or was stopped).
     static WaitRequest For(RoutineHandle handle) {
         WaitRequest r = Make(WaitKind::Routine);
-        r.routine = handle.id;
+        r.routine = handle;
         return r;
     }
     // Until a background operation (a scene load, say) is done.

@@ -114,15 +114,9 @@ void EnvironmentController::SetIsDebug(bool enabled) {
     if (instance) instance->debug = enabled;
 }
 
-bool EnvironmentController::IsDayNightRoutineRunning() {
-    engine::Engine* engine = engine::Engine::TryCurrent();
-    return engine != nullptr && dayNightCoroutine && engine->routines().IsRunning(dayNightCoroutine.id);
-}
+bool EnvironmentController::IsDayNightRoutineRunning() { return static_cast<bool>(dayNightCoroutine); }
 
-bool EnvironmentController::IsWeatherRoutineRunning() {
-    engine::Engine* engine = engine::Engine::TryCurrent();
-    return engine != nullptr && weatherCoroutine && engine->routines().IsRunning(weatherCoroutine.id);
-}
+bool EnvironmentController::IsWeatherRoutineRunning() { return static_cast<bool>(weatherCoroutine); }
 
 void EnvironmentController::SetPreset(EnvironmentPresetType type) {
     EnvironmentPresetsDatabase* presets = Database();

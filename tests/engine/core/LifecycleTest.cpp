@@ -260,4 +260,27 @@ TEST_F(EngineReachDeathTest, AskingForTheEngineWhenThereIsNoneStopsTheProgramWit
     EXPECT_DEATH(GameObject::Create("orphan"), "no engine exists");
 }
 
+TEST_F(LifecycleTest, ReachingThroughADeadReferenceFailsWithAMessage) {
+    GameObject* object = GameObject::Create("gone");
+    Ref<Recorder> dead(object->AddComponent<Recorder>("Gone"));
+    engine::Object::DestroyImmediate(object);
+    Ref<Recorder> empty;
+    for (const Ref<Recorder>* ref : {&dead, &empty}) {
+        EXPECT_THROW((void)(*ref)->label(), engine::DeadReferenceError);
+        try {
+            (void)**ref;
+            ADD_FAILURE() << "no failure";
+        } catch (const engine::DeadReferenceError& e) {
+            EXPECT_STREQ(e.what(), "[Ref]: a reference to a destroyed or missing recorder::Recorder was used");
+        }
+    }
+
+    // Inside a callback it is one more failure the frame survives.
+    Recorder* user = GameObject::Create("user")->AddComponent<Recorder>("User");
+    user->onFrame = [&dead] { (void)dead->label(); };
+    Step(2);
+    EXPECT_EQ(log->Count(engine::LogLevel::Error), 2);
+    EXPECT_TRUE(log->Contains(engine::LogLevel::Error, "destroyed or missing recorder::Recorder"));
+}
+
 }  // namespace

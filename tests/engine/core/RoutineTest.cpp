@@ -252,6 +252,41 @@ TEST(WaitConditionTest, AConditionThatOwnsWhatItCapturesMustBeNamedBeforeTheAwai
     EXPECT_TRUE(kCanWaitOn<bool (*)()>);
 }
 
+TEST_F(RoutineTest, AHandleReadsRunningUntilItsRoutineEndsAndNeverNamesALaterOne) {
+    engine::RoutineHandle first = host->StartRoutine(WaitSeconds(*host, 0.1f));
+    EXPECT_TRUE(first);
+    StepSeconds(0.2f);
+    EXPECT_FALSE(first) << "finished";
+
+    engine::RoutineHandle second = host->StartRoutine(CountFrames(*host));
+    EXPECT_TRUE(second);
+    EXPECT_NE(first, second);
+    host->StopRoutine(first);  // stale: names nothing now
+    EXPECT_TRUE(second);
+    host->StopRoutine(second);
+    EXPECT_FALSE(second) << "stopped";
+    const int counted = host->counter;
+    Step(2);
+    EXPECT_EQ(host->counter, counted);
+
+    engine::RoutineHandle failed = host->StartRoutine([]() -> Routine {
+        co_await Wait::NextFrame();
+        throw std::runtime_error("routine broke");
+    }());
+    EXPECT_TRUE(failed);
+    Step();
+    EXPECT_FALSE(failed) << "failed";
+
+    engine::RoutineHandle kept = host->StartRoutine(CountFrames(*host));
+    engine.reset();
+    EXPECT_FALSE(kept) << "its engine is gone";
+    engine = std::make_unique<engine::Engine>();
+    Host* next = GameObject::Create("next")->AddComponent<Host>();
+    engine::RoutineHandle fresh = next->StartRoutine(CountFrames(*next));
+    EXPECT_FALSE(kept);
+    EXPECT_TRUE(fresh);
+}
+
 TEST_F(RoutineTest, StopRoutineFromInsideItself) {
     engine::RoutineHandle handle;
     auto selfStopping = [&handle](Host& h) -> Routine {
@@ -264,6 +299,7 @@ TEST_F(RoutineTest, StopRoutineFromInsideItself) {
     handle = host->StartRoutine(selfStopping(*host));
     Step(3);
     EXPECT_EQ(host->notes, (std::vector<std::string>{"stopped"}));
+    EXPECT_FALSE(handle);
 }
 
 struct Invoked : engine::Component {
