@@ -5,11 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "app/InputScript.h"
 #include "content/ContentRegistry.h"
 #include "engine/core/Engine.h"
 #include "engine/core/ResetRegistry.h"
+#include "engine/core/Scene.h"
 #include "game/core/audio/AudioController.h"
 #include "game/core/audio/AudioSave.h"
 #include "game/core/save/SaveController.h"
@@ -48,9 +51,16 @@ protected:
 };
 
 TEST_F(BootTest, TheFrameworkComesUpAndTheLoadingScreenGoes) {
+    // Every scene the boot loads is whole and alive when it is announced.
+    std::vector<std::string> loaded;
+    engine->sceneLoaded.Add([&](engine::Scene& scene, engine::LoadSceneMode) {
+        loaded.push_back(scene.name() + (scene.isLoaded() && scene.rootCount() > 0 ? "" : " (empty)"));
+    });
     engine->LoadScene(0);
     app::InputScript nothing = app::InputScript::Parse("");
     Run(nothing, 1.0f);
+    ASSERT_FALSE(loaded.empty());
+    for (const std::string& name : loaded) EXPECT_EQ(name.find("(empty)"), std::string::npos) << name;
     EXPECT_TRUE(Initialiser::IsInititalized);
     EXPECT_TRUE(Initialiser::IsStartInitialized);
     EXPECT_TRUE(SaveController::IsSaveLoaded());
