@@ -1,10 +1,11 @@
 # The two everyday commands: `make run` and `make test`. Both install what the
 # build needs first (scripts/setup).
 BUILD_DIR ?= build
+ASAN_BUILD_DIR ?= build-asan
 JOBS ?= $(shell nproc)
 ARGS ?=
 
-.PHONY: all setup configure build run test bench format format-check clean
+.PHONY: all setup configure build run test test-asan bench format format-check clean
 
 all: build
 
@@ -25,6 +26,15 @@ run: configure
 test: build
 	@ctest --test-dir $(BUILD_DIR) -j $(JOBS) --output-on-failure --timeout 300
 
+# The whole suite again, built with AddressSanitizer (leaks included) and
+# UndefinedBehaviorSanitizer in its own folder; any finding fails the test.
+test-asan: setup
+	@cmake -S . -B $(ASAN_BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELTRANE_SANITIZE=ON > /dev/null
+	@cmake --build $(ASAN_BUILD_DIR) -j $(JOBS) -- --no-print-directory
+	@ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1 \
+	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+	  ctest --test-dir $(ASAN_BUILD_DIR) -j $(JOBS) --output-on-failure --timeout 600
+
 bench: build
 	@for b in $(BUILD_DIR)/bench/bench_*; do echo "== $$b"; $$b --benchmark_min_time=0.2 || exit 1; done
 
@@ -36,4 +46,4 @@ format-check:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run -Werror
 
 clean:
-	@rm -rf $(BUILD_DIR)
+	@rm -rf $(BUILD_DIR) $(ASAN_BUILD_DIR)

@@ -102,7 +102,7 @@ TEST_F(ControlTest, UsingTheOtherDeviceSwitchesSourcesAndTellsListeners) {
     StartWith(InputType::Keyboard);
     std::vector<InputType> changes;
     Control::OnInputChanged.Add([&](InputType type) { changes.push_back(type); });
-    auto* keyboardSource = holder->GetComponent<Veltrane::KeyboardControl>();
+    const engine::Ref<Veltrane::KeyboardControl> keyboardSource = holder->GetComponent<Veltrane::KeyboardControl>();
 
     gamepad().setConnected(true);
     gamepad().SetLeftStick({0.05f, 0});
@@ -113,7 +113,7 @@ TEST_F(ControlTest, UsingTheOtherDeviceSwitchesSourcesAndTellsListeners) {
     Step();
     EXPECT_EQ(Control::InputType(), InputType::Gamepad);
     EXPECT_EQ(changes, std::vector<InputType>{InputType::Gamepad});
-    EXPECT_FALSE(engine::Ref<Veltrane::KeyboardControl>(keyboardSource)) << "the keyboard source is gone";
+    EXPECT_FALSE(keyboardSource) << "the keyboard source is gone";
     auto* gamepadSource = holder->GetComponent<Veltrane::GamepadControl>();
     ASSERT_NE(gamepadSource, nullptr);
     EXPECT_EQ(Current(), static_cast<Veltrane::IControlBehavior*>(gamepadSource));
