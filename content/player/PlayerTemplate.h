@@ -6,12 +6,19 @@ namespace content {
 
 // The player character as the world spawns it: tag and layer "Player", a
 // kinematic body, a capsule, a navigation agent and the player's own
-// component. Later modules add their children and components here.
+// component, the model with its work animation and the reach for
+// hittables. Later modules add their children and components here.
 class PlayerTemplate {
 public:
     static constexpr const char* kName = "Player";
     static constexpr float kHeight = 1.8f;
     static constexpr float kRadius = 0.35f;
+    // How far the player reaches to strike.
+    static constexpr float kHittableReach = 1.5f;
+    // One swing of the work animation and when in it the strike lands.
+    static constexpr const char* kInteractionClipName = "Interaction";
+    static constexpr float kSwingSeconds = 0.8f;
+    static constexpr float kStrikeSeconds = 0.4f;
 
     static void Build(engine::GameObject& root);
     static engine::ObjectTemplate& Get();
