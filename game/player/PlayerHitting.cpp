@@ -1,6 +1,7 @@
 #include "game/player/PlayerHitting.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "engine/animation/Animator.h"
@@ -14,6 +15,8 @@
 namespace Veltrane {
 
 namespace {
+
+constexpr float kDegreesPerRadian = 57.29578f;
 
 PlayerHitting::Entry MakeEntry(IHitable* hitable) {
     return {engine::Ref<engine::Component>(dynamic_cast<engine::Component*>(hitable)), hitable};
@@ -106,9 +109,10 @@ void PlayerHitting::RunHitAnimation() {
 float PlayerHitting::AngleTo(const IHitable& hitable) const {
     engine::Transform* self = player.get();
     const engine::Vector3 d = HitDirection::Flat(self->position(), Position(hitable));
-    float yaw = engine::Quaternion::FromToRotation(self->forward(), d).eulerAngles().y;
-    if (yaw > 180.0f) yaw -= 360.0f;
-    if (yaw < -180.0f) yaw += 360.0f;
+    const engine::Vector3 f = self->forward();
+    // The yaw that turns the facing onto d, in (-180, 180]; mirrored targets
+    // come out exactly equal, so ties go to the earlier entry.
+    const float yaw = std::atan2(f.z * d.x - f.x * d.z, f.x * d.x + f.z * d.z) * kDegreesPerRadian;
     return std::abs(yaw);
 }
 
