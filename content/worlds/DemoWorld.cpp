@@ -5,6 +5,7 @@
 #include "content/game/GameScene.h"
 #include "content/worlds/WorldBuilder.h"
 #include "content/worlds/elements/BuildingPlotBuilder.h"
+#include "content/worlds/elements/BushBuilder.h"
 #include "content/worlds/elements/CampFireSiteBuilder.h"
 #include "content/worlds/elements/GroundBuilder.h"
 #include "content/worlds/elements/GroundTileBuilder.h"
@@ -43,6 +44,13 @@ constexpr std::array kRocks = {
     Vector3{8.0f, 0.0f, 14.0f},
     Vector3{11.0f, 0.0f, 16.0f},
     Vector3{14.0f, 0.0f, 13.0f},
+};
+
+// Bushes at the edge of the grove, close enough to cut together.
+constexpr std::array kBushes = {
+    Vector3{-6.0f, 0.0f, 3.0f},
+    Vector3{-7.2f, 0.0f, 3.6f},
+    Vector3{-6.4f, 0.0f, 4.6f},
 };
 
 constexpr Vector3 kPond{12.0f, 0.0f, -2.0f};
@@ -87,6 +95,7 @@ void DemoWorld::Build(engine::Scene& scene) {
 
     for (const Vector3& at : kTrees) TreeBuilder::Build(world, at);
     for (const Vector3& at : kRocks) RockBuilder::Build(world, at);
+    for (const Vector3& at : kBushes) BushBuilder::Build(world, at);
     PondBuilder::Build(world, kPond, kPondWater, kPondShore);
     engine::GameObject* campFire = CampFireSiteBuilder::Build(world, kCampFire, kCampFireSafeRadius);
     NightCreatureBuilder::Build(world, *campFire->GetComponent<Fireplace>(), kCreatureDen);

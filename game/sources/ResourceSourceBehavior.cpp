@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/ResetRegistry.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Maths.h"
@@ -22,6 +23,12 @@ namespace Veltrane {
 engine::Event<> ResourceSourceBehavior::OnFirstTimeHit;
 
 void ResourceSourceBehavior::Reset() { OnFirstTimeHit = engine::Event<>(); }
+
+namespace {
+
+const engine::ResetHook kResetHook{"ResourceSourceBehavior", &ResourceSourceBehavior::Reset};
+
+}  // namespace
 
 void ResourceSourceBehavior::OnWake() {
     MakeRotatingParent();

@@ -1,8 +1,10 @@
 #include "content/worlds/elements/TreeBuilder.h"
 
 #include "content/ProjectLayers.h"
+#include "content/worlds/elements/SourceStageBuilder.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/CapsuleCollider.h"
+#include "game/sources/ResourceSourceBehavior.h"
 
 namespace content {
 
@@ -16,6 +18,23 @@ engine::GameObject* TreeBuilder::Build(WorldBuilder& world, engine::Vector3 posi
     trunk->setRadius(kTrunkRadius);
     trunk->setHeight(kTrunkHeight);
     trunk->setCenter({0.0f, kTrunkHeight * 0.5f, 0.0f});
+
+    // The crown goes first, then the trunk; the stump breaks last.
+    SourceStageBuilder::AddStage(*tree, "Crown", 1,
+                                 {{{0.0f, 3.2f, 0.0f}, {1.6f, 1.2f, 1.6f}}, {{0.0f, 4.2f, 0.0f}, {1.0f, 0.9f, 1.0f}}});
+    SourceStageBuilder::AddStage(
+        *tree, "Trunk", 2, {{{0.0f, 1.2f, 0.0f}, {0.5f, 1.4f, 0.5f}}, {{0.0f, 2.3f, 0.0f}, {0.45f, 0.9f, 0.45f}}});
+    SourceStageBuilder::AddStage(*tree, "Stump", 3, {{{0.0f, 0.25f, 0.0f}, {0.6f, 0.5f, 0.6f}}});
+
+    auto* source = tree->AddComponent<Veltrane::ResourceSourceBehavior>();
+    source->interactionAnimationType = Veltrane::InteractionAnimationType::Chopping;
+    source->hittableId = kHittableId;
+    source->hitsToDestroy = kHitsToDestroy;
+    source->respawnDuration = kRespawnSeconds;
+    source->drop = {{Veltrane::CurrencyType::Wood, kWood}};
+    source->bounceOnHit = true;
+    source->tiltOnHit = true;
+    source->tiltMultiplier = 0.3f;
     return tree;
 }
 

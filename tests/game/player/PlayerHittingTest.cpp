@@ -216,7 +216,6 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         content::ProjectLayers::Define();
-        Veltrane::ResourceSourceBehavior::Reset();
         Veltrane::Tween::DestroyObject();
         engine::GameObject::Create("[Tween]")->AddComponent<Veltrane::Tween>()->Initialise(300, 30, 30, false);
     }

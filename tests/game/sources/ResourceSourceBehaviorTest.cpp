@@ -35,13 +35,11 @@ class ResourceSourceBehaviorTest : public testing_support::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        ResourceSourceBehavior::Reset();
         Veltrane::Tween::DestroyObject();
         engine::GameObject::Create("[Tween]")->AddComponent<Veltrane::Tween>()->Initialise(300, 30, 30, false);
     }
     void TearDown() override {
         Veltrane::Tween::DestroyObject();
-        ResourceSourceBehavior::Reset();
         EngineTest::TearDown();
     }
 
@@ -51,7 +49,8 @@ protected:
         root->SetActive(false);
         root->transform()->setLocalScale(settings.visualsScale);
         for (int id : settings.stageIds) {
-            engine::GameObject* stageObject = engine::GameObject::Create("Stage " + std::to_string(id), root->transform());
+            engine::GameObject* stageObject =
+                engine::GameObject::Create("Stage " + std::to_string(id), root->transform());
             auto* stage = stageObject->AddComponent<ResourceVisualStage>();
             stage->id = id;
             stage->data = settings.stageData;
@@ -163,8 +162,7 @@ TEST_F(ResourceSourceBehaviorTest, PiecesOfAnEntryAtTheDropRate) {
     };
     const Case cases[] = {{7, 2, {2, 2, 3}}, {3, 2, {3}}, {1, 2, {1}}, {4, 0, {1, 1, 1, 1}}, {5, 5, {5}}};
     for (const Case& c : cases)
-        EXPECT_EQ(ResourceSourceBehavior::SplitIntoPieces(c.amount, c.rate), c.pieces)
-            << c.amount << " at " << c.rate;
+        EXPECT_EQ(ResourceSourceBehavior::SplitIntoPieces(c.amount, c.rate), c.pieces) << c.amount << " at " << c.rate;
 
     // A drop rate of 0 in data behaves as 1.
     ResourceSourceBehavior* source = MakeSource({.hitsToDestroy = 1, .drop = {{CurrencyType::Wood, 2}}, .dropRate = 0});
