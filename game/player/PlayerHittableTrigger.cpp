@@ -13,8 +13,11 @@ namespace {
 
 IHitable* HitableOf(engine::Collider& other) {
     engine::GameObject* object = other.gameObject();
-    if (object == nullptr || object->layer() != PhysicsHelper::LAYER_HITTABLE) return nullptr;
-    return object->GetComponent<IHitable>();
+    if (object == nullptr) return nullptr;
+    // Most contacts are ground and walls: only a hittable's layer is checked.
+    IHitable* hitable = object->GetComponent<IHitable>();
+    if (hitable == nullptr || object->layer() != PhysicsHelper::LAYER_HITTABLE) return nullptr;
+    return hitable;
 }
 
 }  // namespace

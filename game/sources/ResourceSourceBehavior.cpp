@@ -93,9 +93,10 @@ void ResourceSourceBehavior::SplitDropOverStages() {
 }
 
 float ResourceSourceBehavior::GatheringStageValue() const {
-    // The global upgrades register the gathering upgrade once they exist;
-    // until then, and whenever it is missing, hits do their base damage.
-    engine::Log::Error("[Perks]: Upgrade with type Gathering isn't registered!");
+    // The global upgrades register the gathering upgrade once they exist
+    // (their look-up logs a missing one as an error); until then hits do
+    // their base damage, and the same line is only told.
+    engine::Log::Info("[Perks]: Upgrade with type Gathering isn't registered!");
     return 1.0f;
 }
 

@@ -16,8 +16,8 @@ void SourceStageBuilder::AddStage(engine::GameObject& source, const char* name, 
     stage->data = PieceData();
     int index = 0;
     for (const Piece& piece : pieces) {
-        engine::GameObject* part =
-            engine::GameObject::Create(std::string(name) + " Piece " + std::to_string(++index), stageObject->transform());
+        engine::GameObject* part = engine::GameObject::Create(std::string(name) + " Piece " + std::to_string(++index),
+                                                              stageObject->transform());
         part->transform()->setLocalPosition(piece.localPosition);
         part->AddComponent<engine::MeshRenderer>()->setLocalBounds(engine::Bounds(engine::Vector3::zero(), piece.size));
     }

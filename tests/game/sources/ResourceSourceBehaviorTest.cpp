@@ -274,7 +274,7 @@ TEST_F(ResourceSourceBehaviorTest, TheHitTweenEndsAtScaleOneWhateverTheScaleAtWa
 TEST_F(ResourceSourceBehaviorTest, WithoutAGatheringUpgradeTheMultiplierIsOne) {
     ResourceSourceBehavior* source = MakeSource({.hitsToDestroy = 4});
     EXPECT_FLOAT_EQ(source->DamagePerHit(), 0.25f);
-    EXPECT_TRUE(log->Contains(engine::LogLevel::Error, "[Perks]: Upgrade with type Gathering isn't registered!"));
+    EXPECT_TRUE(log->Contains(engine::LogLevel::Info, "[Perks]: Upgrade with type Gathering isn't registered!"));
 }
 
 }  // namespace
