@@ -29,6 +29,11 @@ GameAssets::GameAssets() {
     gameData.useMainMenu = false;  // until the main-menu page exists
     gameData.enemiesDatabase = &enemies;
     currencies.currencies = AllCurrencies();
+    // Stage 0 is where every player starts; the prices join with the
+    // upgrades page.
+    movementSpeed.upgrades = {{5.0f, 20.0f}, {5.75f, 22.0f}, {6.5f, 24.0f}, {7.5f, 26.0f}};
+    swimmingDuration.upgrades = {{20.0f}, {30.0f}, {45.0f}};
+    upgrades.upgrades = {&movementSpeed, &swimmingDuration};
     worlds.worlds = {
         {{DemoWorld::kScenePath, DemoWorld::kSceneName}, DemoWorld::kWorldId},
         {{IslandWorld::kScenePath, IslandWorld::kSceneName}, IslandWorld::kWorldId},

@@ -4,6 +4,9 @@
 #include "game/controller/GameData.h"
 #include "game/core/currencies/CurrenciesDatabase.h"
 #include "game/enemies/EnemiesDatabase.h"
+#include "game/upgrades/GlobalUpgradesDatabase.h"
+#include "game/upgrades/MovementSpeedUpgrade.h"
+#include "game/upgrades/SwimmingDurationUpgrade.h"
 #include "game/world/WorldsDatabase.h"
 
 namespace content {
@@ -17,6 +20,9 @@ public:
     Veltrane::GameData gameData{"Game Data"};
     Veltrane::CurrenciesDatabase currencies{"Currencies Database"};
     Veltrane::WorldsDatabase worlds{"Worlds Database"};
+    Veltrane::MovementSpeedUpgrade movementSpeed{"Movement Speed Upgrade"};
+    Veltrane::SwimmingDurationUpgrade swimmingDuration{"Swimming Duration Upgrade"};
+    Veltrane::GlobalUpgradesDatabase upgrades{"Global Upgrades Database"};
 
     static GameAssets& Get();
 

@@ -142,7 +142,7 @@ void BuildScriptsHolder(engine::Scene& scene, const MainCanvas& canvas) {
     worlds->playerPrefab = &PlayerTemplate::Get();
 
     holder->AddComponent<Veltrane::CurrenciesController>()->currenciesDatabase = &assets.currencies;
-    holder->AddComponent<Veltrane::GlobalUpgradesController>();
+    holder->AddComponent<Veltrane::GlobalUpgradesController>()->upgradesDatabase = &assets.upgrades;
     holder->AddComponent<Veltrane::MissionsController>();
     holder->AddComponent<Veltrane::ParticlesController>();
     holder->AddComponent<Veltrane::NavigationHelper>();

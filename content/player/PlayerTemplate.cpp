@@ -4,23 +4,28 @@
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/render/ParticleSystem.h"
+#include "game/player/HealthBehavior.h"
 #include "game/player/PlayerAnimationHandler.h"
 #include "game/player/PlayerBehavior.h"
+#include "game/player/PlayerGraphics.h"
 #include "game/player/PlayerHittableTrigger.h"
 #include "game/player/PlayerHitting.h"
+#include "game/player/PlayerWaterDetector.h"
 #include "game/tools/Interaction.h"
 
 namespace content {
 
 namespace {
 
-using Controller = engine::AnimatorController;
+using Veltrane::PlayerBehavior;
 
 // The work animation: a loop with one strike in the middle of each swing.
 engine::AnimationClip& InteractionClip() {
@@ -34,33 +39,70 @@ engine::AnimationClip& InteractionClip() {
     return clip;
 }
 
-// The "Interactions" layer sits over the base layer, weightless until a work
-// animation starts; the bool "Interaction" enters and leaves the swing, whose
-// speed follows "Harvesting Multiplier".
-Controller& ModelAnimator() {
-    static Controller controller("Player Model");
-    if (controller.layers.empty()) {
-        controller.AddParameter(Veltrane::Interaction::kInteractionParameter, Controller::ParameterType::Bool);
-        controller.AddFloatParameter(Veltrane::PlayerHitting::kHarvestingMultiplierParameter, 1.0f);
+// The model's parameters, with the defaults the movement expects: nothing
+// moving, nobody tired, hitting at full speed.
+engine::AnimatorController& PlayerAnimator() {
+    static engine::AnimatorController controller("Player Animator");
+    if (controller.parameters.empty()) {
+        using Type = engine::AnimatorController::ParameterType;
+        controller.AddParameter(PlayerBehavior::kRunParameter, Type::Bool);
+        controller.AddParameter(PlayerBehavior::kFallingParameter, Type::Bool);
+        controller.AddParameter("Die", Type::Trigger);
+        controller.AddFloatParameter(PlayerBehavior::kMovementMultiplierParameter, 0.0f);
+        controller.AddFloatParameter(PlayerBehavior::kSwimmingMultiplierParameter, 0.0f);
+        controller.AddFloatParameter(PlayerBehavior::kHarvestingMultiplierParameter, 1.0f);
+        controller.AddFloatParameter(PlayerBehavior::kTiredMultiplierParameter, 0.0f);
+        controller.AddParameter(Veltrane::Interaction::kInteractionParameter, Type::Bool);
         controller.AddState(controller.AddLayer("Base Layer"), "Idle", nullptr);
+        // The "Interactions" layer sits over the base layer, weightless until a
+        // work animation starts; the bool "Interaction" enters and leaves the
+        // swing, whose speed follows "Harvesting Multiplier".
         const int work = controller.AddLayer(Veltrane::Interaction::kLayerName, 0.0f);
         controller.AddState(work, "Empty", nullptr);
         controller.AddState(work, "Interaction", &InteractionClip());
         controller.SetSpeedParameter(work, "Interaction", Veltrane::PlayerHitting::kHarvestingMultiplierParameter);
         const std::string on = Veltrane::Interaction::kInteractionParameter;
-        controller.AddTransition(work, "Empty", {"Interaction", {{on, Controller::ConditionMode::If}}});
-        controller.AddTransition(work, "Interaction", {"Empty", {{on, Controller::ConditionMode::IfNot}}});
+        using Mode = engine::AnimatorController::ConditionMode;
+        controller.AddTransition(work, "Empty", {"Interaction", {{on, Mode::If}}});
+        controller.AddTransition(work, "Interaction", {"Empty", {{on, Mode::IfNot}}});
     }
     return controller;
 }
 
-void BuildHitting(engine::GameObject& root, Veltrane::PlayerBehavior& player) {
-    engine::GameObject* model = engine::GameObject::Create("Model", root.transform());
+engine::GameObject* Child(engine::GameObject& root, const char* name) {
+    return engine::GameObject::Create(name, root.transform());
+}
+
+engine::ParticleSystem* Particles(engine::GameObject& parent, const char* name) {
+    engine::GameObject* object = engine::GameObject::Create(name, parent.transform());
+    auto* particles = object->AddComponent<engine::ParticleSystem>();
+    return particles;
+}
+
+void BuildModel(engine::GameObject& root, PlayerBehavior& player) {
+    engine::GameObject* model = Child(root, "Model");
     auto* animator = model->AddComponent<engine::Animator>();
-    animator->setRuntimeAnimatorController(&ModelAnimator());
+    animator->setRuntimeAnimatorController(&PlayerAnimator());
+    auto* graphics = model->AddComponent<Veltrane::PlayerGraphics>();
+    graphics->animator = animator;
     player.modelAnimator = animator;
     player.animationHandler = model->AddComponent<Veltrane::PlayerAnimationHandler>();
+    graphics->dust = Particles(*model, "Dust");
+    graphics->waterTrail = Particles(*model, "Water Trail");
+    player.playerGraphics = graphics;
+}
 
+void BuildWaterDetector(engine::GameObject& root, PlayerBehavior& player) {
+    engine::GameObject* object = Child(root, "Water Detector");
+    auto* source = object->AddComponent<engine::AudioSource>();
+    source->loop = true;
+    source->setVolume(0.0f);
+    auto* detector = object->AddComponent<Veltrane::PlayerWaterDetector>();
+    detector->waterAudioHelper.customAudioSource = source;
+    player.waterDetector = detector;
+}
+
+void BuildReach(engine::GameObject& root, PlayerBehavior& player) {
     // On the player's own layer: transfer zones look for carriers on theirs.
     engine::GameObject* reach = engine::GameObject::Create("Hittable Trigger", root.transform());
     reach->setLayer(ProjectLayers::kPlayer);
@@ -77,7 +119,8 @@ void PlayerTemplate::Build(engine::GameObject& root) {
     root.setTag("Player");
     root.setLayer(ProjectLayers::kPlayer);
 
-    // Moved by its agent, never pushed by the simulation.
+    // Moved directly and held on the mesh by its agent, never pushed by the
+    // simulation.
     auto* body = root.AddComponent<engine::Rigidbody>();
     body->setIsKinematic(true);
     body->setUseGravity(false);
@@ -89,7 +132,16 @@ void PlayerTemplate::Build(engine::GameObject& root) {
 
     // Off until the world's mesh is built; the player switches it on then.
     root.AddComponent<engine::NavMeshAgent>()->setEnabled(false);
-    BuildHitting(root, *root.AddComponent<Veltrane::PlayerBehavior>());
+    auto* player = root.AddComponent<PlayerBehavior>();
+    player->characterCollider = capsule;
+
+    player->healthBehavior = Child(root, "Health")->AddComponent<Veltrane::HealthBehavior>();
+    player->swimmingEnergyBehavior = Child(root, "Swimming Energy")->AddComponent<Veltrane::HealthBehavior>();
+    BuildWaterDetector(root, *player);
+    BuildModel(root, *player);
+    BuildReach(root, *player);
+    player->fallingParticle = Particles(root, "Falling Particle");
+    player->waterFallingParticle = Particles(root, "Water Falling Particle");
 }
 
 engine::ObjectTemplate& PlayerTemplate::Get() {

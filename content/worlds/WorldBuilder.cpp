@@ -12,6 +12,9 @@ WorldBuilder::WorldBuilder(engine::Scene& scene, const std::string& rootName) {
     // no floor to walk on.
     surface = rootObject->AddComponent<engine::NavMeshSurface>();
     surface->useColliders = false;
+    // The player drops down ledges it walks against; these settings leave the
+    // ground below within reach of its look one unit ahead.
+    surface->buildSettings = engine::NavMeshBuildSettings::ForLedgeDrops();
     root = rootObject->AddComponent<Veltrane::WorldBehavior>();
     root->navMeshSurface = surface;
 }

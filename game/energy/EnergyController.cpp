@@ -8,6 +8,7 @@
 namespace Veltrane {
 
 engine::Ref<EnergyController> EnergyController::instance;
+SimpleCallback EnergyController::OnEnergyChanged;
 
 void EnergyController::Initialise() { instance = this; }
 
@@ -18,6 +19,7 @@ float EnergyController::EnergyPoints() { return instance ? instance->energyPoint
 void EnergyController::SetEnergyPoints(float points) {
     if (!instance || std::isnan(points)) return;
     instance->energyPoints = std::clamp(points, 0.0f, instance->maxEnergyPoints);
+    if (OnEnergyChanged.IsSet()) OnEnergyChanged.Invoke();
 }
 
 void EnergyController::RestoreEnergyPoints(float points) {
@@ -25,7 +27,14 @@ void EnergyController::RestoreEnergyPoints(float points) {
     SetEnergyPoints(EnergyPoints() + points);
 }
 
-void EnergyController::Reset() { instance.reset(); }
+float EnergyController::LowEnergySpeedCoef() {
+    return IsEnergySystemEnabled() && EnergyPoints() == 0.0f ? instance->lowEnergySpeedMult : 1.0f;
+}
+
+void EnergyController::Reset() {
+    instance.reset();
+    OnEnergyChanged.Clear();
+}
 
 namespace {
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "game/core/utils/SimpleCallback.h"
 
 namespace Veltrane {
 
@@ -15,6 +16,8 @@ public:
     // Set on the component.
     bool isEnergyEnabled = false;
     float maxEnergyPoints = kDefaultMaxEnergyPoints;
+    // The player walks this much slower while the meter is empty.
+    float lowEnergySpeedMult = 0.5f;
 
     static engine::Ref<EnergyController> instance;
 
@@ -25,6 +28,11 @@ public:
     // Clamped to [0, max]; 0 without a controller.
     static void SetEnergyPoints(float points);
     static void RestoreEnergyPoints(float points);
+    // lowEnergySpeedMult while the system is on and the meter is empty, else 1.
+    static float LowEnergySpeedCoef();
+
+    // Raised after every write of the points.
+    static SimpleCallback OnEnergyChanged;
 
     static void Reset();
 

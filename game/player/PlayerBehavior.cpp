@@ -1,38 +1,394 @@
 #include "game/player/PlayerBehavior.h"
 
+#include <cmath>
+
+#include "engine/animation/Animator.h"
+#include "engine/core/ResetRegistry.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
-#include "engine/navigation/NavMeshAgent.h"
+#include "engine/core/Wait.h"
+#include "engine/math/Maths.h"
+#include "engine/math/Quaternion.h"
+#include "engine/navigation/NavMesh.h"
+#include "engine/platform/Log.h"
+#include "engine/text/Format.h"
+#include "game/control/Control.h"
+#include "game/core/audio/AudioController.h"
+#include "game/core/tween/Ease.h"
+#include "game/core/tween/TransformTweenCases.h"
+#include "game/core/tween/TweenCase.h"
+#include "game/energy/EnergyController.h"
 #include "game/navigation/NavMeshController.h"
+#include "game/player/DamageSource.h"
 #include "game/player/PlayerAnimationHandler.h"
 #include "game/player/PlayerHittableTrigger.h"
+#include "game/upgrades/GlobalUpgradesController.h"
+#include "game/upgrades/GlobalUpgradesEventsHandler.h"
+#include "game/upgrades/MovementSpeedUpgrade.h"
+#include "game/upgrades/SwimmingDurationUpgrade.h"
 
 namespace Veltrane {
 
+namespace {
+
+// Areas a ledge may drop the player onto: ground, water and the water's edge.
+constexpr int kLandingMasks[] = {1, 8, 16};
+constexpr float kTiredEnergyThreshold = 0.001f;
+
+bool IsLandingArea(int mask) {
+    for (int landing : kLandingMasks)
+        if (mask == landing) return true;
+    return false;
+}
+
+std::string Describe(const engine::Vector3& p) { return engine::Format("({0:F2}, {1:F2}, {2:F2})", p.x, p.y, p.z); }
+
+}  // namespace
+
+engine::Ref<PlayerBehavior> PlayerBehavior::playerBehavior;
+
+engine::Vector3 PlayerBehavior::Position() {
+    return playerBehavior ? playerBehavior->transform()->position() : engine::Vector3{};
+}
+
+engine::Vector3 PlayerBehavior::Forward() {
+    return playerBehavior ? playerBehavior->transform()->forward() : engine::Vector3::forward();
+}
+
+engine::Transform* PlayerBehavior::InstanceTransform() {
+    return playerBehavior ? playerBehavior->transform() : nullptr;
+}
+
+bool PlayerBehavior::IsRunning() { return playerBehavior && playerBehavior->isRunning; }
+
+float PlayerBehavior::DistanceSqr(const engine::Transform* other) {
+    if (!other) return engine::Maths::Infinity;
+    return (other->position() - Position()).sqrMagnitude();
+}
+
+engine::Transform* PlayerBehavior::Transform() const { return transform(); }
+
+engine::Animator* PlayerBehavior::Animator() const { return playerGraphics ? playerGraphics->Animator() : nullptr; }
+
+float PlayerBehavior::HungrySpeedCoef() const { return EnergyController::LowEnergySpeedCoef(); }
+
 void PlayerBehavior::Initialise() {
-    isInitialised = true;
+    rb = GetComponent<engine::Rigidbody>();
+    playerBehavior = this;
+    agent = GetComponent<engine::NavMeshAgent>();
+    if (agent) agent->setEnabled(false);
+
+    audioListenerTransform = AudioController::AttachAudioListener(transform());
+
+    speedUpgrade = GlobalUpgradesController::GetUpgrade<MovementSpeedUpgrade>(GlobalUpgradeType::MovementSpeed);
+    GlobalUpgradesEventsHandler::OnUpgraded.RemoveOwner(this);
+    GlobalUpgradesEventsHandler::OnUpgraded.Add(
+        this, [this](GlobalUpgradeType type, AbstactGlobalUpgrade* upgrade) { OnGlobalUpgraded(type, upgrade); });
+    swimmingUpgrade =
+        GlobalUpgradesController::GetUpgrade<SwimmingDurationUpgrade>(GlobalUpgradeType::SwimmingDuration);
+
+    RecalculateSpeed();
+    SwitchAgentOnWhenMeshIsReady();
+
+    if (healthBehavior) {
+        healthBehavior->Initialise(static_cast<float>(health));
+        healthBehavior->ShowOnChange = true;
+        healthBehavior->HideOnFull = true;
+    }
+    if (swimmingEnergyBehavior) {
+        swimmingEnergyBehavior->Initialise(static_cast<float>(swimmingEnergy));
+        swimmingEnergyBehavior->HideOnFull = true;
+    }
+
     interaction.Initialise(modelAnimator.get());
     hitting.Initialise(transform(), &interaction, modelAnimator.get());
     if (PlayerHittableTrigger* trigger = hittableTrigger.get()) trigger->Init(this);
     if (PlayerAnimationHandler* handler = animationHandler.get()) handler->Inititalise(this, &interaction);
-    // The agent joins the mesh once the world's mesh is built, where the
-    // player was placed.
+
+    IsMovementEnabled = true;
+    SubscribeToWaterDetector();
+
+    EnergyController::OnEnergyChanged.RemoveOwner(this);
+    EnergyController::OnEnergyChanged.Add(this, [this] { OnEnergyChanged(); });
+    isInitialised = true;
+}
+
+void PlayerBehavior::RecalculateSpeed() {
+    const MovementSpeedStage stage = speedUpgrade ? speedUpgrade->GetCurrentStage() : MovementSpeedStage{};
+    maxSpeed = stage.playerMovementSpeed;
+    acceleration = stage.playerAcceleration;
+    if (!agent) return;
+    agent->speed = maxSpeed;
+    agent->acceleration = acceleration;
+}
+
+void PlayerBehavior::SwitchAgentOnWhenMeshIsReady() {
     engine::Ref<PlayerBehavior> self = this;
     NavMeshController::InvokeOrSubscribe([self] {
-        if (!self) return;
-        if (engine::NavMeshAgent* agent = self->GetComponent<engine::NavMeshAgent>()) {
-            agent->setEnabled(true);
-            agent->Warp(self->transform()->position());
-        }
+        if (!self || !self->agent || self->isFalling) return;
+        self->agent->setEnabled(true);
+        self->agent->Warp(self->transform()->position());
     });
 }
 
-void PlayerBehavior::Unload() { isInitialised = false; }
+void PlayerBehavior::SubscribeToWaterDetector() {
+    if (!waterDetector) return;
+    waterDetector->IsPlayerOnWater.RemoveOwner(this);
+    waterDetector->IsPlayerSwimming.RemoveOwner(this);
+    waterDetector->OnSwimmingMultiplierChanged.RemoveOwner(this);
+    waterDetector->IsPlayerOnWater.Add(this, [this](bool onWater) { OnPlayerOnWater(onWater); });
+    waterDetector->IsPlayerSwimming.Add(this, [this](bool swimming) { OnPlayerSwimming(swimming); });
+    waterDetector->OnSwimmingMultiplierChanged.Add(this, [this](float value) { OnSwimmingMultiplierChanged(value); });
+    waterDetector->IsActive = true;
+}
 
 void PlayerBehavior::OnFrame() {
-    if (!isInitialised) return;
-    // Hitting comes last in the frame, once the player has moved.
-    hitting.Update(false, engine::Time::deltaTime());
+    if (!isInitialised || isDead) return;
+    ResetListenerRotation();
+    UpdateMovement();
+    RestoreSwimmingEnergy(engine::Time::deltaTime());
+    UpdateHitting();
 }
+
+void PlayerBehavior::UpdateHitting() { hitting.Update(isRunning || isSwimming, engine::Time::deltaTime()); }
+
+void PlayerBehavior::ResetListenerRotation() {
+    if (audioListenerTransform) audioListenerTransform->setRotation(engine::Quaternion::identity());
+}
+
+void PlayerBehavior::UpdateMovement() {
+    const float deltaTime = engine::Time::deltaTime();
+    IControlBehavior* control = Control::CurrentControl();
+    const bool alive = !healthBehavior || healthBehavior->CurrentHealth() > 0.0f;
+    const bool moving = IsMovementEnabled && control && control->IsMovementInputNonZero() &&
+        control->MovementInput().sqrMagnitude() > kMinInputSqrMagnitude && alive;
+    if (moving)
+        Move(control->MovementInput(), deltaTime);
+    else
+        Stand();
+    UpdateSwimming(deltaTime);
+}
+
+void PlayerBehavior::Move(engine::Vector3 input, float deltaTime) {
+    engine::Animator* animator = Animator();
+    if (!isRunning) {
+        isRunning = true;
+        if (animator) animator->SetBool(kRunParameter, true);
+        speed = 0.0f;
+    }
+
+    const float target = input.magnitude() * maxSpeed * HungrySpeedCoef() * (isSwimming ? kSwimmingSpeedFactor : 1.0f);
+    speed = engine::Maths::MoveTowards(speed, target, acceleration * deltaTime);
+
+    engine::Transform* body = transform();
+    const float moved = engine::Vector3::Distance(playerPrevPos, body->position());
+    const bool stuck = moved < target * deltaTime * 0.5f;
+    if (!stuck) jumpCounter = 0;
+
+    playerPrevPos = body->position();
+    body->setPosition(body->position() + input * (deltaTime * speed));
+
+    const float multiplier = maxSpeed > 0.0f ? speed / maxSpeed : 0.0f;
+    if (animator) animator->SetFloat(kMovementMultiplierParameter, multiplier);
+    if (playerGraphics) playerGraphics->SetMovementMultiplier(stuck ? 0.0f : multiplier);
+
+    const engine::Quaternion look = engine::Quaternion::LookRotation(input.normalized());
+    body->setRotation(engine::Quaternion::Lerp(body->rotation(), look, kRotationLerp));
+
+    if (!isSwimming && stuck) CheckLedge();
+}
+
+void PlayerBehavior::Stand() {
+    engine::Animator* animator = Animator();
+    const float multiplier = animator ? animator->GetFloat(kMovementMultiplierParameter) * kIdleMovementDecay : 0.0f;
+    if (animator) animator->SetFloat(kMovementMultiplierParameter, multiplier);
+    if (playerGraphics) playerGraphics->SetMovementMultiplier(multiplier);
+    if (isRunning) {
+        isRunning = false;
+        if (animator) animator->SetBool(kRunParameter, false);
+        if (!isFalling)
+            engine::Log::Info("[PlayerBehavior]: the player stands at " + Describe(transform()->position()));
+    }
+    jumpCounter = 0;
+}
+
+void PlayerBehavior::CheckLedge() {
+    const engine::Vector3 probe = transform()->position() + transform()->forward();
+    engine::NavMeshHit hit;
+    if (!engine::NavMesh::SamplePosition(probe, hit, kLedgeProbeDistance, engine::NavMesh::AllAreas)) return;
+    const bool below = IsLandingArea(hit.mask) && std::fabs(hit.position.x - probe.x) < kLedgeAlignment &&
+        std::fabs(hit.position.z - probe.z) < kLedgeAlignment && hit.position.y < probe.y - jumpHighDifference;
+    if (!below) return;
+    if (++jumpCounter == kStuckFramesToFall) StartRoutine(FallDown(hit.position));
+}
+
+engine::Routine PlayerBehavior::FallDown(engine::Vector3 landing) {
+    IsMovementEnabled = false;
+    isFalling = true;
+    if (agent) agent->setEnabled(false);
+    if (playerGraphics) playerGraphics->SetDustEmission(false);
+    engine::Log::Info("[PlayerBehavior]: the player drops down a ledge to " + Describe(landing));
+
+    engine::Transform* body = transform();
+    const float distance = engine::Vector3::Distance(body->position(), landing);
+    const float duration = maxSpeed > 0.0f ? (distance / maxSpeed) / kFallSpeedFactor : 0.0f;
+    // At high speeds the fall is shorter than the delay before the height
+    // follows: the height then lands at once when the delay is over.
+    const float heightDuration = engine::Maths::Max(duration - kFallHeightDelay, 0.0f);
+    TransformTweenCases::DOMoveY(body, landing.y, heightDuration, kFallHeightDelay)->SetEasing(Ease::Type::SineIn);
+    TransformTweenCases::DOMoveXZ(body, landing.x, landing.z, duration)->SetEasing(Ease::Type::SineOut);
+    if (engine::Animator* animator = Animator()) animator->SetBool(kFallingParameter, true);
+
+    co_await engine::Wait::Seconds(duration);
+
+    engine::Animator* animator = Animator();
+    if (isSwimming && animator) animator->SetFloat(kSwimmingMultiplierParameter, 1.0f);
+    if (animator) animator->SetBool(kFallingParameter, false);
+    engine::ParticleSystem* splash = isSwimming ? waterFallingParticle.get() : fallingParticle.get();
+    if (splash) splash->Play();
+    if (playerGraphics) playerGraphics->SetDustEmission(true);
+    isFalling = false;
+    if (agent) {
+        agent->setEnabled(true);
+        agent->Warp(body->position());
+    }
+    IsMovementEnabled = true;
+}
+
+float PlayerBehavior::SwimmingDurationSeconds() const {
+    const float duration = swimmingUpgrade ? swimmingUpgrade->GetCurrentStage().durationInSeconds
+                                           : SwimmingDurationStage{}.durationInSeconds;
+    return duration == 0.0f ? 1.0f : duration;
+}
+
+void PlayerBehavior::UpdateSwimming(float deltaTime) {
+    engine::Animator* animator = Animator();
+    const float current = animator ? animator->GetFloat(kSwimmingMultiplierParameter) : 0.0f;
+    if (!isSwimming) {
+        if (animator)
+            animator->SetFloat(kSwimmingMultiplierParameter,
+                               engine::Maths::Clamp(current - kSwimmingMultiplierRate * deltaTime, 0.0f, 1.0f));
+        return;
+    }
+    if (swimmingEnergyBehavior) {
+        swimmingEnergyBehavior->Subtract(deltaTime * swimmingEnergyBehavior->MaxHealth() / SwimmingDurationSeconds());
+        if (swimmingEnergyBehavior->CurrentHealth() <= 0.0f) {
+            const float maxHealth = healthBehavior ? healthBehavior->MaxHealth() : static_cast<float>(health);
+            TakeDamage(DamageSource(maxHealth, nullptr), transform()->position(), false);
+        }
+    }
+    if (animator)
+        animator->SetFloat(
+            kSwimmingMultiplierParameter,
+            engine::Maths::Clamp(engine::Maths::Max(current, 0.1f) + kSwimmingMultiplierRate * deltaTime, 0.0f, 1.0f));
+}
+
+void PlayerBehavior::RestoreSwimmingEnergy(float deltaTime) {
+    if (!swimmingEnergyBehavior || isSwimming) return;
+    const float maximum = swimmingEnergyBehavior->MaxHealth();
+    if (swimmingEnergyBehavior->CurrentHealth() >= maximum) return;
+    swimmingEnergyBehavior->Add(deltaTime * maximum / kSwimmingEnergyRecoverySeconds);
+}
+
+void PlayerBehavior::TakeDamage(const DamageSource& source, engine::Vector3 /*hitPosition*/, bool /*shouldFlash*/) {
+    if (!healthBehavior || healthBehavior->CurrentHealth() <= 0.0f) return;
+    healthBehavior->Subtract(source.Damage());
+    if (swimmingEnergyBehavior && !swimmingEnergyBehavior->IsFull()) swimmingEnergyBehavior->DisableBar();
+    if (healthBehavior->CurrentHealth() > 0.0f) {
+        lastTimeGotHit = engine::Time::time();
+        return;
+    }
+    // The revive panel, the respawn and the rest of death join with the
+    // health module; for now the player stops where it fell.
+    isDead = true;
+    if (engine::Animator* animator = Animator()) animator->SetTrigger("Die");
+    engine::Log::Info(std::string("[PlayerBehavior]: the player ") + (isSwimming ? "drowned" : "died") + " at " +
+                      Describe(transform()->position()));
+}
+
+void PlayerBehavior::OnPlayerOnWater(bool onWater) {
+    if (!playerGraphics) return;
+    playerGraphics->SetDustParticleStatus(!onWater);
+    playerGraphics->SetWaterTrailStatus(onWater);
+}
+
+void PlayerBehavior::OnPlayerSwimming(bool swimming) {
+    isSwimming = swimming;
+    engine::Log::Info(std::string("[PlayerBehavior]: the player ") + (swimming ? "swims" : "leaves the water") +
+                      " at " + Describe(transform()->position()));
+    if (swimming) {
+        if (healthBehavior) {
+            healthBehavior->ShowOnChange = false;
+            healthBehavior->DisableBar();
+        }
+        if (swimmingEnergyBehavior) swimmingEnergyBehavior->ShowOnChange = true;
+        return;
+    }
+    if (swimmingEnergyBehavior) swimmingEnergyBehavior->ShowOnChange = false;
+    if (healthBehavior) healthBehavior->ShowOnChange = true;
+    if (swimmingEnergyBehavior && !swimmingEnergyBehavior->IsFull()) {
+        swimmingEnergyBehavior->DisableBar();
+        if (healthBehavior) {
+            healthBehavior->RedrawBar();
+            healthBehavior->EnableBar();
+        }
+    }
+}
+
+void PlayerBehavior::OnSwimmingMultiplierChanged(float multiplier) {
+    if (playerGraphics) playerGraphics->SetSubmersionValue(multiplier);
+}
+
+void PlayerBehavior::OnGlobalUpgraded(GlobalUpgradeType type, AbstactGlobalUpgrade* /*upgrade*/) {
+    if (type == GlobalUpgradeType::MovementSpeed) RecalculateSpeed();
+}
+
+void PlayerBehavior::OnEnergyChanged() {
+    engine::Animator* animator = Animator();
+    if (!animator) return;
+    animator->SetFloat(kTiredMultiplierParameter,
+                       EnergyController::EnergyPoints() > kTiredEnergyThreshold ? 0.0f : 1.0f);
+}
+
+void PlayerBehavior::Unload() {
+    AudioController::ResetAudioLisenerParent();
+    audioListenerTransform.reset();
+    GlobalUpgradesEventsHandler::OnUpgraded.RemoveOwner(this);
+    isInitialised = false;
+}
+
+void PlayerBehavior::Disable() {
+    setEnabled(false);
+    if (agent) agent->setEnabled(false);
+}
+
+void PlayerBehavior::Warp(const engine::Transform* target) {
+    if (!target) return;
+    Warp(target->position());
+    transform()->setRotation(target->rotation());
+}
+
+void PlayerBehavior::Warp(engine::Vector3 position) {
+    if (playerGraphics) playerGraphics->SetDustParticleStatus(false);
+    if (agent)
+        agent->Warp(position);
+    else
+        transform()->setPosition(position);
+    if (playerGraphics) playerGraphics->SetDustParticleStatus(true);
+}
+
+void PlayerBehavior::OnDestroy() {
+    EnergyController::OnEnergyChanged.RemoveOwner(this);
+    GlobalUpgradesEventsHandler::OnUpgraded.RemoveOwner(this);
+    if (playerBehavior.get() == this) playerBehavior.reset();
+}
+
+void PlayerBehavior::Reset() { playerBehavior.reset(); }
+
+namespace {
+
+const engine::ResetHook kResetHook{"PlayerBehavior", &PlayerBehavior::Reset};
+
+}  // namespace
 
 }  // namespace Veltrane

@@ -1,34 +1,107 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+#include "engine/math/Vector3.h"
+#include "engine/navigation/NavMeshAgent.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/ParticleSystem.h"
+#include "game/player/HealthBehavior.h"
+#include "game/player/ICharacter.h"
+#include "game/player/PlayerGraphics.h"
 #include "game/player/PlayerHitting.h"
+#include "game/player/PlayerWaterDetector.h"
 #include "game/tools/Interaction.h"
+#include "game/upgrades/GlobalUpgradeType.h"
 
 namespace engine {
 class Animator;
-}
+class Collider;
+class Transform;
+}  // namespace engine
 
 namespace Veltrane {
 
+class AbstactGlobalUpgrade;
 class PlayerAnimationHandler;
 class PlayerHittableTrigger;
+class MovementSpeedUpgrade;
+class SwimmingDurationUpgrade;
 
-// The player character's own component, on the root of the player template.
-// The world spawns the player, initialises it and unloads it with the world;
-// It works on the hittables within its reach while it stands; movement,
-// health and picking join it later.
-class PlayerBehavior : public engine::Component {
+// The player character, on the root of the player template. The world spawns
+// it at its spawn point and initialises it. Each frame it walks where the
+// active input source points, turning towards it, at the speed of its
+// movement upgrade, half as fast in the water. It does not go through
+// physics: its position is set directly and its navigation agent keeps it on
+// the mesh, so a player held at a ledge is stuck there until it drops down.
+// In the water it spends swimming energy and drowns when that runs out.
+class PlayerBehavior : public engine::Component, public ICharacter {
 public:
+    static constexpr float kMinInputSqrMagnitude = 0.025f;
+    static constexpr float kSwimmingSpeedFactor = 0.5f;
+    static constexpr float kRotationLerp = 0.2f;
+    static constexpr float kLedgeProbeDistance = 10.0f;
+    static constexpr float kLedgeAlignment = 0.01f;
+    static constexpr int kStuckFramesToFall = 4;
+    static constexpr float kFallHeightDelay = 0.1f;
+    static constexpr float kFallSpeedFactor = 1.5f;
+    static constexpr float kSwimmingEnergyRecoverySeconds = 3.0f;
+    static constexpr float kIdleMovementDecay = 0.8f;
+    static constexpr float kSwimmingMultiplierRate = 4.0f;
+
+    // Animator parameters of the model.
+    static constexpr const char* kRunParameter = "Run";
+    static constexpr const char* kMovementMultiplierParameter = "Movement Multiplier";
+    static constexpr const char* kSwimmingMultiplierParameter = "Swimming Multiplier";
+    static constexpr const char* kHarvestingMultiplierParameter = "Harvesting Multiplier";
+    static constexpr const char* kTiredMultiplierParameter = "Tired Multiplier";
+    static constexpr const char* kFallingParameter = "Falling";
+
     // Set on the template.
+    engine::Ref<HealthBehavior> healthBehavior;
+    engine::Ref<HealthBehavior> swimmingEnergyBehavior;
+    int health = 100;
+    int swimmingEnergy = 100;
+    float jumpHighDifference = 0.5f;
+    engine::Ref<PlayerWaterDetector> waterDetector;
+    engine::Ref<engine::ParticleSystem> fallingParticle;
+    engine::Ref<engine::ParticleSystem> waterFallingParticle;
+    engine::Ref<Veltrane::PlayerGraphics> playerGraphics;
+    engine::Ref<engine::Collider> characterCollider;
     engine::Ref<PlayerHittableTrigger> hittableTrigger;
     engine::Ref<PlayerAnimationHandler> animationHandler;
     // The model's animator, which plays the work animation.
     engine::Ref<engine::Animator> modelAnimator;
 
+    bool IsMovementEnabled = false;
+
+    static engine::Ref<PlayerBehavior> playerBehavior;
+    static PlayerBehavior* GetBehavior() { return playerBehavior.get(); }
+    static engine::Vector3 Position();
+    static engine::Vector3 Forward();
+    static engine::Transform* InstanceTransform();
+    static bool IsRunning();
+    static float DistanceSqr(const engine::Transform* other);
+
     void Initialise();
     void Unload();
+    void Disable();
+    void Warp(const engine::Transform* target);
+    void Warp(engine::Vector3 position);
     bool IsInitialised() const { return isInitialised; }
+
+    bool IsSwimming() const { return isSwimming; }
+    float HungrySpeedCoef() const;
+    HealthBehavior* Health() const { return healthBehavior.get(); }
+    HealthBehavior* SwimmingEnergy() const { return swimmingEnergyBehavior.get(); }
+    Veltrane::PlayerGraphics* PlayerGraphics() const { return playerGraphics.get(); }
+    float Speed() const { return speed; }
+    float MaxSpeed() const { return maxSpeed; }
+    float Acceleration() const { return acceleration; }
+    int JumpCounter() const { return jumpCounter; }
+    bool IsFalling() const { return isFalling; }
 
     // Reach, called by the hittable sensor and by used-up hittables.
     void OnResourceInRange(IHitable* hitable) { hitting.OnResourceInRange(hitable); }
@@ -40,13 +113,62 @@ public:
     const PlayerHitting& Hitting() const { return hitting; }
     Veltrane::Interaction& Interaction() { return interaction; }
 
+    // ICharacter
+    engine::Transform* Transform() const override;
+    bool IsPlayer() const override { return true; }
+    bool IsDead() const override { return isDead; }
+    engine::Collider* CharacterCollider() const override { return characterCollider.get(); }
+    void TakeDamage(const DamageSource& source, engine::Vector3 hitPosition, bool shouldFlash) override;
+
+    static void Reset();
+
 protected:
     void OnFrame() override;
+    void OnDestroy() override;
 
 private:
+    void RecalculateSpeed();
+    void SwitchAgentOnWhenMeshIsReady();
+    void SubscribeToWaterDetector();
+    void ResetListenerRotation();
+    void UpdateMovement();
+    void Move(engine::Vector3 input, float deltaTime);
+    void Stand();
+    void CheckLedge();
+    void UpdateSwimming(float deltaTime);
+    void RestoreSwimmingEnergy(float deltaTime);
+    // Hitting and harvesting the targets in range comes last in the frame.
+    void UpdateHitting();
+    engine::Routine FallDown(engine::Vector3 landing);
+    float SwimmingDurationSeconds() const;
+    engine::Animator* Animator() const;
+
+    void OnPlayerOnWater(bool onWater);
+    void OnPlayerSwimming(bool swimming);
+    void OnSwimmingMultiplierChanged(float multiplier);
+    void OnGlobalUpgraded(GlobalUpgradeType type, AbstactGlobalUpgrade* upgrade);
+    void OnEnergyChanged();
+
     Veltrane::Interaction interaction;
     PlayerHitting hitting;
     bool isInitialised = false;
+    bool isDead = false;
+    bool isSwimming = false;
+    bool isRunning = false;
+    bool isFalling = false;
+    float speed = 0.0f;
+    float maxSpeed = 0.0f;
+    float acceleration = 0.0f;
+    int jumpCounter = 0;
+    float lastTimeGotHit = 0.0f;
+    engine::Vector3 playerPrevPos;
+    engine::Ref<engine::Rigidbody> rb;
+    engine::Ref<engine::NavMeshAgent> agent;
+    engine::Ref<engine::Transform> audioListenerTransform;
+    MovementSpeedUpgrade* speedUpgrade = nullptr;
+    SwimmingDurationUpgrade* swimmingUpgrade = nullptr;
+    engine::Subscription upgradeSubscription;
+    engine::Subscription energySubscription;
 };
 
 }  // namespace Veltrane
