@@ -20,8 +20,7 @@ class PlayerWaterDetector : public engine::Component {
 public:
     // Navigation-mesh area masks of the world's ground, water and water edge.
     enum class Surface : int { None = 0, Ground = 1, Water = 8, Shore = 16 };
-    static constexpr std::array<Surface, 4> SURFACES = {Surface::None, Surface::Ground, Surface::Water,
-                                                        Surface::Shore};
+    static constexpr std::array<Surface, 4> SURFACES = {Surface::None, Surface::Ground, Surface::Water, Surface::Shore};
     static constexpr float kSampleDistance = 0.4f;
 
     struct AdditionalPointData {

@@ -13,8 +13,7 @@ class SwimmingDurationUpgrade : public GlobalUpgrade<SwimmingDurationStage> {
 public:
     using DurationStage = SwimmingDurationStage;
 
-    explicit SwimmingDurationUpgrade(std::string name = "Swimming Duration Upgrade")
-        : GlobalUpgrade(std::move(name)) {
+    explicit SwimmingDurationUpgrade(std::string name = "Swimming Duration Upgrade") : GlobalUpgrade(std::move(name)) {
         globalUpgradeType = GlobalUpgradeType::SwimmingDuration;
     }
 };

@@ -51,11 +51,6 @@ protected:
         GameFixture::SetUp();
         speedUpgrade.upgrades = {{kSpeed, kAcceleration}};
         swimmingUpgrade.upgrades = {{kSwimmingSeconds}};
-        upgrades.upgrades = {&speedUpgrade, &swimmingUpgrade};
-        addControllers = [this](engine::GameObject& holder) {
-            AddAllControllers(holder);
-            holder.GetComponent<Veltrane::GlobalUpgradesController>()->upgradesDatabase = &upgrades;
-        };
         inputHolder = engine::GameObject::Create("[Input]");
         engine->KeepAcrossLoads(inputHolder);
     }
@@ -100,9 +95,6 @@ protected:
     engine::Keyboard& keyboard() { return engine::InputSystem::Current().keyboard(); }
     engine::Gamepad& gamepad() { return engine::InputSystem::Current().gamepad(); }
 
-    Veltrane::MovementSpeedUpgrade speedUpgrade;
-    Veltrane::SwimmingDurationUpgrade swimmingUpgrade;
-    Veltrane::GlobalUpgradesDatabase upgrades{"Upgrades"};
     engine::GameObject* inputHolder = nullptr;
 };
 

@@ -70,13 +70,12 @@ TEST_P(WalkTest, CoversTheDistanceOfItsSpeedAndAcceleration) {
     EXPECT_GE(LogIndex("[PlayerBehavior]: the player stands at"), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Sources, WalkTest,
-    testing::Values(Walk{"KeyboardNorth", false, Key::W, {}, {0, 0, 1}, 1.0f},
-                    Walk{"KeyboardEast", false, Key::D, {}, {1, 0, 0}, 1.0f},
-                    Walk{"StickSouth", true, Key::W, {0, -1}, {0, 0, -1}, 1.0f},
-                    Walk{"StickHalfWest", true, Key::W, {-0.6f, 0}, {-1, 0, 0}, 0.6f}),
-    [](const testing::TestParamInfo<Walk>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Sources, WalkTest,
+                         testing::Values(Walk{"KeyboardNorth", false, Key::W, {}, {0, 0, 1}, 1.0f},
+                                         Walk{"KeyboardEast", false, Key::D, {}, {1, 0, 0}, 1.0f},
+                                         Walk{"StickSouth", true, Key::W, {0, -1}, {0, 0, -1}, 1.0f},
+                                         Walk{"StickHalfWest", true, Key::W, {-0.6f, 0}, {-1, 0, 0}, 0.6f}),
+                         [](const testing::TestParamInfo<Walk>& info) { return std::string(info.param.name); });
 
 TEST_F(PlayerFixture, TurnsAFixedShareOfTheWayTowardsTheInputEachFrame) {
     testing_support::ScriptedControl* control = UseScripted();
@@ -124,8 +123,7 @@ TEST_F(PlayerFixture, ABoughtSpeedStageTakesEffectAtOnce) {
     EXPECT_EQ(Player().MaxSpeed(), kSpeed);
 
     speedUpgrade.SetUpgradeIndex(1);
-    Veltrane::GlobalUpgradesEventsHandler::InvokeOnUpgraded(Veltrane::GlobalUpgradeType::MovementSpeed,
-                                                            &speedUpgrade);
+    Veltrane::GlobalUpgradesEventsHandler::InvokeOnUpgraded(Veltrane::GlobalUpgradeType::MovementSpeed, &speedUpgrade);
     EXPECT_EQ(Player().MaxSpeed(), 8.0f);
     EXPECT_EQ(Player().Acceleration(), 40.0f);
     keyboard().SetKey(Key::W, true);
