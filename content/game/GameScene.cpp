@@ -15,6 +15,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/camera/SimpleCameraController.h"
 #include "game/control/Joystick.h"
 #include "game/controller/DefaultMusicController.h"
 #include "game/controller/GameController.h"
@@ -31,7 +32,12 @@ engine::GameObject* BuildMainCamera(engine::Scene& scene) {
     object->setTag("MainCamera");
     object->transform()->setPosition({0.0f, 14.0f, -14.0f});
     object->transform()->setRotation(engine::Quaternion::Euler(45.0f, 0.0f, 0.0f));
-    object->AddComponent<engine::Camera>()->setAspect(9.0f / 16.0f);
+    auto* camera = object->AddComponent<engine::Camera>();
+    camera->setAspect(9.0f / 16.0f);
+    // The fog of the day and night reaches this far.
+    camera->farClipPlane = 1000.0f;
+    // It waits for the camp fire to hand it the player.
+    object->AddComponent<SimpleCameraController>();
     return object;
 }
 

@@ -1,6 +1,7 @@
 #include "game/camera/SimpleCameraController.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/ResetRegistry.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/input/InputSystem.h"
@@ -96,3 +97,9 @@ bool SimpleCameraController::IsPointerOverUI_2(engine::Vector2 point) {
 }
 
 void SimpleCameraController::Reset() { instance.reset(); }
+
+namespace {
+
+const engine::ResetHook kResetHook{"SimpleCameraController", &SimpleCameraController::Reset};
+
+}  // namespace

@@ -4,9 +4,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 
-// The camp fire of a world, the player's refuge at night. For now it only
-// holds the night creature's object, which night switches on and day off;
-// the burning, the refuge and the creature's hunt join it later.
+// The camp fire of a world, the player's refuge at night. For now it holds
+// the night creature's object, which night switches on and day off, and on
+// its first frame gives the orbit camera the player to follow; the burning,
+// the refuge and the creature's hunt join it later.
 class Fireplace : public engine::Component {
 public:
     static engine::Ref<Fireplace> instance;
@@ -18,4 +19,5 @@ public:
 
 protected:
     void OnWake() override;
+    void OnFirstFrame() override;
 };
