@@ -10,6 +10,7 @@
 #include "content/worlds/elements/GroundBuilder.h"
 #include "content/worlds/elements/GroundTileBuilder.h"
 #include "content/worlds/elements/NightCreatureBuilder.h"
+#include "content/worlds/elements/PlateauBuilder.h"
 #include "content/worlds/elements/PondBuilder.h"
 #include "content/worlds/elements/RockBuilder.h"
 #include "content/worlds/elements/SkyboxSwitchBuilder.h"
@@ -57,6 +58,11 @@ constexpr Vector3 kPond{12.0f, 0.0f, -2.0f};
 constexpr Vector2 kPondWater{6.0f, 6.0f};
 constexpr float kPondShore = 1.5f;
 
+// A ledge south of the pond: steps lead up from the north, and the south edge
+// drops a unit to the ground.
+constexpr Vector3 kPlateauTop{6.0f, 1.0f, -13.0f};
+constexpr Vector2 kPlateauSize{5.0f, 3.0f};
+
 struct Plot {
     const char* name;
     Vector3 position;
@@ -97,6 +103,7 @@ void DemoWorld::Build(engine::Scene& scene) {
     for (const Vector3& at : kRocks) RockBuilder::Build(world, at);
     for (const Vector3& at : kBushes) BushBuilder::Build(world, at);
     PondBuilder::Build(world, kPond, kPondWater, kPondShore);
+    PlateauBuilder::Build(world, kPlateauTop, kPlateauSize, PlateauBuilder::Steps::North);
     engine::GameObject* campFire = CampFireSiteBuilder::Build(world, kCampFire, kCampFireSafeRadius);
     NightCreatureBuilder::Build(world, *campFire->GetComponent<Fireplace>(), kCreatureDen);
     WeatherGateBuilder::Build(world, kWeatherGateMission);

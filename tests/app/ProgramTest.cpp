@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -236,6 +237,24 @@ TEST_F(ProgramTest, ASecondQuitSignalEndsTheProcessAtOnce) {
             std::_Exit(0);
         },
         testing::KilledBySignal(SIGINT), "");
+}
+
+// The player starts at the demo world's spawn point, (0, 0, -8); two seconds
+// of W at 5 units per second walk it nearly ten units north, and the log says
+// where it came to stand.
+TEST_F(ProgramTest, HoldingWForTwoSecondsWalksThePlayerNorthAndTheLogSaysWhereItStands) {
+    WriteFile("walk-north.txt", "1 hold W 2\n");
+    const Outcome outcome = RunMain({"--seconds", "5", "--data-dir", "$ROOT/data", "--input", "$ROOT/walk-north.txt"});
+    ASSERT_EQ(outcome.exitCode, 0) << outcome.errors;
+    const std::string text = LogText();
+    ASSERT_NE(text.find("[WorldController]: player spawned at (0, 0, -8)"), std::string::npos) << text;
+    const std::string stands = "[PlayerBehavior]: the player stands at (";
+    const size_t at = text.find(stands);
+    ASSERT_NE(at, std::string::npos) << text;
+    float x = 0, y = 0, z = 0;
+    ASSERT_EQ(std::sscanf(text.c_str() + at + stands.size(), "%f, %f, %f", &x, &y, &z), 3);
+    EXPECT_NEAR(x, 0.0f, 0.01f);
+    EXPECT_NEAR(z, -8.0f + 9.4f, 0.3f) << "two seconds at 5 per second, less the speeding up";
 }
 
 }  // namespace

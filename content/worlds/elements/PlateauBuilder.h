@@ -15,10 +15,12 @@ public:
     static constexpr float kStepHeight = 0.3f;
     static constexpr float kStepDepth = 1.0f;
 
+    enum class Steps { None, South, North };
+
     // The top is centred on `centreOnTop`; the steps lead up from the south
-    // (-z) side. With `withSteps` false only the block is built.
+    // (-z) or the north (+z) side, or there are none.
     static engine::GameObject* Build(WorldBuilder& world, engine::Vector3 centreOnTop, engine::Vector2 size,
-                                     bool withSteps = true);
+                                     Steps steps = Steps::South);
 };
 
 }  // namespace content

@@ -147,7 +147,8 @@ TEST_P(LedgeTest, WalkingOffThePlateauDropsThePlayerToTheGroundOnlyWhenItIsHighE
     testing_support::ScriptedControl* control = UseScripted();
     constexpr float kNorthEdge = 4.0f;
     LoadWorld([&](content::WorldBuilder& world) {
-        content::PlateauBuilder::Build(world, {0.0f, c.height, 2.0f}, {6.0f, 4.0f}, false);
+        content::PlateauBuilder::Build(world, {0.0f, c.height, 2.0f}, {6.0f, 4.0f},
+                                       content::PlateauBuilder::Steps::None);
     });
     PlaceAt({0.0f, c.height, 2.0f});
     ASSERT_NEAR(PlayerPosition().y, c.height, 0.2f) << "on the plateau";
