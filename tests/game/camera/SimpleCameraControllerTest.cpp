@@ -137,8 +137,8 @@ TEST_F(SimpleCameraControllerTest, AMouseDragStartsOnlyAwayFromTheInterfaceAndIn
     Frames(1);
 
     engine::Canvas* canvas = MakeCanvas("Drag Canvas", nullptr, false);
-    camera->dragArea = engine::RectTransform::Of(*MakeRect("Drag Area", canvas->transform(), 500, 100, 200, 100)
-                                                      ->gameObject());
+    camera->dragArea =
+        engine::RectTransform::Of(*MakeRect("Drag Area", canvas->transform(), 500, 100, 200, 100)->gameObject());
     mouse().SetPosition({500, 400});
     mouse().SetButton(engine::MouseButton::Left, true);
     Frames(1);
