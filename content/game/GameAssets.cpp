@@ -1,5 +1,7 @@
 #include "content/game/GameAssets.h"
 
+#include "content/game/ResourceTemplates.h"
+
 #include "content/worlds/DemoWorld.h"
 #include "content/worlds/IslandWorld.h"
 
@@ -10,7 +12,7 @@ namespace {
 using Veltrane::CurrencyType;
 
 // Every kind of the game; the gathered ones count against the carrying
-// capacity. Drop and flying templates join with the modules that throw them.
+// capacity; the gathered ones also have their drops and flying icons.
 std::vector<Veltrane::Currency> AllCurrencies() {
     std::vector<Veltrane::Currency> currencies;
     for (CurrencyType type : Veltrane::kAllCurrencyTypes) currencies.emplace_back(type, 0);
@@ -19,6 +21,8 @@ std::vector<Veltrane::Currency> AllCurrencies() {
         currency.data.useInventory = type == CurrencyType::Wood || type == CurrencyType::Stone ||
             type == CurrencyType::Fiber || type == CurrencyType::Planks;
         currency.data.displayAlways = type == CurrencyType::Coins;
+        currency.data.dropResPrefab = ResourceTemplates::Get().Drop(type);
+        currency.data.flyingResPrefab = ResourceTemplates::Get().Flying(type);
     }
     return currencies;
 }

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include <string>
+
 #include "engine/animation/Animator.h"
 #include "engine/core/ResetRegistry.h"
 #include "engine/core/Time.h"
@@ -16,6 +18,7 @@
 #include "game/core/audio/AudioController.h"
 #include "game/core/tween/Ease.h"
 #include "game/core/tween/TransformTweenCases.h"
+#include "game/core/tween/Tween.h"
 #include "game/core/tween/TweenCase.h"
 #include "game/energy/EnergyController.h"
 #include "game/navigation/NavMeshController.h"
@@ -77,6 +80,17 @@ void PlayerBehavior::Initialise() {
     playerBehavior = this;
     agent = GetComponent<engine::NavMeshAgent>();
     if (agent) agent->setEnabled(false);
+    inventoryWasFull = false;
+    inventory.Initialise(this);
+    requiredResources.assign(kAllCurrencyTypes.begin(), kAllCurrencyTypes.end());
+    inventory.CapacityChanged.Remove(capacitySubscription);
+    capacitySubscription = inventory.CapacityChanged.Add(this, [this] { OnInventoryCapacityChanged(); });
+    {
+        engine::Ref<PlayerBehavior> player = this;
+        Tween::NextFrame([player] {
+            if (player) player->OnInventoryCapacityChanged();
+        });
+    }
 
     audioListenerTransform = AudioController::AttachAudioListener(transform());
 
@@ -354,7 +368,27 @@ void PlayerBehavior::Unload() {
     AudioController::ResetAudioLisenerParent();
     audioListenerTransform.reset();
     GlobalUpgradesEventsHandler::OnUpgraded.RemoveOwner(this);
+    inventory.CapacityChanged.Remove(capacitySubscription);
+    inventory.Unload();
     isInitialised = false;
+}
+
+void PlayerBehavior::OnInventoryCapacityChanged() {
+    engine::Log::Info("[Player]: carrying " + std::to_string(inventory.CurrentCapacity()) + "/" +
+                      std::to_string(inventory.MaxCapacity()));
+    PlayerInventory::UpdateAcceptedKinds(inventory.IsFull(), inventoryWasFull, requiredResources);
+}
+
+void PlayerBehavior::ShowFullFloatingText(bool force) {
+    const float now = engine::Time::time();
+    if (!force && now <= lastFullMessageTime) return;
+    // The floating text styles are not in the game yet: the text goes to the log.
+    engine::Log::Info("[Player]: FULL!");
+    lastFullMessageTime = now + static_cast<float>(FULL_FLOATING_TEXT_DELAY);
+}
+
+void PlayerBehavior::Rejected() {
+    if (inventory.IsFull()) ShowFullFloatingText(false);
 }
 
 void PlayerBehavior::Disable() {

@@ -12,6 +12,7 @@
 #include "game/player/ICharacter.h"
 #include "game/player/PlayerGraphics.h"
 #include "game/player/PlayerHitting.h"
+#include "game/player/PlayerInventory.h"
 #include "game/player/PlayerWaterDetector.h"
 #include "game/tools/Interaction.h"
 #include "game/upgrades/GlobalUpgradeType.h"
@@ -122,6 +123,18 @@ public:
 
     static void Reset();
 
+    // Seconds between two "FULL!" texts.
+    static constexpr int FULL_FLOATING_TEXT_DELAY = 2;
+
+    PlayerInventory& Inventory() { return inventory; }
+    // The kinds transfer zones may hand to the player.
+    std::vector<CurrencyType>& RequiredResources() { return requiredResources; }
+    void OnInventoryCapacityChanged();
+    // "FULL!" over the player, at most once per delay unless forced.
+    void ShowFullFloatingText(bool force);
+    // A transfer zone had something for the player that it could not take.
+    void Rejected();
+
 protected:
     void OnFrame() override;
     void OnDestroy() override;
@@ -151,6 +164,11 @@ private:
 
     Veltrane::Interaction interaction;
     PlayerHitting hitting;
+    PlayerInventory inventory;
+    engine::Subscription capacitySubscription;
+    std::vector<CurrencyType> requiredResources;
+    bool inventoryWasFull = false;
+    float lastFullMessageTime = 0.0f;
     bool isInitialised = false;
     bool isDead = false;
     bool isSwimming = false;

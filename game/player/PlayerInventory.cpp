@@ -1,0 +1,119 @@
+#include "game/player/PlayerInventory.h"
+
+#include <algorithm>
+
+#include "engine/platform/Log.h"
+#include "game/core/currencies/CurrenciesController.h"
+#include "game/core/save/SaveController.h"
+#include "game/player/PlayerBehavior.h"
+
+namespace Veltrane {
+
+namespace {
+
+// Sums wrap as 32-bit integers do, without signed overflow.
+std::int32_t WrappingAdd(std::int32_t a, std::int32_t b) {
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) + static_cast<std::uint32_t>(b));
+}
+
+}  // namespace
+
+void PlayerInventory::Initialise(PlayerBehavior* player, CapacitySource source) {
+    Unload();
+    playerBehavior = player;
+    capacitySource = std::move(source);
+    inventorySave = SaveController::GetSaveObject<Veltrane::InventorySave>(Veltrane::InventorySave::kSaveKey);
+    for (Currency& currency : CurrenciesController::Currencies()) {
+        if (!currency.Data().UseInventory()) continue;
+        currencies.push_back(currency.CurrencyType());
+        currencySubscriptions.push_back(currency.OnCurrencyChanged.Add([this](Currency& changed, std::int32_t) {
+            if (changed.Data().UseInventory()) RecalculateCapacity();
+        }));
+    }
+    RecalculateUpgrade();
+    RecalculateCapacity();
+}
+
+void PlayerInventory::Unload() {
+    for (std::size_t i = 0; i < currencySubscriptions.size() && i < currencies.size(); ++i)
+        if (Currency* currency = CurrenciesController::GetCurrency(currencies[i]))
+            currency->OnCurrencyChanged.Remove(currencySubscriptions[i]);
+    currencySubscriptions.clear();
+    currencies.clear();
+}
+
+void PlayerInventory::RecalculateCapacity() {
+    std::int32_t sum = 0;
+    for (CurrencyType type : currencies) sum = WrappingAdd(sum, CurrenciesController::Get(type));
+    currentCapacity = sum;
+    CapacityChanged.Invoke();
+}
+
+void PlayerInventory::RecalculateUpgrade() {
+    maxCapacity = capacitySource ? capacitySource() : kCapacityWithoutUpgrade;
+}
+
+void PlayerInventory::OnCapacityUpgraded() {
+    RecalculateUpgrade();
+    CapacityChanged.Invoke();
+}
+
+bool PlayerInventory::IsInventoryKind(CurrencyType type) {
+    // Searched here rather than through GetCurrency, which would log its own error.
+    const Currency* currency = nullptr;
+    for (const Currency& candidate : CurrenciesController::Currencies())
+        if (candidate.CurrencyType() == type) currency = &candidate;
+    if (currency == nullptr) {
+        engine::Log::Error("[Inventory]: Currency type - " + ToString(type) + " is missing!");
+        return false;
+    }
+    if (!currency->Data().UseInventory()) {
+        engine::Log::Error("[Inventory]: For non-inventory currencies use default CurrenciesController methods!");
+        return false;
+    }
+    return true;
+}
+
+void PlayerInventory::UpdateAcceptedKinds(bool isFull, bool& wasFull, std::vector<CurrencyType>& acceptedKinds) {
+    auto isCarried = [](CurrencyType type) {
+        for (const Currency& currency : CurrenciesController::Currencies())
+            if (currency.CurrencyType() == type) return currency.Data().UseInventory();
+        return false;
+    };
+    if (isFull && !wasFull) {
+        std::erase_if(acceptedKinds, isCarried);
+        wasFull = true;
+    } else if (!isFull && wasFull) {
+        for (CurrencyType type : kAllCurrencyTypes)
+            if (isCarried(type) && std::find(acceptedKinds.begin(), acceptedKinds.end(), type) == acceptedKinds.end())
+                acceptedKinds.push_back(type);
+        wasFull = false;
+    }
+}
+
+bool PlayerInventory::TryToAdd(CurrencyType type, std::int32_t& amount, bool adsReward) {
+    if (!IsInventoryKind(type)) return false;
+    if (adsReward || static_cast<std::int64_t>(amount) + currentCapacity <= maxCapacity) {
+        CurrenciesController::Add(type, amount);
+        amount = 0;
+        RecalculateCapacity();
+        return true;
+    }
+    const std::int64_t freeUnits = static_cast<std::int64_t>(maxCapacity) - currentCapacity;
+    if (freeUnits < 1) return false;
+    const auto added = static_cast<std::int32_t>(freeUnits);
+    CurrenciesController::Add(type, added);
+    amount -= added;
+    RecalculateCapacity();
+    return true;
+}
+
+bool PlayerInventory::TryToAddAll(CurrencyType type, std::int32_t amount, bool adsReward) {
+    if (!IsInventoryKind(type)) return false;
+    if (!adsReward && static_cast<std::int64_t>(amount) + currentCapacity > maxCapacity) return false;
+    CurrenciesController::Add(type, amount);
+    RecalculateCapacity();
+    return true;
+}
+
+}  // namespace Veltrane
