@@ -1,11 +1,16 @@
 #include "game/drops/FlyingResourceBehavior.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/ResetRegistry.h"
 #include "game/core/tween/TransformTweenCases.h"
 
 namespace Veltrane {
 
 engine::Ref<FlyingResourceAnimation> FlyingResourceBehavior::defaultFlyingAnimation;
+
+namespace {
+const engine::ResetHook kResetHook{"FlyingResourceBehavior", &FlyingResourceBehavior::Reset};
+}  // namespace
 
 void FlyingResourceBehavior::InitAtPosition(engine::Vector3 spawnPosition, std::int32_t newAmount) {
     amount = newAmount;

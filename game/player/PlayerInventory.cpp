@@ -22,7 +22,8 @@ void PlayerInventory::Initialise(PlayerBehavior* player, CapacitySource source) 
     Unload();
     playerBehavior = player;
     capacitySource = std::move(source);
-    inventorySave = SaveController::GetSaveObject<Veltrane::InventorySave>(Veltrane::InventorySave::kSaveKey);
+    inventorySave = SaveRecord<Veltrane::InventorySave>(Veltrane::InventorySave::kSaveKey);
+    inventorySave.get();  // made on first use
     for (Currency& currency : CurrenciesController::Currencies()) {
         if (!currency.Data().UseInventory()) continue;
         currencies.push_back(currency.CurrencyType());

@@ -7,6 +7,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "game/core/currencies/CurrencyType.h"
+#include "game/core/save/SaveRecord.h"
 #include "game/player/InventorySave.h"
 
 namespace Veltrane {
@@ -53,7 +54,7 @@ public:
 
     std::int32_t MaxCapacity() const { return maxCapacity; }
     std::int32_t CurrentCapacity() const { return currentCapacity; }
-    Veltrane::InventorySave* InventorySave() const { return inventorySave; }
+    Veltrane::InventorySave* InventorySave() const { return inventorySave.get(); }
     const std::vector<CurrencyType>& Currencies() const { return currencies; }
 
     // Raised after every recount and every capacity upgrade.
@@ -69,8 +70,7 @@ private:
     std::vector<engine::Subscription> currencySubscriptions;
     CapacitySource capacitySource;
     engine::Ref<PlayerBehavior> playerBehavior;
-    // Owned by the save store.
-    Veltrane::InventorySave* inventorySave = nullptr;
+    SaveRecord<Veltrane::InventorySave> inventorySave;
 };
 
 }  // namespace Veltrane

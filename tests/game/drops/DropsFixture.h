@@ -25,7 +25,7 @@ public:
     }
 };
 
-// A world with walkable ground, the tween engine and the dropped-item
+// A world for walkable ground, the tween engine and the dropped-item
 // collector; the seeded generator starts from the same state in every test.
 class DropsFixture : public testing_support::NavWorld {
 protected:
@@ -33,17 +33,9 @@ protected:
 
     void SetUp() override {
         NavWorld::SetUp();
-        Veltrane::Tween::DestroyObject();
         engine::GameObject::Create("[Tween]")->AddComponent<Veltrane::Tween>()->Initialise(300, 30, 30, false);
         Veltrane::WorldItemCollector::Initialise();
-        Veltrane::FlyingResourceBehavior::Reset();
         engine::Random::InitState(7);
-    }
-    void TearDown() override {
-        Veltrane::WorldItemCollector::Unload();
-        Veltrane::EnergyController::Reset();
-        Veltrane::Tween::DestroyObject();
-        NavWorld::TearDown();
     }
     // Builds the mesh over the ground put down so far.
     void BuildMesh() {

@@ -50,16 +50,15 @@ TEST_F(PlayerInventoryTest, ThePartialAddFillsUpToTheLimitAndLeavesTheRestInTheA
         {10, 4, false, false, 4, 10},  // no free unit: nothing added
         {5, 20, true, true, 0, 25},  // an advert reward goes beyond the limit
     };
+    Start();
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "carrying " << c.carried << ", offered " << c.offered);
-        CurrenciesController::Reset();
-        Start(c.carried);
+        CurrenciesController::Set(CurrencyType::Wood, c.carried);
         std::int32_t amount = c.offered;
         EXPECT_EQ(inventory.TryToAdd(CurrencyType::Wood, amount, c.adsReward), c.expectedResult);
         EXPECT_EQ(amount, c.expectedLeft);
         EXPECT_EQ(CurrenciesController::Get(CurrencyType::Wood), c.expectedWood);
         EXPECT_EQ(inventory.CurrentCapacity(), c.expectedWood);
-        inventory.Unload();
     }
 }
 
