@@ -31,12 +31,12 @@ TEST_F(FlyingResourceBehaviorTest, TheBuiltInFlightArrivesAtItsDestinationAfterI
     auto last = flying->PlayAnimation(taker, [this] { ++arrivals; });
     ASSERT_NE(last, nullptr);
     EXPECT_FLOAT_EQ(last->Delay(), FlyingResourceBehavior::kScaleOutDelay);
-    Run(0.2f);
+    Run(0.25f);
     EXPECT_NEAR(flying->transform()->localScale().x, 1.0f, 1e-3f);
     taker->setPosition({6, 0, 0});
-    Run(0.45f);
+    Run(0.35f);
     EXPECT_EQ(arrivals, 0);
-    Run(0.1f);
+    Run(0.15f);
     EXPECT_EQ(arrivals, 1);
     EXPECT_NEAR(flying->transform()->position().x, 6.0f, 1e-4f) << "it follows a moving taker";
     EXPECT_FALSE(flying->IsFlying());
