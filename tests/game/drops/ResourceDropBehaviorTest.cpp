@@ -18,13 +18,14 @@ float HorizontalDistance(Vector3 a, Vector3 b) { return std::hypot(a.x - b.x, a.
 
 TEST_F(ResourceDropBehaviorTest, ABuiltInThrowLandsOnTheMeshWithinTheThrowRadius) {
     // Ground only east of the tree: most random points around it miss the
-    // mesh, and the throw tries again until one is on it.
+    // mesh, and the throw tries again until one is on it. The mesh lies a
+    // little above the ground's top, so the drop rests a little above it too.
     Ground({5.5f, 0, 0}, 10, 10);
     BuildMesh();
     engine::Transform* tree = Thrower({1.0f, 0, 0});
     for (int throwNumber = 0; throwNumber < 8; ++throwNumber) {
         SCOPED_TRACE(throwNumber);
-        ResourceDropBehavior* drop = MakeDrop();
+        ResourceDropBehavior* drop = MakeDrop(CurrencyType::Wood, 0.05f);
         drop->Initialise(3)->SetDisableTime(ResourceDropBehavior::kDefaultDisableTime);
         drop->Throw(tree, tree->position() + Vector3(0, 1, 0), tree->position());
         EXPECT_TRUE(drop->IsFlying());
