@@ -10,9 +10,17 @@ void TweenCaseCollection::AddTween(const std::shared_ptr<TweenCase>& tweenCase) 
     // A member still to complete makes a completed collection incomplete
     // again, so its completion calls back anew.
     if (!tweenCase->IsCompleted()) completionCalled = false;
-    // The member holds the collection only until it leaves its list (the
-    // engine then drops its callbacks), so the two never keep each other.
-    tweenCase->OnComplete([collection = shared_from_this()] { collection->OnMemberCompleted(); });
+    // A running member keeps the collection alive, so a collection nobody
+    // holds still calls back; the engine drops the member's callbacks when it
+    // leaves its list, which ends that hold. A member outside any list (done
+    // already, or not started) is never let go of by the engine, so it only
+    // points at the collection: holding it would keep both for ever.
+    if (tweenCase->ActiveID != -1)
+        tweenCase->OnComplete([collection = shared_from_this()] { collection->OnMemberCompleted(); });
+    else
+        tweenCase->OnComplete([weak = weak_from_this()] {
+            if (std::shared_ptr<TweenCaseCollection> collection = weak.lock()) collection->OnMemberCompleted();
+        });
 }
 
 bool TweenCaseCollection::IsComplete() const {

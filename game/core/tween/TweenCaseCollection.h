@@ -15,6 +15,8 @@ namespace Veltrane {
 // whole group becomes complete: when the last member completes, and again
 // after a member added later completes. A member that is killed never completes, so the
 // callback of its collection then never runs. Made with std::make_shared.
+// Its running members keep it alive, so it may be started and forgotten; a
+// member added before it was started calls back only while someone holds it.
 class TweenCaseCollection : public std::enable_shared_from_this<TweenCaseCollection> {
 public:
     // Adds the case and listens for its completion.

@@ -555,6 +555,35 @@ TEST_F(TweenTest, CollectionCallsBackAgainWhenAMemberAddedAfterItCompletedComple
     }
 }
 
+// A collection nobody holds lives as long as a member still runs, calls back,
+// and is freed once its members have left their lists; a member that joins
+// already done (and is kept by its caller) must not keep it either.
+TEST_F(TweenTest, ACollectionLivesWhileAMemberRunsAndNoLonger) {
+    int calls = 0;
+    std::weak_ptr<Veltrane::TweenCaseCollection> forgotten;
+    {
+        auto collection = std::make_shared<Veltrane::TweenCaseCollection>();
+        collection->OnComplete([&] { ++calls; });
+        collection = collection + Tween::DelayedCall(0.5f, {});
+        forgotten = collection;
+    }
+    EXPECT_FALSE(forgotten.expired());
+    Frames(4);
+    EXPECT_EQ(calls, 1);
+    EXPECT_TRUE(forgotten.expired());
+
+    CasePtr done = Tween::DelayedCall(0.25f, {});
+    Frames(2);
+    ASSERT_TRUE(done->IsCompleted());
+    std::weak_ptr<Veltrane::TweenCaseCollection> joinedByADoneCase;
+    {
+        auto collection = std::make_shared<Veltrane::TweenCaseCollection>() + done;
+        joinedByADoneCase = collection;
+        EXPECT_TRUE(collection->IsComplete());
+    }
+    EXPECT_TRUE(joinedByADoneCase.expired());
+}
+
 TEST_F(TweenTest, CollectionOperatorAndKillActive) {
     auto collection = std::make_shared<Veltrane::TweenCaseCollection>();
     auto a = Tween::DoFloat(0.0f, 1.0f, 1.0f, [](float) {});
