@@ -117,7 +117,8 @@ void BuildReach(engine::GameObject& root, PlayerBehavior& player) {
 
 void PlayerTemplate::Build(engine::GameObject& root) {
     root.setTag("Player");
-    root.setLayer(ProjectLayers::kPlayer);
+    // Transfer zones take the player's body as a carrier on this layer.
+    root.setLayer(ProjectLayers::kCharacter);
 
     // Moved directly and held on the mesh by its agent, never pushed by the
     // simulation.
@@ -140,6 +141,9 @@ void PlayerTemplate::Build(engine::GameObject& root) {
     BuildWaterDetector(root, *player);
     BuildModel(root, *player);
     BuildReach(root, *player);
+    engine::GameObject* destination = Child(root, "Resource Destination");
+    destination->transform()->setLocalPosition({0.0f, 1.0f, 0.0f});
+    player->resourceDestination = destination->transform();
     player->fallingParticle = Particles(root, "Falling Particle");
     player->waterFallingParticle = Particles(root, "Water Falling Particle");
 }

@@ -1,6 +1,7 @@
 #include "game/player/PlayerBehavior.h"
 
 #include <cmath>
+#include <limits>
 
 #include <string>
 
@@ -15,16 +16,21 @@
 #include "engine/platform/Log.h"
 #include "engine/text/Format.h"
 #include "game/control/Control.h"
+#include "game/controller/GameController.h"
+#include "game/controller/GameData.h"
 #include "game/core/audio/AudioController.h"
+#include "game/core/currencies/CurrenciesController.h"
 #include "game/core/tween/Ease.h"
 #include "game/core/tween/TransformTweenCases.h"
 #include "game/core/tween/Tween.h"
 #include "game/core/tween/TweenCase.h"
+#include "game/drops/FlyingResourceBehavior.h"
 #include "game/energy/EnergyController.h"
 #include "game/navigation/NavMeshController.h"
 #include "game/player/DamageSource.h"
 #include "game/player/PlayerAnimationHandler.h"
 #include "game/player/PlayerHittableTrigger.h"
+#include "game/resources/Resource.h"
 #include "game/upgrades/GlobalUpgradesController.h"
 #include "game/upgrades/GlobalUpgradesEventsHandler.h"
 #include "game/upgrades/MovementSpeedUpgrade.h"
@@ -49,6 +55,7 @@ std::string Describe(const engine::Vector3& p) { return engine::Format("({0:F2},
 }  // namespace
 
 engine::Ref<PlayerBehavior> PlayerBehavior::playerBehavior;
+engine::Event<FlyingResourceBehavior*> PlayerBehavior::OnResourceWillBeReceived;
 
 engine::Vector3 PlayerBehavior::Position() {
     return playerBehavior ? playerBehavior->transform()->position() : engine::Vector3{};
@@ -391,6 +398,64 @@ void PlayerBehavior::Rejected() {
     if (inventory.IsFull()) ShowFullFloatingText(false);
 }
 
+engine::Vector3 PlayerBehavior::FlyingResourceSpawnPosition() const {
+    return transform()->position() + engine::Vector3{0.0f, 2.0f, 0.0f};
+}
+
+bool PlayerBehavior::HasResource(const Resource& resource) const {
+    return CurrenciesController::HasAmount(resource.currency, resource.amount);
+}
+
+std::int32_t PlayerBehavior::GetResourceCount(CurrencyType type) const { return CurrenciesController::Get(type); }
+
+void PlayerBehavior::GiveResource(const Resource& resource) {
+    CurrenciesController::Substract(resource.currency, resource.amount);
+    lastTimeResourceGiven = engine::Time::time();
+    inventory.RecalculateCapacity();
+}
+
+engine::Vector3 PlayerBehavior::FlyingResourceDestination() const {
+    return transform()->position() + engine::Vector3{0.0f, 1.0f, 0.0f};
+}
+
+std::int32_t PlayerBehavior::RequiredMaxAmount(CurrencyType type) const {
+    Currency* currency = CurrenciesController::GetCurrency(type);
+    if (currency == nullptr || !currency->Data().UseInventory()) return std::numeric_limits<std::int32_t>::max();
+    return inventory.MaxCapacity() - inventory.CurrentCapacity() - resourcesYetToReachCounter;
+}
+
+bool PlayerBehavior::IsResourceTakingBlocked() const {
+    // Counted over every kind: a full inventory blocks food too.
+    return isRunning || resourcesYetToReachCounter + inventory.CurrentCapacity() >= inventory.MaxCapacity();
+}
+
+void PlayerBehavior::TakeResource(FlyingResourceBehavior* flyingResource, bool /*fromPlayer*/) {
+    if (flyingResource == nullptr) return;
+    OnResourceWillBeReceived.Invoke(flyingResource);
+    flyingResource->SetCustomAnimation(customFlyingResourceAnimation.get());
+    const CurrencyType type = flyingResource->ResourceType();
+    const std::int32_t amount = flyingResource->Amount();
+    resourcesYetToReachCounter += amount;
+    engine::Ref<PlayerBehavior> self = this;
+    engine::Ref<FlyingResourceBehavior> flying = flyingResource;
+    engine::Transform* destination = resourceDestination ? resourceDestination.get() : transform();
+    auto flight = flyingResource->PlayAnimation(destination, [self, flying, type, amount] {
+        if (flying) flying->gameObject()->SetActive(false);
+        if (!self) return;
+        self->resourcesYetToReachCounter -= amount;
+        CurrenciesController::Add(type, amount);
+        self->inventory.RecalculateCapacity();
+    });
+    AudioClips* clips = AudioController::AudioClips();
+    engine::AudioClip* clip = clips != nullptr ? clips->resourcesPickUpFromStorageSound.get() : nullptr;
+    GameData* data = GameController::Data();
+    if (flight && clip != nullptr && data != nullptr)
+        flight->OnTimeReached(data->storageSoundStartTime, [self, clip] {
+            GameData* current = GameController::Data();
+            if (self && current != nullptr) current->storageSoundHandler.Play(clip, self->transform()->position());
+        });
+}
+
 void PlayerBehavior::Disable() {
     setEnabled(false);
     if (agent) agent->setEnabled(false);
@@ -417,7 +482,10 @@ void PlayerBehavior::OnDestroy() {
     if (playerBehavior.get() == this) playerBehavior.reset();
 }
 
-void PlayerBehavior::Reset() { playerBehavior.reset(); }
+void PlayerBehavior::Reset() {
+    playerBehavior.reset();
+    OnResourceWillBeReceived.Clear();
+}
 
 namespace {
 

@@ -16,6 +16,8 @@
 #include "game/player/PlayerWaterDetector.h"
 #include "game/tools/Interaction.h"
 #include "game/upgrades/GlobalUpgradeType.h"
+#include "game/zones/IResourceGiver.h"
+#include "game/zones/IResourceTaker.h"
 
 namespace engine {
 class Animator;
@@ -26,6 +28,8 @@ class Transform;
 namespace Veltrane {
 
 class AbstactGlobalUpgrade;
+class FlyingResourceAnimation;
+class FlyingResourceBehavior;
 class PlayerAnimationHandler;
 class PlayerHittableTrigger;
 class MovementSpeedUpgrade;
@@ -37,8 +41,9 @@ class SwimmingDurationUpgrade;
 // movement upgrade, half as fast in the water. It does not go through
 // physics: its position is set directly and its navigation agent keeps it on
 // the mesh, so a player held at a ledge is stuck there until it drops down.
-// In the water it spends swimming energy and drowns when that runs out.
-class PlayerBehavior : public engine::Component, public ICharacter {
+// In the water it spends swimming energy and drowns when that runs out. In
+// transfer zones it hands over what it carries and receives what flies to it.
+class PlayerBehavior : public engine::Component, public ICharacter, public IResourceGiver, public IResourceTaker {
 public:
     static constexpr float kMinInputSqrMagnitude = 0.025f;
     static constexpr float kSwimmingSpeedFactor = 0.5f;
@@ -75,6 +80,10 @@ public:
     engine::Ref<PlayerAnimationHandler> animationHandler;
     // The model's animator, which plays the work animation.
     engine::Ref<engine::Animator> modelAnimator;
+    // Flight of resources flying to the player; none keeps each one's own.
+    engine::Ref<FlyingResourceAnimation> customFlyingResourceAnimation;
+    // One unit above the player's feet: where flying resources land.
+    engine::Ref<engine::Transform> resourceDestination;
 
     bool IsMovementEnabled = false;
 
@@ -133,7 +142,27 @@ public:
     // "FULL!" over the player, at most once per delay unless forced.
     void ShowFullFloatingText(bool force);
     // A transfer zone had something for the player that it could not take.
-    void Rejected();
+    void Rejected() override;
+
+    // Raised when a flying resource starts towards the player.
+    static engine::Event<FlyingResourceBehavior*> OnResourceWillBeReceived;
+
+    // IResourceGiver: what the player carries, while it stands still.
+    engine::Vector3 FlyingResourceSpawnPosition() const override;
+    float LastTimeResourceGiven() const override { return lastTimeResourceGiven; }
+    bool IsResourceGivingBlocked() const override { return isRunning; }
+    bool HasResource(const Resource& resource) const override;
+    std::int32_t GetResourceCount(CurrencyType type) const override;
+    void GiveResource(const Resource& resource) override;
+    bool HasResources() const override { return inventory.CurrentCapacity() > 0; }
+
+    // IResourceTaker: carried kinds up to the free capacity, others without limit.
+    void TakeResource(FlyingResourceBehavior* flyingResource, bool fromPlayer) override;
+    const std::vector<CurrencyType>& RequiredResources() const override { return requiredResources; }
+    engine::Vector3 FlyingResourceDestination() const override;
+    std::int32_t RequiredMaxAmount(CurrencyType type) const override;
+    bool IsResourceTakingBlocked() const override;
+    int ResourcesYetToReachCounter() const { return resourcesYetToReachCounter; }
 
 protected:
     void OnFrame() override;
@@ -168,6 +197,8 @@ private:
     engine::Subscription capacitySubscription;
     std::vector<CurrencyType> requiredResources;
     bool inventoryWasFull = false;
+    float lastTimeResourceGiven = 0.0f;
+    int resourcesYetToReachCounter = 0;
     float lastFullMessageTime = 0.0f;
     bool isInitialised = false;
     bool isDead = false;
