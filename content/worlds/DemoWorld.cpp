@@ -15,6 +15,7 @@
 #include "content/worlds/elements/RockBuilder.h"
 #include "content/worlds/elements/SkyboxSwitchBuilder.h"
 #include "content/worlds/elements/TreeBuilder.h"
+#include "content/worlds/elements/UnlockChainBuilder.h"
 #include "content/worlds/elements/WeatherGateBuilder.h"
 #include "game/fire/Fireplace.h"
 
@@ -68,21 +69,34 @@ struct Plot {
     Vector3 position;
     Vector2 size;
 };
+// Plots their buildings' own modules will fill.
 constexpr std::array kPlots = {
     Plot{"Workbench Plot", {-6.0f, 0.0f, -4.0f}, {3.0f, 3.0f}},
-    Plot{"Storage Plot", {6.0f, 0.0f, -6.0f}, {3.0f, 3.0f}},
     Plot{"Sawmill Plot", {-6.0f, 0.0f, 8.0f}, {4.0f, 4.0f}},
 };
 
-// Beyond the clearing to the east and to the north.
-struct Tile {
-    Vector3 centre;
-    Vector2 size;
-};
-constexpr std::array kLockedTiles = {
-    Tile{{26.0f, 0.0f, 0.0f}, {12.0f, 12.0f}},
-    Tile{{0.0f, 0.0f, 26.0f}, {12.0f, 12.0f}},
-};
+using Veltrane::CurrencyType;
+
+// Land beyond the clearing, opened through unlock chains paid in what the
+// clearing gives. North first, with a construction to finish; the land
+// behind it is bought from a point standing on the first tile.
+constexpr Vector2 kTileSize{12.0f, 12.0f};
+constexpr Vector3 kNorthTile{0.0f, 0.0f, 26.0f};
+constexpr Vector3 kFarNorthTile{0.0f, 0.0f, 38.0f};
+constexpr Vector3 kEastTile{26.0f, 0.0f, 0.0f};
+
+UnlockChainSettings NorthTile() {
+    return {"tile_north", {{CurrencyType::Wood, 5}}, {-2.0f, 0.0f, 17.0f}, true, 3, {2.0f, 0.0f, 17.5f}};
+}
+UnlockChainSettings FarNorthTile() {
+    return {"tile_north_far",   {{CurrencyType::Wood, 8}, {CurrencyType::Stone, 4}}, {0.0f, 0.0f, 30.0f}, true, 4,
+            {2.5f, 0.0f, 31.0f}};
+}
+UnlockChainSettings EastTile() { return {"tile_east", {{CurrencyType::Stone, 6}}, {18.0f, 0.0f, 8.0f}, false, 0, {}}; }
+// The storage that its own module completes; paid, it stands at once.
+UnlockChainSettings StoragePlot() {
+    return {"storage_plot", {{CurrencyType::Wood, 4}, {CurrencyType::Stone, 2}}, {6.0f, 0.0f, -3.5f}, false, 0, {}};
+}
 
 }  // namespace
 
@@ -109,7 +123,10 @@ void DemoWorld::Build(engine::Scene& scene) {
     WeatherGateBuilder::Build(world, kWeatherGateMission);
     SkyboxSwitchBuilder::Build(world, GameScene::kName, kSceneName);
     for (const Plot& plot : kPlots) BuildingPlotBuilder::Build(world, plot.name, plot.position, plot.size);
-    for (const Tile& tile : kLockedTiles) GroundTileBuilder::Build(world, tile.centre, tile.size);
+    BuildingPlotBuilder::Build(world, "Storage Plot", {6.0f, 0.0f, -6.0f}, {3.0f, 3.0f}, StoragePlot());
+    GroundTileBuilder::Build(world, kNorthTile, kTileSize, NorthTile());
+    GroundTileBuilder::Build(world, kFarNorthTile, kTileSize, FarNorthTile());
+    GroundTileBuilder::Build(world, kEastTile, kTileSize, EastTile());
 
     world.Finish();
 }

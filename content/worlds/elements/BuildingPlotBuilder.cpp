@@ -3,6 +3,7 @@
 #include "content/ProjectLayers.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
+#include "game/drops/PlacementHelper.h"
 
 namespace content {
 
@@ -16,6 +17,33 @@ engine::GameObject* BuildingPlotBuilder::Build(WorldBuilder& world, const std::s
     area->setSize({size.x, 2.0f, size.y});
     area->setCenter({0.0f, 1.0f, 0.0f});
     return plot;
+}
+
+BuildingPlotBuilder::Plot BuildingPlotBuilder::Build(WorldBuilder& world, const std::string& name,
+                                                     engine::Vector3 position, engine::Vector2 size,
+                                                     const UnlockChainSettings& unlock,
+                                                     Veltrane::GroundTileBehavior* tile) {
+    engine::GameObject* plot = Build(world, name, position, size);
+    engine::GameObject* site = engine::GameObject::Create(name + " Building", plot->transform());
+    site->transform()->setPosition(position);
+
+    engine::GameObject* closed = engine::GameObject::Create("Stakes", site->transform());
+    closed->transform()->setPosition(position);
+    engine::GameObject* opened = engine::GameObject::Create("Building", site->transform());
+    opened->transform()->setPosition(position);
+    auto* walls = opened->AddComponent<engine::BoxCollider>();
+    walls->setSize({size.x * 0.8f, 2.0f, size.y * 0.8f});
+    walls->setCenter({0.0f, 1.0f, 0.0f});
+    opened->SetActive(false);
+
+    auto* building = site->AddComponent<Veltrane::BuildingBehavior>();
+    building->openedVisuals = opened;
+    building->closedVisuals = closed;
+    auto* chain = site->AddComponent<Veltrane::BuildingComplexBehavior>();
+    chain->unlockable = building;
+    UnlockChainBuilder::Build(*site, *chain, unlock);
+    site->AddComponent<Veltrane::PlacementHelper>()->tileBehavior = tile;
+    return {plot, building, chain};
 }
 
 }  // namespace content
