@@ -3,6 +3,7 @@
 #include "engine/core/Transform.h"
 #include "engine/navigation/NavMeshModifier.h"
 #include "engine/navigation/NavMeshSourceTag.h"
+#include "game/world/SubworldBehavior.h"
 
 namespace content {
 
@@ -51,6 +52,14 @@ engine::GameObject* WorldBuilder::Walkable(engine::GameObject& parent, const std
     return slab;
 }
 
-void WorldBuilder::Finish() { root->RegisterElements(); }
+void WorldBuilder::Finish() {
+    for (engine::GameObject* object : rootObject->scene()->GetRootGameObjects())
+        for (Veltrane::SubworldBehavior* subworld : object->GetComponentsInChildren<Veltrane::SubworldBehavior>()) {
+            subworld->RegisterElements();
+            subworld->CollectExits();
+        }
+    root->SubworldHandler().CollectSubworlds(*root);
+    root->RegisterElements();
+}
 
 }  // namespace content

@@ -14,8 +14,8 @@ namespace content {
 // What a world scene is made of: the root with its WorldBehavior, the
 // navigation surface over the world's walkable geometry, a spawn point, and
 // one group under the root per kind of element. The element builders place
-// their objects through it; Finish registers the world's elements, as saving
-// the scene in the editor would.
+// their objects through it; Finish registers the world's elements and its
+// sub-worlds (with theirs), as saving the scene in the editor would.
 class WorldBuilder {
 public:
     // Navigation areas: ground, water and shore (masks 1, 8 and 16).

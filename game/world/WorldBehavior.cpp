@@ -3,8 +3,10 @@
 #include <limits>
 
 #include "game/core/currencies/CurrenciesController.h"
+#include "game/core/curvature/CurvatureManager.h"
 #include "game/core/save/SaveController.h"
 #include "game/energy/EnergyController.h"
+#include "game/environment/EnvironmentController.h"
 #include "game/world/WorldController.h"
 
 namespace Veltrane {
@@ -38,6 +40,14 @@ void WorldBehavior::Unload() {
     BaseWorldBehavior::Unload();
     if (taskHandler) taskHandler->Unload();
     subWorldHandler.Unload();
+}
+
+void WorldBehavior::OnSubworldLeft() {
+    EnvironmentController::SetPreset(environmentPresetType);
+    if (curveOverride)
+        curveOverride->Apply();
+    else if (CurvatureManager* manager = CurvatureManager::Instance())
+        manager->RemoveCurveOverride();
 }
 
 }  // namespace Veltrane

@@ -41,6 +41,12 @@ public:
     void Initialise() override;
     void Unload() override;
 
+    // The player has gone into one of this world's sub-worlds: nothing of
+    // the world changes.
+    void OnSubworldEntered() {}
+    // The player is back: the world's preset, and its own bend or none.
+    void OnSubworldLeft();
+
 protected:
     void OnWake() override;
 

@@ -1,16 +1,21 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "game/core/curvature/CurveData.h"
 
 namespace Veltrane {
 
-// A world's own bending of the curved world, applied while the world is
-// loaded. The curvature values and their manager join it later.
+// A world's own bending of the curved world, put in force while the player is
+// in that world. Without a manager in the game scene it does nothing.
 class CurvatureSceneOverride : public engine::Component {
 public:
+    // Set on the component (scene data).
+    CurveData data;
+
     void Apply();
     void Clear();
 
+    // Applied by its world and not cleared since.
     bool IsApplied() const { return isApplied; }
 
 private:
