@@ -20,6 +20,7 @@
 #include "game/player/PlayerHitting.h"
 #include "game/player/PlayerWaterDetector.h"
 #include "game/tools/Interaction.h"
+#include "game/world/WorldChangeRaftBehavior.h"
 
 namespace content {
 
@@ -53,7 +54,10 @@ engine::AnimatorController& PlayerAnimator() {
         controller.AddFloatParameter(PlayerBehavior::kHarvestingMultiplierParameter, 1.0f);
         controller.AddFloatParameter(PlayerBehavior::kTiredMultiplierParameter, 0.0f);
         controller.AddParameter(Veltrane::Interaction::kInteractionParameter, Type::Bool);
-        controller.AddState(controller.AddLayer("Base Layer"), "Idle", nullptr);
+        const int base = controller.AddLayer("Base Layer");
+        controller.AddState(base, "Idle", nullptr);
+        // Seated on the raft that carries the player to the next world.
+        controller.AddState(base, Veltrane::WorldChangeRaftBehavior::kSittingState, nullptr);
         // The "Interactions" layer sits over the base layer, weightless until a
         // work animation starts; the bool "Interaction" enters and leaves the
         // swing, whose speed follows "Harvesting Multiplier".

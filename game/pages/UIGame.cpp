@@ -8,6 +8,7 @@ namespace Veltrane {
 
 void UIGame::Initialise() {
     if (joystick) joystick->Initialise(GetComponent<engine::Canvas>());
+    worldTransitionPopUp.Initialise(*this);
 }
 
 void UIGame::PlayShowAnimation() {

@@ -5,6 +5,7 @@
 #include "engine/ui/RawImage.h"
 #include "game/control/Joystick.h"
 #include "game/core/ui/UIPage.h"
+#include "game/pages/UIWorldChangePopUp.h"
 
 namespace Veltrane {
 
@@ -15,8 +16,10 @@ class UIGame : public UIPage {
 public:
     // Set on the page (scene data).
     engine::Ref<Veltrane::Joystick> joystick;
+    UIWorldChangePopUp worldTransitionPopUp;
 
     Veltrane::Joystick* Joystick() const { return joystick.get(); }
+    UIWorldChangePopUp& WorldTransitionPopUp() { return worldTransitionPopUp; }
 
     void Initialise() override;
     void PlayShowAnimation() override;

@@ -1,0 +1,42 @@
+#include "game/pages/UIWorldChangePopUp.h"
+
+#include "engine/platform/Log.h"
+#include "game/control/UIGamepadButton.h"
+
+namespace Veltrane {
+
+void UIWorldChangePopUp::Initialise(const engine::Component& page) {
+    if (continueButton) continueButton->onClick.Add(&page, [this] { ContinueButton(); });
+    if (exitButton) exitButton->onClick.Add(&page, [this] { Hide(); });
+    if (bigExitButton) bigExitButton->onClick.Add(&page, [this] { Hide(); });
+}
+
+void UIWorldChangePopUp::Show(SimpleCallback onContinue) {
+    callback = std::move(onContinue);
+    if (panelObject) panelObject->SetActive(true);
+    fadeAnimation.Show(kFadeDuration);
+    panelBackScaleAnimation.Show(kScaleMultiplier, kScaleDuration);
+    UIGamepadButton::DisableAllTags();
+    UIGamepadButton::EnableTag(UIGamepadButtonTag::Popup);
+    engine::Log::Info("[UIWorldChangePopUp]: asks to go on to the next world");
+}
+
+void UIWorldChangePopUp::Hide() {
+    fadeAnimation.Hide(kFadeDuration);
+    engine::Ref<engine::GameObject> panel = panelObject;
+    panelBackScaleAnimation.Hide(kScaleMultiplier, kScaleDuration, 0.0f, false, [panel] {
+        if (panel) panel->SetActive(false);
+        UIGamepadButton::DisableAllTags();
+        UIGamepadButton::EnableTag(UIGamepadButtonTag::Game);
+    });
+}
+
+void UIWorldChangePopUp::ContinueButton() {
+    if (panelObject) panelObject->SetActive(false);
+    fadeAnimation.Hide(kFadeDuration, 0.0f, true);
+    panelBackScaleAnimation.Hide(kScaleMultiplier, kScaleDuration, 0.0f, true);
+    engine::Log::Info("[UIWorldChangePopUp]: continue");
+    if (callback.IsSet()) callback.Invoke();
+}
+
+}  // namespace Veltrane
