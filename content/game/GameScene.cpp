@@ -8,7 +8,9 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/GraphicRaycaster.h"
@@ -17,9 +19,11 @@
 #include "engine/ui/Text.h"
 #include "game/camera/SimpleCameraController.h"
 #include "game/control/Joystick.h"
+#include "game/control/UIGamepadButton.h"
 #include "game/controller/DefaultMusicController.h"
 #include "game/controller/GameController.h"
 #include "game/core/audio/MusicSource.h"
+#include "game/core/curvature/CurvatureManager.h"
 #include "game/pages/UIGame.h"
 #include "game/pages/UIMainMenu.h"
 
@@ -102,6 +106,47 @@ TorchWidgets AddTorchWidgets(Veltrane::UIGame& page) {
     return widgets;
 }
 
+engine::Button* AddPopUpButton(engine::Transform& parent, const char* name, engine::Vector2 position,
+                               engine::Vector2 size, Veltrane::GamepadButtonType gamepadButton) {
+    engine::GameObject* object = engine::GameObject::Create(name, &parent);
+    auto* rect = engine::RectTransform::Of(*object);
+    rect->setAnchoredPosition(position);
+    rect->setSizeDelta(size);
+    object->AddComponent<engine::Image>();
+    auto* button = object->AddComponent<engine::Button>();
+    auto* pad = object->AddComponent<Veltrane::UIGamepadButton>();
+    pad->buttonType = gamepadButton;
+    pad->buttonTag = Veltrane::UIGamepadButtonTag::Popup;
+    return button;
+}
+
+// The question asked at a world-change zone, over the whole page: a dimmed
+// backdrop that closes it when tapped, and a panel in the upper half with
+// "continue" in its middle and a close button in its corner.
+void AddWorldChangePopUp(Veltrane::UIGame& page) {
+    engine::GameObject* root = engine::GameObject::Create("World Change Pop Up", page.transform());
+    engine::RectTransform::Of(*root)->StretchToParent();
+    auto* group = root->AddComponent<engine::CanvasGroup>();
+    root->AddComponent<engine::Image>()->setColor(engine::Color(0.0f, 0.0f, 0.0f, 0.5f));
+    Veltrane::UIWorldChangePopUp& popUp = page.worldTransitionPopUp;
+    popUp.bigExitButton = root->AddComponent<engine::Button>();
+
+    engine::GameObject* panel = engine::GameObject::Create("Panel Back", root->transform());
+    auto* panelRect = engine::RectTransform::Of(*panel);
+    panelRect->setAnchoredPosition(GameScene::kWorldChangePanelPosition);
+    panelRect->setSizeDelta({800.0f, 600.0f});
+    panel->AddComponent<engine::Image>();
+    popUp.continueButton = AddPopUpButton(*panel->transform(), "Continue Button", {0.0f, 0.0f}, {400.0f, 150.0f},
+                                          Veltrane::GamepadButtonType::A);
+    popUp.exitButton = AddPopUpButton(*panel->transform(), "Exit Button", {340.0f, 240.0f}, {100.0f, 100.0f},
+                                      Veltrane::GamepadButtonType::B);
+
+    popUp.panelObject = root;
+    popUp.fadeAnimation = Veltrane::UIFadeAnimation(group);
+    popUp.panelBackScaleAnimation = Veltrane::UIScaleAnimation(panelRect);
+    root->SetActive(false);
+}
+
 struct MainCanvas {
     Veltrane::UIController* controller = nullptr;
     TorchWidgets torch;
@@ -121,6 +166,8 @@ MainCanvas BuildMainCanvas(engine::Scene& scene) {
     Veltrane::UIGame* game = AddPage<Veltrane::UIGame>(*root, "UIGame");
     AddJoystick(*game);
     canvas.torch = AddTorchWidgets(*game);
+    // Last, so that it lies over everything else on the page.
+    AddWorldChangePopUp(*game);
     AddPage<Veltrane::UIMainMenu>(*root, "UIMainMenu");
     return canvas;
 }
@@ -167,6 +214,8 @@ void GameScene::Build(engine::Scene& scene) {
     // The start-up scene's event system goes with that scene.
     engine::GameObject::Create("EventSystem", &scene)->AddComponent<engine::EventSystem>();
     BuildMainCamera(scene);
+    // The scene's own bend; worlds and sub-worlds may override it.
+    engine::GameObject::Create("Curvature Manager", &scene)->AddComponent<Veltrane::CurvatureManager>();
     const MainCanvas canvas = BuildMainCanvas(scene);
     BuildScriptsHolder(scene, canvas);
     DayNightBuilder::Build(scene, *canvas.controller->gameObject());

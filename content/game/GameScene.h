@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/math/Vector2.h"
+
 namespace engine {
 class Scene;
 }
@@ -13,6 +15,9 @@ class GameScene {
 public:
     static constexpr const char* kName = "Game";
     static constexpr int kBuildIndex = 1;
+    // Where the world-change pop-up's panel sits, from the screen's centre
+    // (its "continue" button is in the panel's middle).
+    static constexpr engine::Vector2 kWorldChangePanelPosition{0.0f, 300.0f};
     static void Build(engine::Scene& scene);
 };
 

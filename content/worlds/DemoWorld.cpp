@@ -14,9 +14,13 @@
 #include "content/worlds/elements/PondBuilder.h"
 #include "content/worlds/elements/RockBuilder.h"
 #include "content/worlds/elements/SkyboxSwitchBuilder.h"
+#include "content/worlds/elements/SubworldBuilder.h"
+#include "content/worlds/elements/SubworldEntranceBuilder.h"
 #include "content/worlds/elements/TreeBuilder.h"
 #include "content/worlds/elements/UnlockChainBuilder.h"
 #include "content/worlds/elements/WeatherGateBuilder.h"
+#include "content/worlds/elements/WorldChangeZoneBuilder.h"
+#include "game/core/curvature/CurvatureSceneOverride.h"
 #include "game/fire/Fireplace.h"
 
 namespace content {
@@ -98,6 +102,46 @@ UnlockChainSettings StoragePlot() {
     return {"storage_plot", {{CurrencyType::Wood, 4}, {CurrencyType::Stone, 2}}, {6.0f, 0.0f, -3.5f}, false, 0, {}};
 }
 
+// The tent: an interior far east of the clearing, out of sight. Its door in
+// the clearing stands south-west of the plateau; the player comes back out
+// east of it. Inside, the front door (east wall) leads back to the clearing,
+// the back door (north wall) out by the jetty.
+constexpr Vector3 kTentEntrance{1.0f, 0.0f, -17.0f};
+constexpr Vector3 kTentEntranceExitPoint{4.5f, 0.0f, -17.0f};
+constexpr Vector3 kTent{200.0f, 0.0f, 0.0f};
+constexpr Vector2 kTentFloor{8.0f, 8.0f};
+constexpr Vector3 kTentSpawnPoint{200.0f, 0.0f, 0.0f};
+constexpr Vector3 kTentFrontDoor{203.0f, 0.0f, 0.0f};
+constexpr Vector3 kTentFrontDoorSize{1.0f, 2.0f, 4.0f};
+constexpr Vector3 kTentBackDoor{200.0f, 0.0f, 3.0f};
+constexpr Vector3 kTentBackDoorSize{4.0f, 2.0f, 1.0f};
+constexpr Vector3 kTentBackDoorExitPoint{12.0f, 0.0f, -16.0f};
+
+// The jetty south of the pond, where the raft waits to take the player to
+// the island (the second world of the database).
+constexpr Vector3 kJetty{12.0f, 0.0f, -9.0f};
+constexpr int kIslandWorldIndex = 1;
+
+void BuildTent(WorldBuilder& world) {
+    SubworldBuilder tent(world, "Tent", kTent, kTentFloor);
+    Veltrane::SubworldBehavior& root = tent.Root();
+    root.worldSaveName = "tent01";
+    root.environmentPresetType = Veltrane::EnvironmentPresetType::Tent;
+    // Nothing bends under a roof.
+    auto* flat = root.gameObject()->AddComponent<Veltrane::CurvatureSceneOverride>();
+    flat->data = {0.0f, 0.0f, 0.0f, 0.0f};
+    root.curveOverride = flat;
+    tent.SetSpawnPoint(kTentSpawnPoint);
+    tent.AddExit("Tent Front Door", kTentFrontDoor, kTentFrontDoorSize);
+
+    engine::GameObject* backDoorExit = engine::GameObject::Create(
+        "Tent Back Door Exit Point", world.Group(SubworldEntranceBuilder::kGroup).transform());
+    backDoorExit->transform()->setPosition(kTentBackDoorExitPoint);
+    tent.AddExit("Tent Back Door", kTentBackDoor, kTentBackDoorSize, backDoorExit->transform());
+
+    SubworldEntranceBuilder::Build(world, "Tent Entrance", root, kTentEntrance, kTentEntranceExitPoint, 90.0f);
+}
+
 }  // namespace
 
 void DemoWorld::Build(engine::Scene& scene) {
@@ -127,6 +171,8 @@ void DemoWorld::Build(engine::Scene& scene) {
     GroundTileBuilder::Build(world, kNorthTile, kTileSize, NorthTile());
     GroundTileBuilder::Build(world, kFarNorthTile, kTileSize, FarNorthTile());
     GroundTileBuilder::Build(world, kEastTile, kTileSize, EastTile());
+    BuildTent(world);
+    WorldChangeZoneBuilder::Build(world, "Jetty", kJetty, kIslandWorldIndex, true);
 
     world.Finish();
 }

@@ -6,6 +6,7 @@
 #include "content/worlds/elements/GroundBuilder.h"
 #include "content/worlds/elements/PondBuilder.h"
 #include "content/worlds/elements/TreeBuilder.h"
+#include "content/worlds/elements/WorldChangeZoneBuilder.h"
 
 namespace content {
 
@@ -21,6 +22,10 @@ constexpr std::array kTrees = {
     Vector3{3.0f, 0.0f, 4.0f},
     Vector3{-2.0f, 0.0f, 6.0f},
 };
+// West of the spawn point: the way back to the clearing (the first world of
+// the database), without a raft.
+constexpr Vector3 kJetty{-4.0f, 0.0f, -4.0f};
+constexpr int kClearingWorldIndex = 0;
 
 }  // namespace
 
@@ -34,6 +39,7 @@ void IslandWorld::Build(engine::Scene& scene) {
     world.SetSpawnPoint(kSpawnPoint);
     for (const Vector3& at : kTrees) TreeBuilder::Build(world, at);
     PondBuilder::Build(world, {4.0f, 0.0f, -3.0f}, {3.0f, 3.0f}, 1.0f);
+    WorldChangeZoneBuilder::Build(world, "Jetty", kJetty, kClearingWorldIndex, false);
 
     world.Finish();
 }

@@ -258,3 +258,52 @@ TEST_F(ProgramTest, HoldingWForTwoSecondsWalksThePlayerNorthAndTheLogSaysWhereIt
 }
 
 }  // namespace
+
+// The demo road as far as the raft: into the tent and out through both of its
+// doors, onto the jetty, "continue", and the island loads; the game then goes
+// to the background (which saves). The next run starts on the island.
+TEST_F(ProgramTest, TheRoadGoesThroughTheTentAndOnTheRaftToTheIslandWhereTheNextRunStarts) {
+    std::ifstream shipped(fs::path(VELTRANE_SOURCE_DIR) / "content" / "scripts" / "main-road.txt");
+    std::string road, line;
+    double lastTime = 0;
+    while (std::getline(shipped, line)) {
+        road += line + "\n";
+        if (line.find("click") != std::string::npos) {
+            lastTime = std::stod(line);
+            break;
+        }
+    }
+    ASSERT_GT(lastTime, 0.0) << "the road clicks continue on the jetty";
+    road += std::to_string(lastTime + 2.0) + " focus lost\n";
+    WriteFile("to-the-island.txt", road);
+    const std::string seconds = std::to_string(lastTime + 2.5);
+    Outcome outcome = RunMain({"--seconds", seconds, "--data-dir", "$ROOT/data", "--input", "$ROOT/to-the-island.txt"});
+    ASSERT_EQ(outcome.exitCode, 0) << outcome.errors;
+    std::string text = LogText();
+    const std::vector<std::string> inOrder = {
+        "[SubworldHandler]: the player is inside 'Tent'",
+        "[SubworldHandler]: the player is back in 'World 1 [Full Demo]'",
+        "[SubworldHandler]: the player is inside 'Tent'",
+        "[SubworldHandler]: the player is back in 'World 1 [Full Demo]'",
+        "[UIWorldChangePopUp]: asks to go on to the next world",
+        "[UIWorldChangePopUp]: continue",
+        "[WorldChangeRaftBehavior]: the raft pushes off",
+        "[WorldController]: unloading world 'world_1'",
+        "[WorldController]: loading world 'world_2'",
+        "[WorldController]: player spawned at (0, 0, -4)",
+    };
+    size_t from = 0;
+    for (const std::string& expected : inOrder) {
+        const size_t at = text.find(expected, from);
+        ASSERT_NE(at, std::string::npos) << "missing after position " << from << ": " << expected << "\n" << text;
+        from = at + expected.size();
+    }
+    EXPECT_EQ(testing_support::UnexpectedErrors(*log), std::vector<std::string>{});
+
+    log->Clear();
+    outcome = RunMain({"--seconds", "3", "--data-dir", "$ROOT/data"});
+    ASSERT_EQ(outcome.exitCode, 0) << outcome.errors;
+    text = LogText();
+    EXPECT_NE(text.find("[WorldController]: loading world 'world_2'"), std::string::npos) << text;
+    EXPECT_EQ(text.find("loading world 'world_1'"), std::string::npos) << text;
+}
