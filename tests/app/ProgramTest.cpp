@@ -266,9 +266,11 @@ TEST_F(ProgramTest, TheRoadGoesThroughTheTentAndOnTheRaftToTheIslandWhereTheNext
     std::ifstream shipped(fs::path(VELTRANE_SOURCE_DIR) / "content" / "scripts" / "main-road.txt");
     std::string road, line;
     double lastTime = 0;
+    bool atTheJetty = false;
     while (std::getline(shipped, line)) {
         road += line + "\n";
-        if (line.find("click") != std::string::npos) {
+        atTheJetty = atTheJetty || line.find("onto the jetty") != std::string::npos;
+        if (atTheJetty && line.find("click") != std::string::npos) {
             lastTime = std::stod(line);
             break;
         }
