@@ -12,7 +12,13 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "game/player/HealthBehavior.h"
+#include "game/player/HealthbarBehaviour.h"
 #include "game/player/PlayerAnimationHandler.h"
 #include "game/player/PlayerBehavior.h"
 #include "game/player/PlayerGraphics.h"
@@ -48,7 +54,7 @@ engine::AnimatorController& PlayerAnimator() {
         using Type = engine::AnimatorController::ParameterType;
         controller.AddParameter(PlayerBehavior::kRunParameter, Type::Bool);
         controller.AddParameter(PlayerBehavior::kFallingParameter, Type::Bool);
-        controller.AddParameter("Die", Type::Trigger);
+        controller.AddParameter(PlayerBehavior::kDieParameter, Type::Trigger);
         controller.AddFloatParameter(PlayerBehavior::kMovementMultiplierParameter, 0.0f);
         controller.AddFloatParameter(PlayerBehavior::kSwimmingMultiplierParameter, 0.0f);
         controller.AddFloatParameter(PlayerBehavior::kHarvestingMultiplierParameter, 1.0f);
@@ -106,6 +112,39 @@ void BuildWaterDetector(engine::GameObject& root, PlayerBehavior& player) {
     player.waterDetector = detector;
 }
 
+// A meter with its bar over the player's head: a small world-space canvas
+// whose group fades, with the trailing mask under the fill and a text.
+Veltrane::HealthBehavior* BuildMeter(engine::GameObject& root, const char* name, float barHeight,
+                                     engine::Color colour) {
+    engine::GameObject* meterObject = Child(root, name);
+    auto* meter = meterObject->AddComponent<Veltrane::HealthBehavior>();
+
+    engine::GameObject* barObject = Child(*meterObject, "Bar");
+    engine::RectTransform::Of(*barObject)->setSizeDelta({PlayerTemplate::kBarWidth, PlayerTemplate::kBarThickness});
+    barObject->AddComponent<engine::Canvas>()->setRenderMode(engine::Canvas::RenderMode::WorldSpace);
+    auto* bar = barObject->AddComponent<Veltrane::HealthbarBehaviour>();
+    bar->healthBarTransform = barObject->transform();
+    bar->healthbarOffset = {0.0f, barHeight, 0.0f};
+    bar->standartHealthbarColor = colour;
+    bar->healthBarCanvasGroup = barObject->AddComponent<engine::CanvasGroup>();
+    auto filled = [barObject](const char* imageName) {
+        engine::GameObject* object = engine::GameObject::Create(imageName, barObject->transform());
+        engine::RectTransform::Of(*object);
+        auto* image = object->AddComponent<engine::Image>();
+        image->setType(engine::Image::Type::Filled);
+        image->setFillMethod(engine::Image::FillMethod::Horizontal);
+        image->setFillAmount(1.0f);
+        return image;
+    };
+    bar->maskFillImage = filled("Mask");
+    bar->healthFillImage = filled("Fill");
+    engine::GameObject* text = engine::GameObject::Create("Text", barObject->transform());
+    engine::RectTransform::Of(*text);
+    bar->healthText = text->AddComponent<engine::Text>();
+    meter->healthbar = bar;
+    return meter;
+}
+
 void BuildReach(engine::GameObject& root, PlayerBehavior& player) {
     // On the player's own layer: transfer zones look for carriers on theirs.
     engine::GameObject* reach = engine::GameObject::Create("Hittable Trigger", root.transform());
@@ -140,8 +179,8 @@ void PlayerTemplate::Build(engine::GameObject& root) {
     auto* player = root.AddComponent<PlayerBehavior>();
     player->characterCollider = capsule;
 
-    player->healthBehavior = Child(root, "Health")->AddComponent<Veltrane::HealthBehavior>();
-    player->swimmingEnergyBehavior = Child(root, "Swimming Energy")->AddComponent<Veltrane::HealthBehavior>();
+    player->healthBehavior = BuildMeter(root, "Health", kHealthBarHeight, engine::Color::green());
+    player->swimmingEnergyBehavior = BuildMeter(root, "Swimming Energy", kHealthBarHeight, engine::Color::cyan());
     BuildWaterDetector(root, *player);
     BuildModel(root, *player);
     BuildReach(root, *player);

@@ -6,8 +6,8 @@ namespace content {
 
 // The player character as the world spawns it: tag and layer "Player", a
 // kinematic body, a capsule, a navigation agent and the player's own
-// component, the model with its work animation and the reach for
-// hittables. Later modules add their children and components here.
+// component, its health and swimming-energy meters with their bars, the
+// model with its work animation and the reach for hittables. Later modules add their children and components here.
 class PlayerTemplate {
 public:
     static constexpr const char* kName = "Player";
@@ -19,6 +19,10 @@ public:
     static constexpr const char* kInteractionClipName = "Interaction";
     static constexpr float kSwingSeconds = 0.8f;
     static constexpr float kStrikeSeconds = 0.4f;
+    // The meters' bars float over the head, in world units.
+    static constexpr float kHealthBarHeight = 2.3f;
+    static constexpr float kBarWidth = 1.0f;
+    static constexpr float kBarThickness = 0.12f;
 
     static void Build(engine::GameObject& root);
     static engine::ObjectTemplate& Get();

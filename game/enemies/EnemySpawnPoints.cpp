@@ -2,8 +2,6 @@
 
 #include "engine/core/ResetRegistry.h"
 
-namespace Veltrane {
-
 engine::Ref<EnemySpawnPoints> EnemySpawnPoints::Instance;
 
 void EnemySpawnPoints::OnWake() { Instance = this; }
@@ -20,5 +18,3 @@ namespace {
 const engine::ResetHook kResetHook{"EnemySpawnPoints", &EnemySpawnPoints::Reset};
 
 }  // namespace
-
-}  // namespace Veltrane

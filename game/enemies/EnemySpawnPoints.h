@@ -6,8 +6,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 
-namespace Veltrane {
-
 // Turns every enemy spawn point of the world on or off at once.
 class EnemySpawnPoints : public engine::Component {
 public:
@@ -23,5 +21,3 @@ public:
 protected:
     void OnWake() override;
 };
-
-}  // namespace Veltrane

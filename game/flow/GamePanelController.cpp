@@ -16,6 +16,8 @@ void GamePanelController::AssetLoadingOff() {
     if (AssetLoading) AssetLoading->SetActive(false);
 }
 
+void GamePanelController::GameReviveOn() {}
+
 void GamePanelController::Reset() { instance.reset(); }
 
 namespace {

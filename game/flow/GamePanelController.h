@@ -7,7 +7,8 @@
 namespace Veltrane {
 
 // The in-game overlay panels. For now only the asset-loading cover, which the
-// game controller raises on its first frame; the other panels join it later.
+// game controller raises on its first frame, and the opener of the revive
+// panel that a death calls; the panels themselves join later.
 class GamePanelController : public engine::Component {
 public:
     static engine::Ref<GamePanelController> instance;
@@ -17,6 +18,7 @@ public:
 
     void AssetLoadingOn();
     void AssetLoadingOff();
+    void GameReviveOn();
 
     static void Reset();
 

@@ -5,7 +5,7 @@ namespace Veltrane {
 void HealthBehavior::Initialise(float maxValue) {
     currentHealth = maxValue;
     maxHealth = maxValue;
-    isBarShown = false;
+    if (healthbar) healthbar->Initialise(transform(), this, false);
 }
 
 void HealthBehavior::Add(float value) {
@@ -20,7 +20,7 @@ void HealthBehavior::Add(float value) {
 void HealthBehavior::Subtract(float value) {
     currentHealth -= value;
     if (currentHealth > 0.0f) {
-        if (ShowOnChange && !isBarShown) EnableBar();
+        if (ShowOnChange && healthbar && healthbar->IsDisabled()) EnableBar();
         RedrawBar();
         return;
     }
@@ -31,6 +31,22 @@ void HealthBehavior::Subtract(float value) {
 void HealthBehavior::Restore() {
     currentHealth = maxHealth;
     RedrawBar();
+}
+
+void HealthBehavior::EnableBar() {
+    if (healthbar) healthbar->EnableBar();
+}
+
+void HealthBehavior::DisableBar() {
+    if (healthbar) healthbar->DisableBar();
+}
+
+void HealthBehavior::RedrawBar() {
+    if (healthbar) healthbar->RedrawHealth();
+}
+
+void HealthBehavior::OnFrame() {
+    if (healthbar) healthbar->FaceCamera();
 }
 
 }  // namespace Veltrane

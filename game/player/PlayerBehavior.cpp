@@ -20,12 +20,17 @@
 #include "game/controller/GameData.h"
 #include "game/core/audio/AudioController.h"
 #include "game/core/currencies/CurrenciesController.h"
+#include "game/core/haptic/Haptic.h"
 #include "game/core/tween/Ease.h"
 #include "game/core/tween/TransformTweenCases.h"
 #include "game/core/tween/Tween.h"
 #include "game/core/tween/TweenCase.h"
+#include "game/core/ui/Overlay.h"
 #include "game/drops/FlyingResourceBehavior.h"
 #include "game/energy/EnergyController.h"
+#include "game/environment/EnvironmentController.h"
+#include "game/fire/Fireplace.h"
+#include "game/flow/GamePanelController.h"
 #include "game/navigation/NavMeshController.h"
 #include "game/player/DamageSource.h"
 #include "game/player/PlayerAnimationHandler.h"
@@ -35,6 +40,8 @@
 #include "game/upgrades/GlobalUpgradesEventsHandler.h"
 #include "game/upgrades/MovementSpeedUpgrade.h"
 #include "game/upgrades/SwimmingDurationUpgrade.h"
+#include "game/world/WorldBehavior.h"
+#include "game/world/WorldController.h"
 
 namespace Veltrane {
 
@@ -167,8 +174,17 @@ void PlayerBehavior::OnFrame() {
     if (!isInitialised || isDead) return;
     ResetListenerRotation();
     UpdateMovement();
+    RestoreHealth(engine::Time::deltaTime());
     RestoreSwimmingEnergy(engine::Time::deltaTime());
     UpdateHitting();
+}
+
+void PlayerBehavior::RestoreHealth(float deltaTime) {
+    if (!healthBehavior) return;
+    const float maximum = healthBehavior->MaxHealth();
+    if (healthBehavior->CurrentHealth() >= maximum) return;
+    if (engine::Time::time() - lastTimeGotHit <= kHealthRestoreDelay) return;
+    healthBehavior->Add(deltaTime * maximum / kHealthRestoreSeconds);
 }
 
 void PlayerBehavior::UpdateHitting() { hitting.Update(isRunning || isSwimming, engine::Time::deltaTime()); }
@@ -311,20 +327,71 @@ void PlayerBehavior::RestoreSwimmingEnergy(float deltaTime) {
     swimmingEnergyBehavior->Add(deltaTime * maximum / kSwimmingEnergyRecoverySeconds);
 }
 
-void PlayerBehavior::TakeDamage(const DamageSource& source, engine::Vector3 /*hitPosition*/, bool /*shouldFlash*/) {
+void PlayerBehavior::TakeDamage(const DamageSource& source, engine::Vector3 /*hitPosition*/, bool shouldFlash) {
     if (!healthBehavior || healthBehavior->CurrentHealth() <= 0.0f) return;
     healthBehavior->Subtract(source.Damage());
     if (swimmingEnergyBehavior && !swimmingEnergyBehavior->IsFull()) swimmingEnergyBehavior->DisableBar();
     if (healthBehavior->CurrentHealth() > 0.0f) {
-        lastTimeGotHit = engine::Time::time();
+        OnHit(source, shouldFlash);
         return;
     }
-    // The revive panel, the respawn and the rest of death join with the
-    // health module; for now the player stops where it fell.
-    isDead = true;
-    if (engine::Animator* animator = Animator()) animator->SetTrigger("Die");
+    Die();
+}
+
+void PlayerBehavior::OnHit(const DamageSource& source, bool shouldFlash) {
+    if (shouldFlash && playerGraphics) playerGraphics->FlashOnHit();
+    lastTimeGotHit = engine::Time::time();
+    if (Veltrane::AudioClips* clips = AudioController::AudioClips()) AudioController::PlaySound(clips->punch.get());
+    Haptic::Play(Haptic::HAPTIC_LIGHT);
+    engine::Log::Info(engine::Format("[PlayerBehavior]: the player takes {0} damage, health {1}/{2}", source.Damage(),
+                                     healthBehavior->CurrentHealth(), healthBehavior->MaxHealth()));
+}
+
+void PlayerBehavior::Die() {
     engine::Log::Info(std::string("[PlayerBehavior]: the player ") + (isSwimming ? "drowned" : "died") + " at " +
                       Describe(transform()->position()));
+    if (GamePanelController::instance) GamePanelController::instance->GameReviveOn();
+    if (GameController::instance) GameController::instance->isInside = false;
+    if (swimmingEnergyBehavior) swimmingEnergyBehavior->DisableBar();
+    isDead = true;
+    hitting.StopHittingAnimation();
+    hitting.ClearHitableObjectsInRange();
+    if (engine::Animator* animator = Animator()) animator->SetTrigger(kDieParameter);
+    if (playerGraphics) playerGraphics->SetDustParticleStatus(false);
+    // A world without a camp fire has no night creature to send away.
+    if (Fireplace::instance && Fireplace::instance->NightCreature) Fireplace::instance->NightCreature->SetActive(false);
+    EnvironmentController::ForceStartDayCycle();
+    if (Veltrane::AudioClips* clips = AudioController::AudioClips())
+        AudioController::PlaySound(isSwimming ? clips->playerDrowningSound.get() : clips->playerDeathSound.get());
+    Haptic::Play(Haptic::HAPTIC_HARD);
+
+    engine::Ref<PlayerBehavior> self = this;
+    Overlay::Show(kDeathOverlayDuration, [self] {
+        if (self) self->Respawn();
+    });
+}
+
+void PlayerBehavior::Respawn() {
+    Veltrane::WorldBehavior* world = WorldController::WorldBehavior();
+    if (world) world->SubworldHandler().DisableSubworld();
+    gameObject()->SetActive(false);
+    const engine::Transform* spawn = world ? world->SpawnPoint() : nullptr;
+    const engine::Vector3 spawnPosition = spawn ? spawn->position() : transform()->position();
+    if (agent)
+        agent->Warp(spawnPosition);
+    else
+        transform()->setPosition(spawnPosition);
+    hitting.StopHittingAnimation();
+    hitting.ClearHitableObjectsInRange();
+    if (playerGraphics) playerGraphics->SetDustParticleStatus(true);
+    if (engine::Animator* animator = Animator())
+        animator->SetFloat(kSwimmingMultiplierParameter, isSwimming ? 1.0f : 0.0f);
+    gameObject()->SetActive(true);
+    if (healthBehavior) healthBehavior->Restore();
+    if (swimmingEnergyBehavior) swimmingEnergyBehavior->Restore();
+    isDead = false;
+    engine::Log::Info("[PlayerBehavior]: the player respawns at " + Describe(transform()->position()));
+    Overlay::Hide(kRespawnOverlayHideDuration);
 }
 
 void PlayerBehavior::OnPlayerOnWater(bool onWater) {

@@ -56,6 +56,12 @@ public:
     static constexpr float kSwimmingEnergyRecoverySeconds = 3.0f;
     static constexpr float kIdleMovementDecay = 0.8f;
     static constexpr float kSwimmingMultiplierRate = 4.0f;
+    // Health comes back, a full bar in 3 s, once 5 s have passed without a hit.
+    static constexpr float kHealthRestoreDelay = 5.0f;
+    static constexpr float kHealthRestoreSeconds = 3.0f;
+    // Death fades the overlay in over 2 s; the respawn under it, then 0.3 s out.
+    static constexpr float kDeathOverlayDuration = 2.0f;
+    static constexpr float kRespawnOverlayHideDuration = 0.3f;
 
     // Animator parameters of the model.
     static constexpr const char* kRunParameter = "Run";
@@ -64,6 +70,7 @@ public:
     static constexpr const char* kHarvestingMultiplierParameter = "Harvesting Multiplier";
     static constexpr const char* kTiredMultiplierParameter = "Tired Multiplier";
     static constexpr const char* kFallingParameter = "Falling";
+    static constexpr const char* kDieParameter = "Die";
 
     // Set on the template.
     engine::Ref<HealthBehavior> healthBehavior;
@@ -112,6 +119,7 @@ public:
     float Acceleration() const { return acceleration; }
     int JumpCounter() const { return jumpCounter; }
     bool IsFalling() const { return isFalling; }
+    float LastTimeGotHit() const { return lastTimeGotHit; }
 
     // Reach, called by the hittable sensor and by used-up hittables.
     void OnResourceInRange(IHitable* hitable) { hitting.OnResourceInRange(hitable); }
@@ -179,6 +187,11 @@ private:
     void CheckLedge();
     void UpdateSwimming(float deltaTime);
     void RestoreSwimmingEnergy(float deltaTime);
+    void RestoreHealth(float deltaTime);
+    void OnHit(const DamageSource& source, bool shouldFlash);
+    void Die();
+    // Under the full overlay: back at the world's spawn point, whole again.
+    void Respawn();
     // Hitting and harvesting the targets in range comes last in the frame.
     void UpdateHitting();
     engine::Routine FallDown(engine::Vector3 landing);

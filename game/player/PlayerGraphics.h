@@ -28,6 +28,8 @@ public:
     void SetWaterTrailStatus(bool on);
     // The dust stops emitting while the player falls down a ledge.
     void SetDustEmission(bool on);
+    // The body flashes when the player is hit; the flash comes with the skins.
+    void FlashOnHit() {}
 
 private:
     static void SetStatus(engine::ParticleSystem* system, bool on);

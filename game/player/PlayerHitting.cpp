@@ -73,6 +73,11 @@ void PlayerHitting::StopHittingAnimation() {
     isHitting = false;
 }
 
+void PlayerHitting::ClearHitableObjectsInRange() {
+    hitableObjectsInRange.clear();
+    activeHitable = {};
+}
+
 bool PlayerHitting::AnyActive() const {
     return std::any_of(hitableObjectsInRange.begin(), hitableObjectsInRange.end(), [](const Entry& e) {
         IHitable* h = e.Get();

@@ -38,6 +38,8 @@ public:
     void OnResourceInRange(IHitable* hitable);
     void OnHittableOutsideRangeOrCompleted(IHitable* hitable);
     void StopHittingAnimation();
+    // Forgets every hittable in reach and the target (death, respawn).
+    void ClearHitableObjectsInRange();
     // Once a frame; `blocked` while the player runs or swims.
     void Update(bool blocked, float deltaTime);
     // A strike of the work animation lands.

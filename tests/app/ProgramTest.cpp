@@ -257,6 +257,25 @@ TEST_F(ProgramTest, HoldingWForTwoSecondsWalksThePlayerNorthAndTheLogSaysWhereIt
     EXPECT_NEAR(z, -8.0f + 9.4f, 0.3f) << "two seconds at 5 per second, less the speeding up";
 }
 
+TEST_F(ProgramTest, APlayerWhoStaysOutsideAtNightIsStruckDownByTheCreatureAndRespawnsAtTheSpawnPoint) {
+    const Outcome outcome = RunMain({"--seconds", "110", "--data-dir", "$ROOT/data"});
+    ASSERT_EQ(outcome.exitCode, 0) << outcome.errors;
+    const std::string text = LogText();
+    const size_t night = text.find("[Analytics]: event night_time");
+    const size_t hunt = text.find("[EnemyAI]: the night creature hunts the player");
+    const size_t strike = text.find("[PlayerBehavior]: the player takes 10 damage, health 90/100");
+    const size_t death = text.find("[PlayerBehavior]: the player died at");
+    const size_t respawn = text.find("[PlayerBehavior]: the player respawns at (0.00, 0.10, -8.00)");
+    ASSERT_NE(night, std::string::npos) << text;
+    ASSERT_NE(respawn, std::string::npos) << text;
+    EXPECT_LT(night, hunt);
+    EXPECT_LT(hunt, strike);
+    EXPECT_LT(strike, death);
+    EXPECT_LT(death, respawn);
+    EXPECT_NE(text.find("[Analytics]: event day_time", death), std::string::npos) << "the death brings the day back";
+    EXPECT_EQ(log->Count(engine::LogLevel::Warning), 0) << text;
+}
+
 }  // namespace
 
 // The demo road as far as the raft: into the tent and out through both of its

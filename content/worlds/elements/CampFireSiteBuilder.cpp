@@ -2,6 +2,7 @@
 
 #include "engine/core/Transform.h"
 #include "engine/physics/SphereCollider.h"
+#include "game/enemies/EnemySpawnPoints.h"
 #include "game/fire/Fireplace.h"
 
 namespace content {
@@ -13,6 +14,8 @@ engine::GameObject* CampFireSiteBuilder::Build(WorldBuilder& world, engine::Vect
     area->setIsTrigger(true);
     area->setRadius(safeRadius);
     site->AddComponent<Fireplace>();
+    // The switch of the world's enemy spawn points; the enemies list theirs.
+    site->AddComponent<EnemySpawnPoints>();
     return site;
 }
 
