@@ -45,6 +45,7 @@ public:
     // parent.
     void Initialise(Veltrane::WorldBehavior& root);
     void Unload();
+
     // The screen is covered: the entrance's sub-world becomes active, the
     // mesh is rebuilt, the player is placed inside, then `onSubworldLoaded`.
     void EnterSubworld(const ISubworldEntrance& entrance, SimpleCallback onSubworldLoaded);
