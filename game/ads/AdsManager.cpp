@@ -8,13 +8,16 @@
 #include "engine/core/Time.h"
 #include "engine/core/Wait.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/Clock.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Preferences.h"
 #include "game/ads/AdReporters.h"
 #include "game/ads/RemoteConfigurationSetting.h"
 #include "services/core/Services.h"
 #include "services/mediation/IMediationAdNetwork.h"
+#include "services/mobileads/IMobileAdsNetwork.h"
 
+using services::FullScreenAdKind;
 using services::FullScreenFormat;
 using services::MediationAdInfo;
 using services::MediationError;
@@ -56,6 +59,11 @@ void AdsManager::OnWake() {
     instance = this;
     engine::Engine::Current().KeepAcrossLoads(gameObject());
     RegisterOperation("AdmobSdkInitializing", [this] { AdmobSdkInitializing(); });
+    RegisterOperation("LoadAdmobInterstitialAds", [this] { LoadAdmobInterstitialAds(); });
+    RegisterOperation("LoadAdmobRewardedInterstitialAd", [this] { LoadAdmobRewardedInterstitialAd(); });
+    RegisterOperation("LoadAdmobRewardedAd", [this] { LoadAdmobRewardedAd(); });
+    RegisterOperation("ShowAdmobBanner_1", [this] { ShowAdmobBanner_1(); });
+    RegisterOperation("ShowAdmobBanner_2", [this] { ShowAdmobBanner_2(); });
 }
 
 void AdsManager::OnFirstFrame() {
@@ -74,7 +82,16 @@ void AdsManager::OnDisable() {
     if (instance == this) instance.reset();
 }
 
+void AdsManager::OnLateFrame() {
+    retiredAds_.clear();
+    retiredViews_.clear();
+}
+
 void AdsManager::OnDestroy() {
+    // The ads and views go with the hub; their events name it as owner, so
+    // whatever is still posted for them finds nobody.
+    for (auto* ad : {&appOpenAd, &AdmobinterstitialAd, &AdmorewardedInterstitialAd, &AdmobRewardedAd}) DestroyAd(*ad);
+    for (auto* view : {&AdmobbannerView1, &AdmobbannerView2, &AdmobbannerViewMediumRectangle}) DestroyView(*view);
     if (!network_) return;
     network_->sdkInitialized.RemoveOwner(this);
     for (services::MediationFormatEvents* events :
@@ -115,8 +132,6 @@ void AdsManager::OnSdkInitialized(const services::MediationConfiguration&) {
     if (IsRewardVideoShow) SubscribeRewardedCallbacks();
     StartRoutine(CheckAdsLoadingRoutine());
 }
-
-void AdsManager::AdmobSdkInitializing() {}
 
 // ---- The ad-free rule ----
 
@@ -501,6 +516,486 @@ AdsManager::RewardUserDelegate AdsManager::TakeHeldReward() {
     RewardUserDelegate reward = std::move(NotifyReward);
     NotifyReward = nullptr;
     return reward;
+}
+
+// ---- The secondary network ----
+
+namespace {
+
+constexpr const char* kRewardedInterstitialLabel = "RewardedInterstitialAd";
+
+// Where a banner of the secondary network goes, and at which size; none for
+// the kinds that make no banner.
+struct BannerPlacement {
+    bool adaptive;
+    services::AdPosition position;
+};
+
+std::optional<BannerPlacement> PlacementOf(AdmobBannerPosition position) {
+    using P = services::AdPosition;
+    switch (position) {
+    case AdmobBannerPosition::TopCenter:
+        return BannerPlacement{false, P::Top};
+    case AdmobBannerPosition::TopRight:
+        return BannerPlacement{false, P::TopRight};
+    case AdmobBannerPosition::TopLeft:
+        return BannerPlacement{false, P::TopLeft};
+    case AdmobBannerPosition::BottomCenter:
+        return BannerPlacement{false, P::Bottom};
+    case AdmobBannerPosition::BottomRight:
+        return BannerPlacement{false, P::BottomRight};
+    case AdmobBannerPosition::BottomLeft:
+        return BannerPlacement{false, P::BottomLeft};
+    case AdmobBannerPosition::AdaptiveTop:
+        return BannerPlacement{true, P::Top};
+    case AdmobBannerPosition::AdaptiveTopLeft:
+        return BannerPlacement{true, P::TopLeft};
+    case AdmobBannerPosition::AdaptiveTopRight:
+        return BannerPlacement{true, P::TopRight};
+    case AdmobBannerPosition::AdaptiveBottom:
+        return BannerPlacement{true, P::Bottom};
+    case AdmobBannerPosition::AdaptiveBottomLeft:
+        return BannerPlacement{true, P::BottomLeft};
+    case AdmobBannerPosition::AdaptiveBottomRight:
+        return BannerPlacement{true, P::BottomRight};
+    case AdmobBannerPosition::TopSmartBanner:
+    case AdmobBannerPosition::BottomSmartBanner:
+        break;
+    }
+    return std::nullopt;
+}
+
+std::optional<services::AdPosition> PlacementOf(MRecAdsPosition position) {
+    using P = services::AdPosition;
+    switch (position) {
+    case MRecAdsPosition::TopLeft:
+        return P::TopLeft;
+    case MRecAdsPosition::TopRight:
+        return P::TopRight;
+    case MRecAdsPosition::BottomLeft:
+        return P::BottomLeft;
+    case MRecAdsPosition::BottomRight:
+        return P::BottomRight;
+    }
+    return std::nullopt;
+}
+
+void ReportAdmobImpression(const services::AdValue& value, const services::ResponseInfo& response,
+                           const std::string& configuredId, const char* format, const char* label) {
+    AdReporters::AdmobAnalyticsImpression(value, response.loadedAdapter, configuredId, format);
+    AdReporters::AdmobAttributionImpression(value, response.loadedAdapter, configuredId, label);
+}
+
+void ReportAdmobClick(const services::ResponseInfo& response, const std::string& configuredId, const char* label) {
+    AdReporters::AdmobAttributionClick(response.loadedAdapter, configuredId, label);
+}
+
+}  // namespace
+
+services::IMobileAdsNetwork& AdsManager::MobileAds() {
+    if (!mobileAds_) mobileAds_ = services::Services::MobileAds();
+    return *mobileAds_;
+}
+
+void AdsManager::AdmobSdkInitializing() {
+    engine::Log::Info("AdsManager: starting the secondary ad network");
+    engine::Ref<AdsManager> self(this);
+    MobileAds().Consent().RequestConsentInfoUpdate(services::ConsentRequestParameters{false},
+                                                   [self](std::optional<services::AdError> error) {
+                                                       if (AdsManager* hub = self.get())
+                                                           hub->OnConsentInfoUpdated(error);
+                                                   });
+}
+
+void AdsManager::OnConsentInfoUpdated(const std::optional<services::AdError>& error) {
+    if (error) engine::Log::Info("Consent info update failed: " + error->message);
+    if (MobileAds().Consent().GetConsentStatus() != services::ConsentStatus::Required) {
+        InitializeAdmob();
+        return;
+    }
+    engine::Ref<AdsManager> self(this);
+    MobileAds().Consent().LoadConsentForm(
+        [self](std::shared_ptr<services::IConsentForm> form, std::optional<services::AdError> formError) {
+            if (AdsManager* hub = self.get()) hub->OnConsentFormLoaded(std::move(form), formError);
+        });
+}
+
+void AdsManager::OnConsentFormLoaded(std::shared_ptr<services::IConsentForm> form,
+                                     const std::optional<services::AdError>& error) {
+    if (error) engine::Log::Info("Consent form load error: " + error->message);
+    consentForm = std::move(form);
+    if (MobileAds().Consent().GetConsentStatus() != services::ConsentStatus::Required || !consentForm) {
+        InitializeAdmob();
+        return;
+    }
+    engine::Ref<AdsManager> self(this);
+    consentForm->Show([self](std::optional<services::AdError> showError) {
+        AdsManager* hub = self.get();
+        if (hub == nullptr) return;
+        if (showError) engine::Log::Info("Consent form show error: " + showError->message);
+        hub->InitializeAdmob();
+    });
+}
+
+void AdsManager::InitializeAdmob() {
+    engine::Ref<AdsManager> self(this);
+    MobileAds().Initialize([self](const std::vector<services::AdapterStatus>& adapters) {
+        if (AdsManager* hub = self.get()) hub->OnAdmobInitialized(adapters);
+    });
+    MobileAds().SetRaiseAdEventsOnMainThread(true);
+}
+
+void AdsManager::OnAdmobInitialized(const std::vector<services::AdapterStatus>& adapters) {
+    for (const services::AdapterStatus& adapter : adapters) {
+        if (adapter.state == services::AdapterStatus::State::NotReady) {
+            engine::Log::Info("Adapter: " + adapter.className + " not ready.");
+            continue;
+        }
+        engine::Log::Info("Adapter: " + adapter.className + " is initialized.");
+        isAdmobInitialized = true;
+        // Every ready adapter loads again; each load replaces the last one's ad.
+        if (!IsRemoveAds()) LoadAdmobFormats();
+    }
+}
+
+void AdsManager::LoadAdmobFormats() {
+    LoadAdmobAppOpenAd();
+    LoadAdmobBannerads_1();
+    LoadAdmobBannerads_2();
+    LoadAdmobInterstitialAds();
+    LoadAdmobRewardedInterstitialAd();
+    LoadAdmobRewardedAd();
+}
+
+void AdsManager::Mediation_Adapter_Consent(std::string_view AdapterClassname) {
+    if (AdapterClassname.find("MobileAds") == std::string_view::npos) return;
+    engine::Log::Info("Show  Admob consent is send");
+    if (isAdmobInitialized && !IsRemoveAds()) LoadAdmobFormats();
+}
+
+void AdsManager::DebugLog(std::string_view) const {}
+
+// ---- Secondary banners and the medium rectangle ----
+
+void AdsManager::LoadAdmobBannerads_1() { LoadAdmobBanner(BannerSlot::First); }
+void AdsManager::LoadAdmobBannerads_2() { LoadAdmobBanner(BannerSlot::Second); }
+
+void AdsManager::LoadAdmobBanner(BannerSlot slot) {
+    const bool first = slot == BannerSlot::First;
+    const AdMobMediation& settings = adMobMediation;
+    const bool switchedOn = first ? settings.isAdMobBannerShowing1 : settings.isAdMobBannerShowing2;
+    if (IsRemoveAds() || !switchedOn) return;
+    std::unique_ptr<services::IBannerView>& view = first ? AdmobbannerView1 : AdmobbannerView2;
+    const std::optional<BannerPlacement> placement =
+        PlacementOf(first ? settings.AdmobBanner_1_AdsPosition : settings.AdmobBanner_2_AdsPosition);
+    if (placement) {
+        DestroyView(view);
+        services::IMobileAdsNetwork& network = MobileAds();
+        const services::AdSize size = placement->adaptive ? network.AdaptiveFullWidth() : network.StandardBanner();
+        view = network.CreateBannerView(first ? settings.BannerUnit1() : settings.BannerUnit2(), size,
+                                        placement->position);
+        view->LoadAd(services::AdRequest{});
+        view->Hide();
+        SubscribeAdmobBannerEvents(slot, *view);
+    }
+    if (first) engine::Log::Info("Show Banner Ads Position  " + gameObject()->name());
+}
+
+void AdsManager::SubscribeAdmobBannerEvents(BannerSlot slot, services::IBannerView& view) {
+    const bool first = slot == BannerSlot::First;
+    view.loaded.Add(this, [this, first] {
+        const bool switchedOn = first ? adMobMediation.isAdMobBannerShowing1 : adMobMediation.isAdMobBannerShowing2;
+        if (switchedOn) Invoke(first ? "ShowAdmobBanner_1" : "ShowAdmobBanner_2", kAdmobBannerShowDelay);
+    });
+    view.events.paid.Add(this, [this, first, &view](const services::AdValue& value) {
+        const std::string& id = first ? adMobMediation.AdMobBannerId_1 : adMobMediation.AdMobBannerId_2;
+        ReportAdmobImpression(value, view.GetResponseInfo(), id, first ? "Banner" : "Banner2", kBannerLabel);
+    });
+    view.events.clicked.Add(this, [this, first, &view] {
+        OppenApp_Not_Shown = true;
+        const std::string& id = first ? adMobMediation.AdMobBannerId_1 : adMobMediation.AdMobBannerId_2;
+        ReportAdmobClick(view.GetResponseInfo(), id, kBannerLabel);
+    });
+}
+
+void AdsManager::ShowAdmobBanner_1() {
+    if (IsRemoveAds() || !adMobMediation.isAdMobBannerShowing1) return;
+    if (AdmobbannerView1)
+        AdmobbannerView1->Show();
+    else
+        LoadAdmobBannerads_1();
+}
+
+void AdsManager::ShowAdmobBanner_2() {
+    if (IsRemoveAds() || !adMobMediation.isAdMobBannerShowing2) return;
+    if (AdmobbannerView2)
+        AdmobbannerView2->Show();
+    else
+        LoadAdmobBannerads_2();
+}
+
+void AdsManager::HideAdmobBannerAd() {
+    if (AdmobbannerView1) AdmobbannerView1->Hide();
+    if (AdmobbannerView2) AdmobbannerView2->Hide();
+}
+
+void AdsManager::DestroyBanner() {
+    DestroyView(AdmobbannerView1);
+    DestroyView(AdmobbannerView2);
+}
+
+void AdsManager::LoadAdmobMRecAd() {
+    if (IsRemoveAds() || !adMobMediation.isAdMobMRecShowing) return;
+    const std::optional<services::AdPosition> position = PlacementOf(adMobMediation.AdmobMRecPosition);
+    if (!position) return;
+    DestroyView(AdmobbannerViewMediumRectangle);
+    services::IMobileAdsNetwork& network = MobileAds();
+    AdmobbannerViewMediumRectangle =
+        network.CreateBannerView(adMobMediation.MRecUnit(), network.MediumRectangle(), *position);
+    AdmobbannerViewMediumRectangle->LoadAd(services::AdRequest{});
+    AdmobbannerViewMediumRectangle->Hide();
+    SubscribeAdmobMRecEvents(*AdmobbannerViewMediumRectangle);
+}
+
+void AdsManager::SubscribeAdmobMRecEvents(services::IBannerView& view) {
+    view.loaded.Add(this, [&view] {
+        engine::Log::Info("Banner view loaded an ad with response : " + view.GetResponseInfo().text);
+    });
+    view.loadFailed.Add(this, [](const services::AdError& error) {
+        engine::Log::Info("Banner view failed to load an ad with error : " + error.message);
+    });
+    view.events.paid.Add(this, [this, &view](const services::AdValue& value) {
+        engine::Log::Info("Banner view paid " + std::to_string(value.valueMicros) + " " + value.currencyCode + ".");
+        ReportAdmobImpression(value, view.GetResponseInfo(), adMobMediation.AdMobMRecId, "MediumRectangle", kMRecLabel);
+    });
+    view.events.impressionRecorded.Add(this, [] { engine::Log::Info("Banner view recorded an impression."); });
+    view.events.clicked.Add(this, [this, &view] {
+        OppenApp_Not_Shown = true;
+        ReportAdmobClick(view.GetResponseInfo(), adMobMediation.AdMobMRecId, kMRecLabel);
+    });
+    view.events.opened.Add(this, [] { engine::Log::Info("Banner view full screen content opened."); });
+    view.events.closed.Add(this, [] { engine::Log::Info("Banner view full screen content closed."); });
+}
+
+void AdsManager::ShowAdmobMRecAd() {
+    if (IsRemoveAds() || !adMobMediation.isAdMobMRecShowing) return;
+    if (AdmobbannerViewMediumRectangle) {
+        AdmobbannerViewMediumRectangle->Show();
+        engine::Log::Info("Show AdMob Medium Rectangle Ads");
+    } else {
+        LoadAdmobMRecAd();
+        engine::Log::Info("Load Medium Rectangle");
+    }
+}
+
+void AdsManager::HideAdmobMRecAd() {
+    if (AdmobbannerViewMediumRectangle) AdmobbannerViewMediumRectangle->Hide();
+}
+
+void AdsManager::DestroyMediumRectangleAd() {
+    if (adMobMediation.isAdMobMRecShowing) DestroyView(AdmobbannerViewMediumRectangle);
+}
+
+// ---- Secondary full-screen formats ----
+
+void AdsManager::LoadAdmobInterstitialAds() {
+    if (!adMobMediation.isAdMobInterstitialShowing || IsRemoveAds()) return;
+    LoadAdmobFullScreen(FullScreenAdKind::Interstitial, adMobMediation.InterstitialUnit(), AdmobinterstitialAd,
+                        "LoadAdmobInterstitialAds", adMobMediation.AdMobInterstitialId, "Interstitial",
+                        kInterstitialLabel);
+}
+
+void AdsManager::LoadAdmobRewardedInterstitialAd() {
+    if (!adMobMediation.isAdMobRewardedinterstitialShowing) return;
+    LoadAdmobFullScreen(FullScreenAdKind::RewardedInterstitial, adMobMediation.RewardedInterstitialUnit(),
+                        AdmorewardedInterstitialAd, "LoadAdmobRewardedInterstitialAd",
+                        adMobMediation.AdMobRewardedinterstitialId, "RewardedInterstitial", kRewardedInterstitialLabel);
+}
+
+void AdsManager::LoadAdmobRewardedAd() {
+    if (!adMobMediation.isAdMobRewardedShowing) return;
+    LoadAdmobFullScreen(FullScreenAdKind::Rewarded, adMobMediation.RewardedUnit(), AdmobRewardedAd,
+                        "LoadAdmobRewardedAd", adMobMediation.AdMobRewardedid, "Rewarded", kRewardedLabel);
+}
+
+void AdsManager::LoadAdmobFullScreen(FullScreenAdKind kind, const std::string& unit,
+                                     std::unique_ptr<services::IFullScreenAd>& slot, const std::string& retryOperation,
+                                     const std::string& configuredId, const char* format, const char* label) {
+    if (unit.empty()) return;
+    DestroyAd(slot);
+    engine::Ref<AdsManager> self(this);
+    std::unique_ptr<services::IFullScreenAd>* target = &slot;
+    MobileAds().Load(kind, unit, services::AdRequest{},
+                     [self, target, retryOperation, configuredId, format, label](
+                         std::unique_ptr<services::IFullScreenAd> ad, std::optional<services::AdError> error) {
+                         AdsManager* hub = self.get();
+                         if (hub == nullptr) return;
+                         if (error || !ad) {
+                             // Retried without limit, in game time.
+                             hub->Invoke(retryOperation, kAdmobRetryDelay);
+                             return;
+                         }
+                         // A later answer than the one kept replaces it.
+                         hub->DestroyAd(*target);
+                         *target = std::move(ad);
+                         hub->SubscribeAdmobFullScreenEvents(**target, retryOperation, configuredId, format, label);
+                     });
+}
+
+void AdsManager::SubscribeAdmobFullScreenEvents(services::IFullScreenAd& ad, const std::string& reloadOperation,
+                                                const std::string& configuredId, const char* format,
+                                                const char* label) {
+    ad.events.paid.Add(this, [&ad, configuredId, format, label](const services::AdValue& value) {
+        ReportAdmobImpression(value, ad.GetResponseInfo(), configuredId, format, label);
+    });
+    ad.events.clicked.Add(this, [&ad, configuredId, label] {
+        OppenApp_Not_Shown = true;
+        ReportAdmobClick(ad.GetResponseInfo(), configuredId, label);
+    });
+    ad.events.opened.Add(this, [] { OppenApp_Not_Shown = true; });
+    ad.events.closed.Add(this, [this, reloadOperation] { Invoke(reloadOperation, kAdmobRetryDelay); });
+}
+
+void AdsManager::LoadAdmobAppOpenAd() {
+    if (!adMobMediation.isAdMobAppOpenShowing || !isAdmobInitialized || IsAppOpenAdAvailable() || IsRemoveAds()) return;
+    const std::string& unit = adMobMediation.AppOpenUnit();
+    if (unit.empty()) return;
+    DestroyAd(appOpenAd);
+    engine::Ref<AdsManager> self(this);
+    MobileAds().Load(FullScreenAdKind::AppOpen, unit, services::AdRequest{},
+                     [self](std::unique_ptr<services::IFullScreenAd> ad, std::optional<services::AdError> error) {
+                         if (AdsManager* hub = self.get()) hub->OnAdmobAppOpenLoaded(std::move(ad), error);
+                     });
+}
+
+void AdsManager::OnAdmobAppOpenLoaded(std::unique_ptr<services::IFullScreenAd> ad,
+                                      const std::optional<services::AdError>& error) {
+    // A failed app-open load is not retried: the next return or close asks again.
+    if (error || !ad) return;
+    DestroyAd(appOpenAd);
+    appOpenAd = std::move(ad);
+    appOpenExpireTime = engine::Clock::Now() + kAppOpenTimeout;
+    SubscribeAdmobAppOpenEvents(*appOpenAd);
+    if (firstOpen) {
+        firstOpen = false;
+        ShowAdmobAppOpenAd();
+    }
+}
+
+void AdsManager::SubscribeAdmobAppOpenEvents(services::IFullScreenAd& ad) {
+    ad.events.closed.Add(this, [this] { LoadAdmobAppOpenAd(); });
+    ad.events.clicked.Add(
+        this, [this, &ad] { ReportAdmobClick(ad.GetResponseInfo(), adMobMediation.AdMobAppOpen, kAppOpenLabel); });
+    ad.events.paid.Add(this, [this, &ad](const services::AdValue& value) {
+        ReportAdmobImpression(value, ad.GetResponseInfo(), adMobMediation.AdMobAppOpen, "AppOpen", kAppOpenLabel);
+    });
+}
+
+bool AdsManager::IsAppOpenAdAvailable() const {
+    return appOpenAd && appOpenAd->CanShowAd() && engine::Clock::Now() < appOpenExpireTime;
+}
+
+void AdsManager::ShowAdmobAppOpenAd() {
+    if (!isAdmobInitialized || IsRemoveAds()) return;
+    if (IsAppOpenAdAvailable())
+        appOpenAd->Show();
+    else
+        LoadAdmobAppOpenAd();
+}
+
+void AdsManager::DestroyInterstitialAd() { DestroyAd(AdmobinterstitialAd); }
+void AdsManager::DestroyRewardedInterstitialAd() { DestroyAd(AdmorewardedInterstitialAd); }
+void AdsManager::DestroyAdmobRewardedAd() { DestroyAd(AdmobRewardedAd); }
+void AdsManager::DestroyAppOpenAd() { DestroyAd(appOpenAd); }
+
+void AdsManager::DestroyAd(std::unique_ptr<services::IFullScreenAd>& ad) {
+    if (!ad) return;
+    ad->Destroy();
+    // Freed after the frame: the ad may be the one whose event is running.
+    retiredAds_.push_back(std::move(ad));
+}
+
+void AdsManager::DestroyView(std::unique_ptr<services::IBannerView>& view) {
+    if (!view) return;
+    view->Destroy();
+    retiredViews_.push_back(std::move(view));
+}
+
+// ---- Secondary shows ----
+
+void AdsManager::ShowAdMobInterstitialAd() {
+    if (IsRemoveAds() || !adMobMediation.isAdMobInterstitialShowing) return;
+    StartRoutine(ShowAdMobInterstitialRoutine());
+}
+
+engine::Routine AdsManager::ShowAdMobInterstitialRoutine() {
+    if (IsRemoveAds()) co_return;
+    if (!AdmobinterstitialAd) {
+        LoadAdmobInterstitialAds();
+        co_return;
+    }
+    if (AdmobinterstitialAd->CanShowAd()) {
+        SetOverlayActive(true);
+        co_await engine::Wait::RealSeconds(kOverlayLead);
+        if (AdmobinterstitialAd) AdmobinterstitialAd->Show();
+    } else {
+        LoadAdmobInterstitialAds();
+    }
+    co_await engine::Wait::RealSeconds(kOverlayTail);
+    SetOverlayActive(false);
+}
+
+void AdsManager::ShowAdmobRewardedInterstitialAd(RewardUserDelegate delegateCall) {
+    if (!adMobMediation.isAdMobRewardedinterstitialShowing) return;
+    StartRoutine(ShowAdmobRewardedRoutine(FullScreenAdKind::RewardedInterstitial, std::move(delegateCall)));
+}
+
+void AdsManager::ShowAdmobRewardedAd(RewardUserDelegate delegateCall) {
+    if (!adMobMediation.isAdMobRewardedShowing) return;
+    StartRoutine(ShowAdmobRewardedRoutine(FullScreenAdKind::Rewarded, std::move(delegateCall)));
+}
+
+engine::Routine AdsManager::ShowAdmobRewardedRoutine(FullScreenAdKind kind, RewardUserDelegate delegateCall) {
+    const bool interstitial = kind == FullScreenAdKind::RewardedInterstitial;
+    std::unique_ptr<services::IFullScreenAd>& ad = interstitial ? AdmorewardedInterstitialAd : AdmobRewardedAd;
+    if (ad && ad->CanShowAd()) {
+        SetOverlayActive(true);
+        co_await engine::Wait::RealSeconds(kOverlayLead);
+        // The reward runs once: it leaves its holder before it is invoked.
+        auto held = std::make_shared<RewardUserDelegate>(std::move(delegateCall));
+        if (ad)
+            ad->Show([held](const services::RewardItem&) {
+                RewardUserDelegate reward = std::move(*held);
+                *held = nullptr;
+                if (reward) reward();
+            });
+    } else if (interstitial) {
+        LoadAdmobRewardedInterstitialAd();
+    } else {
+        LoadAdmobRewardedAd();
+    }
+    co_await engine::Wait::RealSeconds(kOverlayTail);
+    SetOverlayActive(false);
+    co_await engine::Wait::NextFrame();
+}
+
+// ---- The app-open ad on regained focus ----
+
+void AdsManager::OnFocusChanged(bool hasFocus) {
+    if (!hasFocus || destroyedOnWake_ || firstOpen) return;
+    if (OppenApp_Not_Shown) {
+        OppenApp_Not_Shown = false;
+        return;
+    }
+    const bool passed = PassAppOpenSpacing();
+    if (passed && adMobMediation.isAdMobAppOpenShowing) ShowAdmobAppOpenAd();
+}
+
+bool AdsManager::PassAppOpenSpacing() {
+    const auto now = engine::Clock::UtcNow();
+    if (TimeForAppOpenAds && now - *TimeForAppOpenAds <= kAppOpenSpacing) return false;
+    TimeForAppOpenAds = now;
+    return true;
 }
 
 void AdsManager::ResetStatics() {

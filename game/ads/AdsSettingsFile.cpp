@@ -93,7 +93,101 @@ void ReadDevices(const std::string& key, const nlohmann::json& value, std::vecto
     out = std::move(devices);
 }
 
+constexpr std::array<std::pair<const char*, AdmobBannerPosition>, 14> kBannerPositions{{
+    {"TopSmartBanner", AdmobBannerPosition::TopSmartBanner},
+    {"BottomSmartBanner", AdmobBannerPosition::BottomSmartBanner},
+    {"TopCenter", AdmobBannerPosition::TopCenter},
+    {"TopRight", AdmobBannerPosition::TopRight},
+    {"TopLeft", AdmobBannerPosition::TopLeft},
+    {"BottomCenter", AdmobBannerPosition::BottomCenter},
+    {"BottomRight", AdmobBannerPosition::BottomRight},
+    {"BottomLeft", AdmobBannerPosition::BottomLeft},
+    {"AdaptiveTop", AdmobBannerPosition::AdaptiveTop},
+    {"AdaptiveTopLeft", AdmobBannerPosition::AdaptiveTopLeft},
+    {"AdaptiveTopRight", AdmobBannerPosition::AdaptiveTopRight},
+    {"AdaptiveBottom", AdmobBannerPosition::AdaptiveBottom},
+    {"AdaptiveBottomLeft", AdmobBannerPosition::AdaptiveBottomLeft},
+    {"AdaptiveBottomRight", AdmobBannerPosition::AdaptiveBottomRight},
+}};
+
+constexpr std::array<std::pair<const char*, MRecAdsPosition>, 4> kMRecPositions{{
+    {"TopLeft", MRecAdsPosition::TopLeft},
+    {"TopRight", MRecAdsPosition::TopRight},
+    {"BottomLeft", MRecAdsPosition::BottomLeft},
+    {"BottomRight", MRecAdsPosition::BottomRight},
+}};
+
+template <class Position, std::size_t N>
+void ReadNamed(const std::string& key, const nlohmann::json& value,
+               const std::array<std::pair<const char*, Position>, N>& names, Position& out) {
+    if (value.is_string())
+        for (const auto& [name, position] : names)
+            if (value.get<std::string>() == name) {
+                out = position;
+                return;
+            }
+    WarnWrongType(key, "a position name");
+}
+
+// The secondary network's unit ids have no fixed shape: only the type is checked.
+void ReadText(const std::string& key, const nlohmann::json& value, std::string& out) {
+    if (!value.is_string()) {
+        WarnWrongType(key, "a text");
+        return;
+    }
+    out = value.get<std::string>();
+}
+
+void ReadAdmobMember(AdMobMediation& settings, const std::string& name, const nlohmann::json& value) {
+    const std::string key = "adMobMediation." + name;
+    if (name == "isAdAdmobTestAds") return void(ReadBool(key, value, settings.isAdAdmobTestAds));
+    if (name == "AdmobBanner_1_AdsPosition")
+        return ReadNamed(key, value, kBannerPositions, settings.AdmobBanner_1_AdsPosition);
+    if (name == "AdmobBanner_2_AdsPosition")
+        return ReadNamed(key, value, kBannerPositions, settings.AdmobBanner_2_AdsPosition);
+    if (name == "AdmobMRecPosition") return ReadNamed(key, value, kMRecPositions, settings.AdmobMRecPosition);
+    const std::array<std::pair<const char*, bool*>, 7> switches{{
+        {"isAdMobBannerShowing1", &settings.isAdMobBannerShowing1},
+        {"isAdMobBannerShowing2", &settings.isAdMobBannerShowing2},
+        {"isAdMobMRecShowing", &settings.isAdMobMRecShowing},
+        {"isAdMobInterstitialShowing", &settings.isAdMobInterstitialShowing},
+        {"isAdMobRewardedinterstitialShowing", &settings.isAdMobRewardedinterstitialShowing},
+        {"isAdMobRewardedShowing", &settings.isAdMobRewardedShowing},
+        {"isAdMobAppOpenShowing", &settings.isAdMobAppOpenShowing},
+    }};
+    for (const auto& [field, target] : switches)
+        if (name == field) return void(ReadBool(key, value, *target));
+    const std::array<std::pair<const char*, std::string*>, 14> texts{{
+        {"AdMobBannerId_1", &settings.AdMobBannerId_1},
+        {"AdMobBannerId_2", &settings.AdMobBannerId_2},
+        {"AdMobMRecId", &settings.AdMobMRecId},
+        {"AdMobInterstitialId", &settings.AdMobInterstitialId},
+        {"AdMobRewardedinterstitialId", &settings.AdMobRewardedinterstitialId},
+        {"AdMobRewardedid", &settings.AdMobRewardedid},
+        {"AdMobAppOpen", &settings.AdMobAppOpen},
+        {"TestAppId", &settings.TestAppId},
+        {"TestBannerID", &settings.TestBannerID},
+        {"TestMediumRectangleID", &settings.TestMediumRectangleID},
+        {"TestAppOpenID", &settings.TestAppOpenID},
+        {"TestInterstitalID", &settings.TestInterstitalID},
+        {"TestRewardedID", &settings.TestRewardedID},
+        {"TestRewardedInterstitialID", &settings.TestRewardedInterstitialID},
+    }};
+    for (const auto& [field, target] : texts)
+        if (name == field) return ReadText(key, value, *target);
+    engine::Log::Warning(std::string(kLogPrefix) + "unknown setting '" + key + "' is ignored");
+}
+
+void ReadAdmob(AdMobMediation& settings, const nlohmann::json& value) {
+    if (!value.is_object()) {
+        WarnWrongType("adMobMediation", "an object");
+        return;
+    }
+    for (const auto& [name, member] : value.items()) ReadAdmobMember(settings, name, member);
+}
+
 void ReadMember(AdsManager& hub, const std::string& key, const nlohmann::json& value) {
+    if (key == "adMobMediation") return ReadAdmob(hub.adMobMediation, value);
     if (key == "MaxSdkKey") return ReadSdkKey(key, value, hub.MaxSdkKey);
     if (key == "ApplovinBannerId") return ReadUnitId(key, value, hub.ApplovinBannerId);
     if (key == "ApplovinBannerId2") return ReadUnitId(key, value, hub.ApplovinBannerId2);

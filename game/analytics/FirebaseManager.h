@@ -9,6 +9,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "game/ads/IAdmobAdAnalytics.h"
 #include "game/ads/IMaxAdAnalytics.h"
 #include "services/analytics/DependencyStatus.h"
 #include "services/mediation/MediationAdInfo.h"
@@ -28,7 +29,7 @@ class IAnalyticsService;
 // state shared with the answer, so an answer that arrives after this reporter
 // is gone writes into nothing that was freed) and switches collection on.
 // The impression reports are sent whatever the check said.
-class FirebaseManager : public engine::Component, public IMaxAdAnalytics {
+class FirebaseManager : public engine::Component, public IMaxAdAnalytics, public IAdmobAdAnalytics {
 public:
     static engine::Ref<FirebaseManager> instance;
 
@@ -43,7 +44,7 @@ public:
     // A paid impression of the secondary network; `adapterInfo` may be missing.
     void FireBaseTrackAdmobAdImpression(const services::AdValue& adValue,
                                         const std::optional<services::AdapterResponseInfo>& adapterInfo,
-                                        std::string_view adUnitId, std::string_view adFormat);
+                                        std::string_view adUnitId, std::string_view adFormat) override;
 
     static void Reset();
 

@@ -7,6 +7,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "game/ads/IAdmobAdAttribution.h"
 #include "game/ads/IMaxAdAttribution.h"
 #include "services/mediation/MediationAdInfo.h"
 #include "services/mobileads/AdValue.h"
@@ -20,7 +21,7 @@ class IAttributionService;
 // ad click of both ad networks, labelled with the hub's format label, and the
 // panel event. It initialises the attribution service before its first frame,
 // in or out of the GDPR area as the primary ad network places the user then.
-class SolarEngineMMP : public engine::Component, public IMaxAdAttribution {
+class SolarEngineMMP : public engine::Component, public IMaxAdAttribution, public IAdmobAdAttribution {
 public:
     static engine::Ref<SolarEngineMMP> instance;
 
@@ -35,9 +36,9 @@ public:
     // The secondary network's; `adapterInfo` may be missing.
     void TrackAdmobImpression(const services::AdValue& adValue,
                               const std::optional<services::AdapterResponseInfo>& adapterInfo,
-                              std::string_view adUnitId, std::string_view adtype);
+                              std::string_view adUnitId, std::string_view adtype) override;
     void TrackAdmobClick(const std::optional<services::AdapterResponseInfo>& adapterInfo, std::string_view adUnitId,
-                         std::string_view adtype);
+                         std::string_view adtype) override;
 
     // The attribution ad type of a hub label, whatever its letter case; 0 for
     // a missing, empty or unknown label.

@@ -7,6 +7,7 @@
 #include "services/analytics/OfflineAnalyticsService.h"
 #include "services/attribution/OfflineAttributionService.h"
 #include "services/mediation/OfflineMediationAdNetwork.h"
+#include "services/mobileads/OfflineMobileAdsNetwork.h"
 #include "services/remoteconfig/OfflineRemoteConfigService.h"
 
 namespace services {
@@ -15,6 +16,7 @@ namespace {
 
 struct Slots {
     std::shared_ptr<IMediationAdNetwork> mediation;
+    std::shared_ptr<IMobileAdsNetwork> mobileAds;
     std::shared_ptr<IRemoteConfigService> remoteConfig;
     std::shared_ptr<IAnalyticsService> analytics;
     std::shared_ptr<IAttributionService> attribution;
@@ -38,6 +40,19 @@ std::shared_ptr<IMediationAdNetwork> Services::Mediation() {
 
 void Services::InstallMediation(std::shared_ptr<IMediationAdNetwork> network) {
     TheSlots().mediation = std::move(network);
+}
+
+std::shared_ptr<IMobileAdsNetwork> Services::MobileAds() {
+    Slots& slots = TheSlots();
+    if (!slots.mobileAds) {
+        engine::Log::Info("Services: the secondary ad network is the offline stand-in");
+        slots.mobileAds = std::make_shared<OfflineMobileAdsNetwork>();
+    }
+    return slots.mobileAds;
+}
+
+void Services::InstallMobileAds(std::shared_ptr<IMobileAdsNetwork> network) {
+    TheSlots().mobileAds = std::move(network);
 }
 
 std::shared_ptr<IRemoteConfigService> Services::RemoteConfig() {

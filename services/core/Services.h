@@ -7,6 +7,7 @@ namespace services {
 class IAnalyticsService;
 class IAttributionService;
 class IMediationAdNetwork;
+class IMobileAdsNetwork;
 class IRemoteConfigService;
 
 // The outside services the game talks to, one slot per service. The program
@@ -22,6 +23,9 @@ class Services {
 public:
     static std::shared_ptr<IMediationAdNetwork> Mediation();
     static void InstallMediation(std::shared_ptr<IMediationAdNetwork> network);
+
+    static std::shared_ptr<IMobileAdsNetwork> MobileAds();
+    static void InstallMobileAds(std::shared_ptr<IMobileAdsNetwork> network);
 
     static std::shared_ptr<IRemoteConfigService> RemoteConfig();
     static void InstallRemoteConfig(std::shared_ptr<IRemoteConfigService> service);

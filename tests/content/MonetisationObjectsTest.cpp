@@ -40,6 +40,13 @@ TEST_F(MonetisationObjectsTest, TheHubAndTheRemoteHolderComeUpOnTheOfflineServic
     EXPECT_EQ(engine::Preferences::GetInt("RemoveAds", -1), 1) << "defaults switch forced ads off";
     EXPECT_TRUE(AdsManager::IsRemoveAds());
     EXPECT_EQ(testing_support::UnexpectedErrors(*log), std::vector<std::string>{});
+
+    // The secondary network starts 2 s of game time after the hub's first frame.
+    EXPECT_FALSE(log->Contains("AdsManager: starting the secondary ad network"));
+    engine->StepSeconds(2.5f, 1.0f / 60.0f);
+    EXPECT_TRUE(log->Contains("AdsManager: starting the secondary ad network"));
+    EXPECT_TRUE(log->Contains("Adapter: OfflineMobileAdsAdapter is initialized."));
+    EXPECT_TRUE(AdsManager::instance->isAdmobInitialized);
 }
 
 }  // namespace

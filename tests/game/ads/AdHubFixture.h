@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,12 +13,15 @@
 #include "engine/platform/Preferences.h"
 #include "game/ads/AdReporters.h"
 #include "game/ads/AdsManager.h"
+#include "game/ads/IAdmobAdAnalytics.h"
+#include "game/ads/IAdmobAdAttribution.h"
 #include "game/ads/IMaxAdAnalytics.h"
 #include "game/ads/IMaxAdAttribution.h"
 #include "game/ads/RemoteConfigurationSetting.h"
 #include "services/core/ServiceDelivery.h"
 #include "services/core/Services.h"
 #include "services/mediation/FakeMediationAdNetwork.h"
+#include "services/mobileads/FakeMobileAdsNetwork.h"
 #include "services/remoteconfig/FakeRemoteConfigService.h"
 #include "tests/fixtures/EngineTest.h"
 
@@ -33,11 +37,50 @@ inline const std::string kRewardedInter = "2222222222222222";
 inline const std::string kRewarded = "3333333333333333";
 inline const std::string kAppOpen = "4444444444444444";
 inline const std::string kSdkKey = std::string(86, 'k');
+// The secondary network's units: configured ones and the test ones.
+inline const std::string kAdmobBanner1 = "admob-banner-1";
+inline const std::string kAdmobBanner2 = "admob-banner-2";
+inline const std::string kAdmobMRec = "admob-mrec";
+inline const std::string kAdmobInter = "admob-inter";
+inline const std::string kAdmobRewardedInter = "admob-rewarded-inter";
+inline const std::string kAdmobRewarded = "admob-rewarded";
+inline const std::string kAdmobAppOpen = "admob-app-open";
+inline const std::string kAdmobTestBanner = "test-banner";
+inline const std::string kAdmobTestInter = "test-inter";
+inline const std::string kAdmobTestRewardedInter = "test-rewarded-inter";
+inline const std::string kAdmobTestRewarded = "test-rewarded";
+inline const std::string kAdmobTestAppOpen = "test-app-open";
+inline const std::string kAdmobTestMRec = "test-mrec";
 
 // Stands in for the analytics and attribution reporters: records what the hub
 // reports, one line per call ("impression InterstitialAd <unit>").
-class RecordingReporters : public engine::Component, public IMaxAdAnalytics, public IMaxAdAttribution {
+class RecordingReporters : public engine::Component,
+                           public IMaxAdAnalytics,
+                           public IMaxAdAttribution,
+                           public IAdmobAdAnalytics,
+                           public IAdmobAdAttribution {
 public:
+    // The secondary network's reports: "<format> <unit> <micros> <source>",
+    // "impression <label> <unit> <source>" and "click <label> <unit> <source>";
+    // the source reads "none" when the ad came without its adapter's response.
+    void FireBaseTrackAdmobAdImpression(const services::AdValue& value,
+                                        const std::optional<services::AdapterResponseInfo>& adapter,
+                                        std::string_view unit, std::string_view format) override {
+        analytics.push_back(std::string(format) + " " + std::string(unit) + " " + std::to_string(value.valueMicros) +
+                            " " + Source(adapter));
+    }
+    void TrackAdmobImpression(const services::AdValue&, const std::optional<services::AdapterResponseInfo>& adapter,
+                              std::string_view unit, std::string_view label) override {
+        attribution.push_back("impression " + std::string(label) + " " + std::string(unit) + " " + Source(adapter));
+    }
+    void TrackAdmobClick(const std::optional<services::AdapterResponseInfo>& adapter, std::string_view unit,
+                         std::string_view label) override {
+        attribution.push_back("click " + std::string(label) + " " + std::string(unit) + " " + Source(adapter));
+    }
+    static std::string Source(const std::optional<services::AdapterResponseInfo>& adapter) {
+        return adapter ? adapter->adSourceName : "none";
+    }
+
     void FireBaseTrackMaxAdImpression(const services::MediationAdInfo& info) override {
         analytics.push_back(info.adUnitId);
     }
@@ -69,11 +112,14 @@ protected:
               std::pair{kRewarded, Kind::Rewarded}, std::pair{kAppOpen, Kind::AppOpen}})
             network->Declare(unit, kind);
         services::Services::InstallMediation(network);
+        mobile = std::make_shared<services::FakeMobileAdsNetwork>();
+        services::Services::InstallMobileAds(mobile);
         services::Services::InstallRemoteConfig(remote);
     }
     void TearDown() override {
         EngineTest::TearDown();
         network.reset();
+        mobile.reset();
         remote.reset();
     }
 
@@ -89,6 +135,20 @@ protected:
         hub->ApplovinRewardedinterstitialId = kRewardedInter;
         hub->ApplovinRewarded = kRewarded;
         hub->ApplovinAppOpen = kAppOpen;
+        AdMobMediation& admob = hub->adMobMediation;
+        admob.AdMobBannerId_1 = kAdmobBanner1;
+        admob.AdMobBannerId_2 = kAdmobBanner2;
+        admob.AdMobMRecId = kAdmobMRec;
+        admob.AdMobInterstitialId = kAdmobInter;
+        admob.AdMobRewardedinterstitialId = kAdmobRewardedInter;
+        admob.AdMobRewardedid = kAdmobRewarded;
+        admob.AdMobAppOpen = kAdmobAppOpen;
+        admob.TestBannerID = kAdmobTestBanner;
+        admob.TestInterstitalID = kAdmobTestInter;
+        admob.TestRewardedInterstitialID = kAdmobTestRewardedInter;
+        admob.TestRewardedID = kAdmobTestRewarded;
+        admob.TestAppOpenID = kAdmobTestAppOpen;
+        admob.TestMediumRectangleID = kAdmobTestMRec;
         if (configure) configure(*hub);
         return hub;
     }
@@ -126,6 +186,7 @@ protected:
     double RealNow() const { return engine->clocks().realtimeSinceStartup; }
 
     std::shared_ptr<services::FakeMediationAdNetwork> network;
+    std::shared_ptr<services::FakeMobileAdsNetwork> mobile;
     std::shared_ptr<services::FakeRemoteConfigService> remote;
 };
 

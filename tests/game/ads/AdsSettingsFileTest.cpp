@@ -143,12 +143,40 @@ TEST_F(AdsSettingsFileTest, TheEnvironmentsKeyWinsAndIsNeverLogged) {
     EXPECT_FALSE(LogMentions(fromEnvironment));
 }
 
+TEST_F(AdsSettingsFileTest, TheSecondaryNetworksRecordIsReadMemberByMemberAndBadOnesAreNamedOnly) {
+    AdsManager* hub = BareHub();
+    ASSERT_TRUE(AdsSettingsFile::LoadInto(*hub, Write(R"({"adMobMediation": {
+        "isAdAdmobTestAds": true, "AdmobBanner_1_AdsPosition": "AdaptiveBottom",
+        "AdmobBanner_2_AdsPosition": "TopSmartBanner", "AdmobMRecPosition": "TopRight",
+        "isAdMobBannerShowing1": true, "AdMobBannerId_1": "unit-b1", "isAdMobAppOpenShowing": true,
+        "AdMobAppOpen": "unit-open", "TestInterstitalID": "unit-test-inter",
+        "isAdMobRewardedShowing": "yes", "AdMobRewardedid": 7, "AdmobMRecPositon": "TopLeft" }})")));
+    const AdMobMediation& admob = hub->adMobMediation;
+    EXPECT_TRUE(admob.isAdAdmobTestAds);
+    EXPECT_EQ(admob.AdmobBanner_1_AdsPosition, AdmobBannerPosition::AdaptiveBottom);
+    EXPECT_EQ(admob.AdmobBanner_2_AdsPosition, AdmobBannerPosition::TopSmartBanner);
+    EXPECT_EQ(admob.AdmobMRecPosition, MRecAdsPosition::TopRight);
+    EXPECT_TRUE(admob.isAdMobBannerShowing1);
+    EXPECT_EQ(admob.AdMobBannerId_1, "unit-b1");
+    EXPECT_TRUE(admob.isAdMobAppOpenShowing);
+    EXPECT_EQ(admob.AdMobAppOpen, "unit-open");
+    EXPECT_EQ(admob.InterstitialUnit(), "unit-test-inter") << "test mode loads the test unit";
+    EXPECT_FALSE(admob.isAdMobRewardedShowing);
+    EXPECT_TRUE(admob.AdMobRewardedid.empty());
+    EXPECT_EQ(log->Count(engine::LogLevel::Warning), 3);
+    EXPECT_TRUE(log->Contains(engine::LogLevel::Warning, "adMobMediation.isAdMobRewardedShowing"));
+    EXPECT_TRUE(log->Contains(engine::LogLevel::Warning, "adMobMediation.AdMobRewardedid"));
+    EXPECT_TRUE(log->Contains(engine::LogLevel::Warning, "adMobMediation.AdmobMRecPositon"));
+    EXPECT_FALSE(LogMentions("unit-"));
+}
+
 TEST_F(AdsSettingsFileTest, TheShippedFileHasEmptyPlaceholdersAndLoadsCleanly) {
     AdsManager* hub = BareHub();
     ASSERT_TRUE(AdsSettingsFile::LoadInto(*hub, std::filesystem::path(VELTRANE_SOURCE_DIR) / "config/ads.json"));
     EXPECT_EQ(log->Count(engine::LogLevel::Warning), 0);
     EXPECT_TRUE(hub->MaxSdkKey.empty());
     EXPECT_TRUE(hub->ApplovinInterstitialId.empty());
+    EXPECT_TRUE(hub->adMobMediation.AdMobInterstitialId.empty());
 }
 
 }  // namespace

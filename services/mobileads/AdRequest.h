@@ -1,0 +1,8 @@
+#pragma once
+
+namespace services {
+
+// A request for one ad. The game asks for nothing in particular.
+struct AdRequest {};
+
+}  // namespace services
