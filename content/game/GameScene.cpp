@@ -24,6 +24,7 @@
 #include "game/controller/GameController.h"
 #include "game/core/audio/MusicSource.h"
 #include "game/core/curvature/CurvatureManager.h"
+#include "game/fire/TorchSystem.h"
 #include "game/pages/UIGame.h"
 #include "game/pages/UIMainMenu.h"
 
@@ -84,8 +85,9 @@ void AddJoystick(Veltrane::UIGame& page) {
     page.joystick = joystick;
 }
 
-// The torch's time bar and its advertisement label on the in-game page; the
-// torch module drives them through the game controller.
+// The torch's button, its time bar and its advertisement label on the
+// in-game page, in the upper right corner; the torch drives the bar and the
+// label through the game controller.
 struct TorchWidgets {
     engine::Image* lightFill = nullptr;
     engine::Text* adText = nullptr;
@@ -103,6 +105,19 @@ TorchWidgets AddTorchWidgets(Veltrane::UIGame& page) {
     engine::RectTransform::Of(*label)->setSizeDelta({300.0f, 60.0f});
     widgets.adText = label->AddComponent<engine::Text>();
     label->SetActive(false);
+
+    engine::GameObject* buttonObject = engine::GameObject::Create("Torch Button", page.transform());
+    auto* buttonRect = engine::RectTransform::Of(*buttonObject);
+    buttonRect->setAnchoredPosition(GameScene::kTorchButtonPosition);
+    buttonRect->setSizeDelta({160.0f, 160.0f});
+    buttonObject->AddComponent<engine::Image>();
+    buttonObject->AddComponent<engine::Button>()->onClick.Add([] {
+        if (Veltrane::TorchSystem::instance) Veltrane::TorchSystem::instance->TurnOnLight();
+    });
+    fill->transform()->SetParent(buttonObject->transform(), false);
+    engine::RectTransform::Of(*fill)->setAnchoredPosition({0.0f, -100.0f});
+    label->transform()->SetParent(buttonObject->transform(), false);
+    engine::RectTransform::Of(*label)->setAnchoredPosition({0.0f, -150.0f});
     return widgets;
 }
 

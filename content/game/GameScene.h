@@ -18,6 +18,8 @@ public:
     // Where the world-change pop-up's panel sits, from the screen's centre
     // (its "continue" button is in the panel's middle).
     static constexpr engine::Vector2 kWorldChangePanelPosition{0.0f, 300.0f};
+    // From the centre of the 1080 x 1920 screen: the upper right corner.
+    static constexpr engine::Vector2 kTorchButtonPosition{380.0f, 700.0f};
     static void Build(engine::Scene& scene);
 };
 

@@ -11,12 +11,15 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/render/Light.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/fire/TorchSystem.h"
+#include "game/fire/TorchTrigger.h"
 #include "game/player/HealthBehavior.h"
 #include "game/player/HealthbarBehaviour.h"
 #include "game/player/PlayerAnimationHandler.h"
@@ -145,6 +148,27 @@ Veltrane::HealthBehavior* BuildMeter(engine::GameObject& root, const char* name,
     return meter;
 }
 
+// The torch the player carries: its light and the area it lights, both out
+// until a light is asked for.
+void BuildTorch(engine::GameObject& root) {
+    auto* torch = Child(root, "Torch")->AddComponent<Veltrane::TorchSystem>();
+    torch->FreeChance = PlayerTemplate::kFreeTorchLights;
+    engine::GameObject* light = Child(*torch->gameObject(), "Torch Light");
+    light->transform()->setLocalPosition({0.0f, PlayerTemplate::kHeight, 0.0f});
+    auto* lamp = light->AddComponent<engine::Light>();
+    lamp->type = engine::Light::Type::Point;
+    lamp->range = PlayerTemplate::kTorchReach;
+    light->SetActive(false);
+    torch->targetLight = light;
+    engine::GameObject* trigger = Child(*torch->gameObject(), "Torch Trigger");
+    auto* area = trigger->AddComponent<engine::SphereCollider>();
+    area->setIsTrigger(true);
+    area->setRadius(PlayerTemplate::kTorchReach);
+    trigger->AddComponent<Veltrane::TorchTrigger>();
+    trigger->SetActive(false);
+    torch->Trigger = trigger;
+}
+
 void BuildReach(engine::GameObject& root, PlayerBehavior& player) {
     // On the player's own layer: transfer zones look for carriers on theirs.
     engine::GameObject* reach = engine::GameObject::Create("Hittable Trigger", root.transform());
@@ -182,6 +206,7 @@ void PlayerTemplate::Build(engine::GameObject& root) {
     player->healthBehavior = BuildMeter(root, "Health", kHealthBarHeight, engine::Color::green());
     player->swimmingEnergyBehavior = BuildMeter(root, "Swimming Energy", kHealthBarHeight, engine::Color::cyan());
     BuildWaterDetector(root, *player);
+    BuildTorch(root);
     BuildModel(root, *player);
     BuildReach(root, *player);
     engine::GameObject* destination = Child(root, "Resource Destination");

@@ -6,8 +6,8 @@ namespace content {
 
 // The player character as the world spawns it: tag and layer "Player", a
 // kinematic body, a capsule, a navigation agent and the player's own
-// component, its health and swimming-energy meters with their bars, the
-// model with its work animation and the reach for hittables. Later modules add their children and components here.
+// component, its health and swimming-energy meters with their bars, its
+// torch, the model with its work animation and the reach for hittables. Later modules add their children and components here.
 class PlayerTemplate {
 public:
     static constexpr const char* kName = "Player";
@@ -23,6 +23,10 @@ public:
     static constexpr float kHealthBarHeight = 2.3f;
     static constexpr float kBarWidth = 1.0f;
     static constexpr float kBarThickness = 0.12f;
+    // The torch: free lights before each needs an advertisement, and how far
+    // its light reaches.
+    static constexpr int kFreeTorchLights = 2;
+    static constexpr float kTorchReach = 3.0f;
 
     static void Build(engine::GameObject& root);
     static engine::ObjectTemplate& Get();
