@@ -23,6 +23,7 @@
 #include "game/environment/EnvironmentController.h"
 #include "game/environment/EnvironmentPresetsDatabase.h"
 #include "game/navigation/NavMeshController.h"
+#include "game/player/DamageSource.h"
 #include "game/player/PlayerBehavior.h"
 #include "game/world/SubworldBehavior.h"
 #include "game/world/SubworldEntrance.h"
@@ -251,6 +252,19 @@ TEST_F(SubworldTest, DyingInsideLeavesAtOnceWithoutOverlayOrMove) {
     ExpectNear(PlayerAt(), inside);
     RunSeconds(0.5f);
     EXPECT_FLOAT_EQ(OverlayAlpha(), 0.0f);
+}
+
+TEST_F(SubworldTest, ThePlayerKilledInsideRespawnsInTheWorld) {
+    Start();
+    EnterTent();
+    PlayerBehavior& player = *WorldController::playerBehavior;
+    player.TakeDamage(DamageSource(player.Health()->MaxHealth(), nullptr), PlayerAt(), false);
+    ASSERT_TRUE(StepUntil([] { return Happened("left"); }));
+    EXPECT_FALSE(Handler().IsSubworldActive());
+    EXPECT_EQ(PresetInForce(), EnvironmentPresetType::World1);
+    EXPECT_EQ(CurveInForce(), CurvatureManager::Instance()->data);
+    ExpectNear(PlayerAt(), WorldController::WorldBehavior()->SpawnPoint()->position());
+    EXPECT_FALSE(player.IsDead());
 }
 
 TEST_F(SubworldTest, OnlyThePlayerGoesInAndAnUnarmedEntranceTakesOneContactToArm) {
