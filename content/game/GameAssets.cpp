@@ -38,6 +38,18 @@ GameAssets::GameAssets() {
     movementSpeed.upgrades = {{5.0f, 20.0f}, {5.75f, 22.0f}, {6.5f, 24.0f}, {7.5f, 26.0f}};
     swimmingDuration.upgrades = {{20.0f}, {30.0f}, {45.0f}};
     upgrades.upgrades = {&movementSpeed, &swimmingDuration};
+    // A full meter lasts twenty fresh sources; an empty one halves the pace
+    // of walking and of work.
+    energy.maxEnergyPoints = 100.0f;
+    energy.energyCostForHarvesting = 5.0f;
+    energy.energyCostForBuilding = 1.0f;
+    energy.lowEnergySpeedMult = 0.5f;
+    energy.lowEnergyHarvestSpeedMult = 0.5f;
+    energy.foodItems = {
+        {CurrencyType::Berries, 10},    {CurrencyType::Coconut, 15}, {CurrencyType::Pumpkin, 15},
+        {CurrencyType::Fish, 20},       {CurrencyType::Jam, 25},     {CurrencyType::BigJam, 40},
+        {CurrencyType::CookedFish, 30}, {CurrencyType::Soup, 35},
+    };
     worlds.worlds = {
         {{DemoWorld::kScenePath, DemoWorld::kSceneName}, DemoWorld::kWorldId},
         {{IslandWorld::kScenePath, IslandWorld::kSceneName}, IslandWorld::kWorldId},

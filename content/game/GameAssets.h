@@ -4,6 +4,7 @@
 #include "game/controller/GameData.h"
 #include "game/core/currencies/CurrenciesDatabase.h"
 #include "game/enemies/EnemiesDatabase.h"
+#include "game/energy/EnergySystemDatabase.h"
 #include "game/upgrades/GlobalUpgradesDatabase.h"
 #include "game/upgrades/MovementSpeedUpgrade.h"
 #include "game/upgrades/SwimmingDurationUpgrade.h"
@@ -23,6 +24,7 @@ public:
     Veltrane::MovementSpeedUpgrade movementSpeed{"Movement Speed Upgrade"};
     Veltrane::SwimmingDurationUpgrade swimmingDuration{"Swimming Duration Upgrade"};
     Veltrane::GlobalUpgradesDatabase upgrades{"Global Upgrades Database"};
+    Veltrane::EnergySystemDatabase energy{"Energy System Database"};
 
     static GameAssets& Get();
 

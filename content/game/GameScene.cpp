@@ -1,8 +1,13 @@
 #include "content/game/GameScene.h"
 
 #include "content/game/DayNightBuilder.h"
+#include "content/game/FloatingTextTemplates.h"
 #include "content/game/GameAssets.h"
 #include "content/player/PlayerTemplate.h"
+#include "content/tools/ToolAssets.h"
+#include "engine/animation/AnimationClip.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -25,8 +30,11 @@
 #include "game/core/audio/MusicSource.h"
 #include "game/core/curvature/CurvatureManager.h"
 #include "game/fire/TorchSystem.h"
+#include "game/energy/EnergyController.h"
+#include "game/energy/EnergyUIPanel.h"
 #include "game/pages/UIGame.h"
 #include "game/pages/UIMainMenu.h"
+#include "game/tools/UnlockableToolsController.h"
 
 namespace content {
 
@@ -162,6 +170,47 @@ void AddWorldChangePopUp(Veltrane::UIGame& page) {
     root->SetActive(false);
 }
 
+// The pulse behind the energy meter that grows as the meter runs low.
+engine::AnimatorController& HungerPanelAnimator() {
+    static engine::AnimationClip pulse("Hunger Pulse", 0.6f, true);
+    static engine::AnimatorController controller("Hunger Panel Animator");
+    if (controller.layers.empty()) {
+        controller.AddState(controller.AddLayer("Base Layer"), "Idle", nullptr);
+        controller.AddState(controller.AddLayer("Warning", 0.0f), "Pulse", &pulse);
+    }
+    return controller;
+}
+
+engine::Image* AddFill(engine::Transform& parent, const char* name, engine::Color colour) {
+    engine::GameObject* object = engine::GameObject::Create(name, &parent);
+    engine::RectTransform::Of(*object)->setSizeDelta({300.0f, 36.0f});
+    auto* image = object->AddComponent<engine::Image>();
+    image->setType(engine::Image::Type::Filled);
+    image->setFillMethod(engine::Image::FillMethod::Horizontal);
+    image->setColor(colour);
+    return image;
+}
+
+// The energy meter at the top of the page: the back fill jumps, the front one
+// follows and turns red below a third.
+void AddHungerPanel(Veltrane::UIGame& page) {
+    engine::GameObject* object = engine::GameObject::Create("Hunger Panel", page.transform());
+    auto* area = engine::RectTransform::Of(*object);
+    area->setAnchorMin({0.5f, 1.0f});
+    area->setAnchorMax({0.5f, 1.0f});
+    area->setSizeDelta({320.0f, 48.0f});
+    auto* animator = object->AddComponent<engine::Animator>();
+    animator->setRuntimeAnimatorController(&HungerPanelAnimator());
+    auto* panel = object->AddComponent<Veltrane::EnergyUIPanel>();
+    panel->backFillImage = AddFill(*object->transform(), "Back Fill", engine::Color(1.0f, 1.0f, 1.0f, 0.5f));
+    panel->frontFillImage = AddFill(*object->transform(), "Front Fill", engine::Color(0.55f, 0.85f, 0.3f, 1.0f));
+    panel->lowEnergyColor = engine::Color(0.9f, 0.2f, 0.15f, 1.0f);
+    panel->lowEnergyColorTransitionStartEnd = {0.1f, 0.33f};
+    panel->backAnimatorRef = animator;
+    panel->animationStrength = 1.0f;
+    page.hungerUI = panel;
+}
+
 struct MainCanvas {
     Veltrane::UIController* controller = nullptr;
     TorchWidgets torch;
@@ -180,6 +229,7 @@ MainCanvas BuildMainCanvas(engine::Scene& scene) {
     canvas.controller = root->AddComponent<Veltrane::UIController>();
     Veltrane::UIGame* game = AddPage<Veltrane::UIGame>(*root, "UIGame");
     AddJoystick(*game);
+    AddHungerPanel(*game);
     canvas.torch = AddTorchWidgets(*game);
     // Last, so that it lies over everything else on the page.
     AddWorldChangePopUp(*game);
@@ -214,12 +264,18 @@ void BuildScriptsHolder(engine::Scene& scene, const MainCanvas& canvas) {
     holder->AddComponent<Veltrane::MissionsController>();
     holder->AddComponent<Veltrane::ParticlesController>();
     holder->AddComponent<Veltrane::NavigationHelper>();
-    holder->AddComponent<Veltrane::FloatingTextController>();
-    holder->AddComponent<Veltrane::UnlockableToolsController>();
+    auto* floatingTexts = holder->AddComponent<Veltrane::FloatingTextController>();
+    floatingTexts->floatingTextCases = {
+        {Veltrane::EnergyController::kFloatingTextStyle, &FloatingTextTemplates::Floating()},
+        {Veltrane::UnlockableToolsController::kFloatingTextStyle, &FloatingTextTemplates::UnlockableTool()},
+    };
+    holder->AddComponent<Veltrane::UnlockableToolsController>()->database = &ToolAssets::Get().unlockableTools;
     holder->AddComponent<Veltrane::FishingController>();
     holder->AddComponent<Veltrane::DiggingController>();
     holder->AddComponent<Veltrane::PlayerSkinsController>();
-    holder->AddComponent<Veltrane::EnergyController>();
+    auto* energy = holder->AddComponent<Veltrane::EnergyController>();
+    energy->isEnergyEnabled = true;
+    energy->energySystemDatabase = &assets.energy;
     DayNightBuilder::Configure(*holder->AddComponent<Veltrane::EnvironmentController>());
 }
 

@@ -1,6 +1,7 @@
 #include "content/player/PlayerTemplate.h"
 
 #include "content/ProjectLayers.h"
+#include "content/tools/ToolAssets.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
@@ -36,6 +37,8 @@ namespace content {
 namespace {
 
 using Veltrane::PlayerBehavior;
+
+constexpr engine::Vector3 kHand{0.35f, 1.0f, 0.2f};
 
 // The work animation: a loop with one strike in the middle of each swing.
 engine::AnimationClip& InteractionClip() {
@@ -100,6 +103,11 @@ void BuildModel(engine::GameObject& root, PlayerBehavior& player) {
     graphics->animator = animator;
     player.modelAnimator = animator;
     player.animationHandler = model->AddComponent<Veltrane::PlayerAnimationHandler>();
+    // The right hand, where tools are held while the player works.
+    engine::GameObject* hand = engine::GameObject::Create("Hand", model->transform());
+    hand->transform()->setLocalPosition(kHand);
+    player.Interaction().interactionData = &ToolAssets::Get().playerInteractions;
+    player.Interaction().toolHolderTransform = hand->transform();
     graphics->dust = Particles(*model, "Dust");
     graphics->waterTrail = Particles(*model, "Water Trail");
     player.playerGraphics = graphics;

@@ -186,8 +186,8 @@ void ResourceDropBehavior::OnObjectPicked(IResourcePicker* target, bool playAnim
         Unload();
     }
 
-    if (currencyType == Veltrane::CurrencyType::Berries && EnergyController::instance &&
-        EnergyController::EnergyPoints() + kBerriesEnergy < EnergyController::instance->maxEnergyPoints)
+    if (currencyType == Veltrane::CurrencyType::Berries && EnergyController::Data() != nullptr &&
+        EnergyController::EnergyPoints() + kBerriesEnergy < EnergyController::Data()->maxEnergyPoints)
         EnergyController::RestoreEnergyPoints(kBerriesEnergy);
 }
 

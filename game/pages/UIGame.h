@@ -6,6 +6,7 @@
 #include "game/control/Joystick.h"
 #include "game/core/ui/UIPage.h"
 #include "game/pages/UIWorldChangePopUp.h"
+#include "game/energy/EnergyUIPanel.h"
 
 namespace Veltrane {
 
@@ -17,6 +18,8 @@ public:
     // Set on the page (scene data).
     engine::Ref<Veltrane::Joystick> joystick;
     UIWorldChangePopUp worldTransitionPopUp;
+    // The energy meter; hidden while the energy system is off.
+    engine::Ref<EnergyUIPanel> hungerUI;
 
     Veltrane::Joystick* Joystick() const { return joystick.get(); }
     UIWorldChangePopUp& WorldTransitionPopUp() { return worldTransitionPopUp; }

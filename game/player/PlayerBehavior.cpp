@@ -1,8 +1,8 @@
 #include "game/player/PlayerBehavior.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
-
 #include <string>
 
 #include "engine/animation/Animator.h"
@@ -547,6 +547,16 @@ void PlayerBehavior::OnDestroy() {
     EnergyController::OnEnergyChanged.RemoveOwner(this);
     GlobalUpgradesEventsHandler::OnUpgraded.RemoveOwner(this);
     if (playerBehavior.get() == this) playerBehavior.reset();
+}
+
+void PlayerBehavior::AddAcceptableResoruces(const std::vector<CurrencyType>& kinds) {
+    for (CurrencyType kind : kinds)
+        if (std::find(requiredResources.begin(), requiredResources.end(), kind) == requiredResources.end())
+            requiredResources.push_back(kind);
+}
+
+void PlayerBehavior::RemoveAcceptableResoruces(const std::vector<CurrencyType>& kinds) {
+    for (CurrencyType kind : kinds) std::erase(requiredResources, kind);
 }
 
 void PlayerBehavior::Reset() {

@@ -172,6 +172,11 @@ public:
     bool IsResourceTakingBlocked() const override;
     int ResourcesYetToReachCounter() const { return resourcesYetToReachCounter; }
 
+    // The kinds of food join and leave what transfer zones may hand over,
+    // as the energy meter fills and empties.
+    void AddAcceptableResoruces(const std::vector<CurrencyType>& kinds);
+    void RemoveAcceptableResoruces(const std::vector<CurrencyType>& kinds);
+
 protected:
     void OnFrame() override;
     void OnDestroy() override;

@@ -8,9 +8,11 @@
 #include "engine/core/Transform.h"
 #include "engine/math/Quaternion.h"
 #include "game/core/haptic/Haptic.h"
+#include "game/energy/EnergyController.h"
 #include "game/sources/HitDirection.h"
 #include "game/sources/IHitable.h"
 #include "game/tools/Interaction.h"
+#include "game/tools/UnlockableToolsController.h"
 
 namespace Veltrane {
 
@@ -58,8 +60,13 @@ void PlayerHitting::OnResourceInRange(IHitable* hitable) {
         hitableObjectsInRange.push_back(MakeEntry(hitable));
         return;
     }
-    // The missing-tool message joins with the unlockable tools; the hittable
-    // stays out of the list until it leaves reach and comes back.
+    // The hittable stays out of the list until it leaves reach and comes
+    // back, so the message shows once per approach.
+    if (hitable->IsActive()) {
+        const engine::Vector3 above = Position(*hitable) + engine::Vector3{0.0f, kToolMessageHeight, 0.0f};
+        UnlockableToolsController::ShowMessage(hitable->InteractionAnimationType(), above,
+                                               engine::Quaternion::identity());
+    }
 }
 
 void PlayerHitting::OnHittableOutsideRangeOrCompleted(IHitable* hitable) {
@@ -106,8 +113,8 @@ void PlayerHitting::Update(bool blocked, float deltaTime) {
 
 void PlayerHitting::RunHitAnimation() {
     if (hitableObjectsInRange.empty()) return;
-    // Slower hitting at zero energy joins with the energy meter.
-    if (engine::Animator* a = animator.get()) a->SetFloat(kHarvestingMultiplierParameter, 1.0f);
+    if (engine::Animator* a = animator.get())
+        a->SetFloat(kHarvestingMultiplierParameter, EnergyController::LowEnergyHittingSpeedCoef());
     isHitting = true;
 }
 

@@ -25,6 +25,8 @@ class PlayerHitting {
 public:
     static constexpr float kMinTurnSqrLength = 0.0001f;
     static constexpr float kFacingGateDegrees = 5.0f;
+    // How far above a target the missing-tool message rises from.
+    static constexpr float kToolMessageHeight = 2.0f;
     static constexpr const char* kHarvestingMultiplierParameter = "Harvesting Multiplier";
 
     struct Entry {

@@ -16,6 +16,7 @@
 #include "game/sources/HitDirection.h"
 #include "game/sources/IHitter.h"
 #include "game/sources/ResourceVisualStage.h"
+#include "game/tools/UnlockableToolsController.h"
 #include "game/world/BaseWorldBehavior.h"
 
 namespace Veltrane {
@@ -105,8 +106,7 @@ void ResourceSourceBehavior::OnGatheringUpgraded(float stageValue) {
 }
 
 bool ResourceSourceBehavior::IsHittable() const {
-    // No tool gates a kind of work until the unlockable tools exist.
-    return true;
+    return UnlockableToolsController::IsToolUnlocked(interactionAnimationType);
 }
 
 void ResourceSourceBehavior::GetHit(engine::Vector3 hitSourcePosition, bool dropFlag, IHitter* hitter) {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/math/Vector3.h"
+#include "game/core/save/SaveController.h"
 #include "game/core/utils/CoreExtensions.h"
 #include "game/drops/DropLanding.h"
 #include "tests/game/drops/DropsFixture.h"
@@ -137,8 +138,11 @@ TEST_F(ResourceDropBehaviorTest, AutoPickWaitsAfterLandingFliesToThePickerAndARe
 }
 
 TEST_F(ResourceDropBehaviorTest, BerriesGiveThreeEnergyOnlyWhenThatStaysBelowTheMaximum) {
+    SaveController::Initialise(false);
+    EnergySystemDatabase data("Energy");
+    data.maxEnergyPoints = 100.0f;
     auto* energy = engine::GameObject::Create("Energy")->AddComponent<EnergyController>();
-    energy->maxEnergyPoints = 100.0f;
+    energy->energySystemDatabase = &data;
     energy->Initialise();
     struct Case {
         CurrencyType kind;

@@ -135,7 +135,9 @@ TEST_F(PlayerHittingTest, ATargetThatMustBeFacedIsTurnedToBeforeTheWorkStarts) {
     ASSERT_TRUE(interaction.IsAnimationActive());
     const Vector3 facing = player->transform()->forward();
     EXPECT_LE(std::acos(std::min(1.0f, Vector3::Dot(facing, Ahead(20)))) * 180.0f / kPi, 5.0f + 1e-3f);
-    EXPECT_EQ(interaction.ActiveAnimation(), Veltrane::InteractionAnimationType::Chopping);
+    ASSERT_NE(interaction.ActiveAnimation(), nullptr);
+    EXPECT_EQ(interaction.ActiveAnimation()->animationType, Veltrane::InteractionAnimationType::Default)
+        << "no data for chopping: the default plays";
 }
 
 TEST_F(PlayerHittingTest, AStrikeLandsOnTheWholeGroupUnlessTheTargetRestrictsIt) {

@@ -82,9 +82,12 @@ TEST_F(WorldControllerTest, AFirstEntryResetsTheCurrenciesAndALaterOneChangesNot
         world.Root().defaultCurrency = {{CurrencyType::Coins, 10}};
         world.Root().restoreHungerPointsOnFirstTimeLoad = true;
     };
-    addControllers = [this](engine::GameObject& holder) {
+    Veltrane::EnergySystemDatabase energyData("Energy");
+    energyData.maxEnergyPoints = 100.0f;
+    addControllers = [this, &energyData](engine::GameObject& holder) {
         AddAllControllers(holder);
         holder.GetComponent<EnergyController>()->isEnergyEnabled = true;
+        holder.GetComponent<EnergyController>()->energySystemDatabase = &energyData;
     };
     SaveController::GetSaveObject<Currency::Save>(CurrenciesController::SaveKey(CurrencyType::Coins))->amount = 3;
     SaveController::GetSaveObject<Currency::Save>(CurrenciesController::SaveKey(CurrencyType::Wood))->amount = 5;
@@ -93,7 +96,7 @@ TEST_F(WorldControllerTest, AFirstEntryResetsTheCurrenciesAndALaterOneChangesNot
     EXPECT_EQ(CurrenciesController::Get(CurrencyType::Coins), 10) << "3 set to 0, then 10 added";
     EXPECT_EQ(CurrenciesController::Get(CurrencyType::Wood), 0);
     EXPECT_EQ(CurrenciesController::Get(CurrencyType::Stone), 0);
-    EXPECT_FLOAT_EQ(EnergyController::EnergyPoints(), EnergyController::kDefaultMaxEnergyPoints);
+    EXPECT_FLOAT_EQ(EnergyController::EnergyPoints(), 100.0f) << "filled to the maximum";
     EXPECT_TRUE(SaveController::GetSaveObject<WorldSave>(worldASaveName)->IsFirstEnter);
 
     SetAmounts(4, 7, 2);
