@@ -43,15 +43,16 @@ Style* BuildStyle(engine::GameObject& root) {
 }  // namespace
 
 engine::ObjectTemplate& FloatingTextTemplates::Floating() {
-    static engine::ObjectTemplate style{"Floating Text",
-                                        [](engine::GameObject& root) { BuildStyle<Veltrane::FloatingTextBehaviour>(root); }};
+    static engine::ObjectTemplate style{
+        "Floating Text", [](engine::GameObject& root) { BuildStyle<Veltrane::FloatingTextBehaviour>(root); }};
     return style;
 }
 
 engine::ObjectTemplate& FloatingTextTemplates::UnlockableTool() {
     static engine::ObjectTemplate style{"Unlockable Tool Text", [](engine::GameObject& root) {
                                             auto* text = BuildStyle<Veltrane::UnlockableToolFloatingText>(root);
-                                            engine::GameObject* icon = engine::GameObject::Create("Icon", root.transform());
+                                            engine::GameObject* icon =
+                                                engine::GameObject::Create("Icon", root.transform());
                                             icon->transform()->setLocalPosition({-0.6f, 0.0f, 0.0f});
                                             text->iconImage = icon->AddComponent<engine::Image>();
                                         }};

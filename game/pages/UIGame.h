@@ -5,8 +5,8 @@
 #include "engine/ui/RawImage.h"
 #include "game/control/Joystick.h"
 #include "game/core/ui/UIPage.h"
-#include "game/pages/UIWorldChangePopUp.h"
 #include "game/energy/EnergyUIPanel.h"
+#include "game/pages/UIWorldChangePopUp.h"
 
 namespace Veltrane {
 

@@ -59,13 +59,13 @@ protected:
 
     Veltrane::EnergySystemDatabase energyData{"Energy"};
     bool energyEnabled = true;
-    engine::ObjectTemplate textTemplate{"Floating Text", [](engine::GameObject& root) {
-                                            auto* text = engine::GameObject::Create("Text", root.transform())
-                                                             ->AddComponent<engine::Text>();
-                                            auto* style = root.AddComponent<Veltrane::FloatingTextBehaviour>();
-                                            style->textRef = text;
-                                            style->time = 1.5f;
-                                        }};
+    engine::ObjectTemplate textTemplate{
+        "Floating Text", [](engine::GameObject& root) {
+            auto* text = engine::GameObject::Create("Text", root.transform())->AddComponent<engine::Text>();
+            auto* style = root.AddComponent<Veltrane::FloatingTextBehaviour>();
+            style->textRef = text;
+            style->time = 1.5f;
+        }};
 };
 
 }  // namespace testing_support

@@ -10,8 +10,8 @@
 
 namespace {
 
-using Veltrane::InteractionAnimationType;
 using testing_support::JournalTool;
+using Veltrane::InteractionAnimationType;
 
 class InteractionTest : public testing_support::ToolsFixture {
 protected:

@@ -119,13 +119,12 @@ protected:
     Veltrane::InteractionData data{"Interactions"};
     Veltrane::UnlockableTool pickaxeTool;
     Veltrane::UnlockableToolsDatabase tools{"Tools"};
-    engine::ObjectTemplate toolText{"Tool Text", [](engine::GameObject& root) {
-                                        auto* style = root.AddComponent<Veltrane::UnlockableToolFloatingText>();
-                                        style->textRef = engine::GameObject::Create("Text", root.transform())
-                                                             ->AddComponent<engine::Text>();
-                                        style->iconImage = engine::GameObject::Create("Icon", root.transform())
-                                                               ->AddComponent<engine::Image>();
-                                    }};
+    engine::ObjectTemplate toolText{
+        "Tool Text", [](engine::GameObject& root) {
+            auto* style = root.AddComponent<Veltrane::UnlockableToolFloatingText>();
+            style->textRef = engine::GameObject::Create("Text", root.transform())->AddComponent<engine::Text>();
+            style->iconImage = engine::GameObject::Create("Icon", root.transform())->AddComponent<engine::Image>();
+        }};
     engine::Transform* hand = nullptr;
     Veltrane::Interaction interaction;
 };

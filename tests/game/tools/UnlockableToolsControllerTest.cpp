@@ -52,8 +52,8 @@ TEST_F(UnlockableToolsControllerTest, OnlyRegisteredKindsAreGatedAndUnlockingDoe
     EXPECT_TRUE(UnlockableToolsController::IsToolUnlocked(InteractionAnimationType::Mining));
     EXPECT_EQ(told, 1);
     EXPECT_FALSE(Veltrane::SaveController::IsSaveRequired()) << "the next marked save writes the flag";
-    EXPECT_TRUE(Veltrane::SaveController::GetSaveObject<Veltrane::UnlockableToolSave>("unlockableTool_Mining")
-                    ->IsUnlocked);
+    EXPECT_TRUE(
+        Veltrane::SaveController::GetSaveObject<Veltrane::UnlockableToolSave>("unlockableTool_Mining")->IsUnlocked);
     tool->customName.clear();
     EXPECT_EQ(tool->GetToolName(), "Mining");
 }
@@ -78,8 +78,8 @@ TEST_F(UnlockableToolsControllerTest, TheRequiredMessageShowsAtMostOnceInThreeSe
     EXPECT_EQ(MessagesShown(), 2);
 
     StepSeconds(3.1f);
-    auto* bare = dynamic_cast<Veltrane::UnlockableToolFloatingText*>(
-        UnlockableToolsController::ShowMessage(nullptr, {}, {}));
+    auto* bare =
+        dynamic_cast<Veltrane::UnlockableToolFloatingText*>(UnlockableToolsController::ShowMessage(nullptr, {}, {}));
     ASSERT_NE(bare, nullptr);
     EXPECT_FALSE(bare->iconImage->gameObject()->activeSelf()) << "no tool, no icon";
 }
