@@ -14,8 +14,10 @@
 #include "game/core/audio/AudioController.h"
 #include "game/core/save/SaveController.h"
 #include "game/core/tween/TweenCase.h"
+#include "game/energy/EnergyController.h"
 #include "game/navigation/DistanceToggle.h"
 #include "game/player/PlayerBehavior.h"
+#include "game/tools/UnlockableToolsController.h"
 #include "game/world/BaseWorldBehavior.h"
 
 namespace Veltrane {
@@ -98,7 +100,12 @@ void ConstructionPointBehavior::GetHit(engine::Vector3 /*hitSourcePosition*/, bo
         OnConstructed.Invoke();
     }
     if (constructionAudioClip) AudioController::PlaySound(constructionAudioClip.get(), transform()->position());
+    EnergyController::OnConstructionHit();
     OnGotHit.Invoke();
+}
+
+bool ConstructionPointBehavior::IsHittable() const {
+    return UnlockableToolsController::IsToolUnlocked(interactionAnimationType);
 }
 
 void ConstructionPointBehavior::Enable() {

@@ -68,7 +68,8 @@ public:
     bool IsMutlipleObjectsHitRestricted() const override { return true; }
     std::int32_t HittableID() const override { return kHittableID; }
     void GetHit(engine::Vector3 hitSourcePosition, bool drop, IHitter* hitter) override;
-    bool IsHittable() const override { return true; }
+    // True when no tool gates the work or the tool is unlocked.
+    bool IsHittable() const override;
 
     // IDistanceToggle
     bool DistanceToggleActivated() const override { return distanceToggleActivated; }

@@ -8,6 +8,8 @@
 #include "game/buildings/ScaleAnimationForUnlockable.h"
 #include "game/buildings/UnlockCanvas.h"
 #include "game/core/save/SaveController.h"
+#include "game/energy/EnergyController.h"
+#include "game/tools/ToolBehavior.h"
 #include "tests/game/buildings/UnlockChainFixture.h"
 
 using namespace Veltrane;
@@ -295,6 +297,34 @@ TEST(UnlockCanvasTest, TheCountdownCompareTotalsButShowsComponents) {
         {seconds(42), "0m:42s"},
     };
     for (const auto& [left, text] : cases) EXPECT_EQ(UnlockCanvas::CountdownText(left), text) << left.count();
+}
+
+TEST_F(UnlockChainTest, EveryCountedConstructionHitCostsEnergyAndIsStruckWithTheHammer) {
+    EnergySystemDatabase energyData("Energy");
+    energyData.maxEnergyPoints = 100.0f;
+    energyData.energyCostForBuilding = 2.0f;
+    addControllers = [this, &energyData](engine::GameObject& holder) {
+        AddAllControllers(holder);
+        holder.GetComponent<EnergyController>()->isEnergyEnabled = true;
+        holder.GetComponent<EnergyController>()->energySystemDatabase = &energyData;
+    };
+    LoadTile(TileChain({{CurrencyType::Wood, 2}}, true, 3));
+    EnergyController::SetEnergyPoints(50.0f);
+    Carry(CurrencyType::Wood, 2);
+    VisitPurchasePoint(1.0f);
+    ASSERT_TRUE(Chain()->CanBeConstructed());
+
+    PlaceAt(kConstructionAt - Vector3{0.0f, 0.0f, 1.0f});
+    std::string held;
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            if (ToolBehavior* tool = Player().Interaction().ActiveToolBehavior()) held = tool->gameObject()->name();
+            return Chain()->IsOpen();
+        },
+        600));
+    EXPECT_EQ(held, "Hammer");
+    RunSeconds(1.0f);
+    EXPECT_FLOAT_EQ(EnergyController::EnergyPoints(), 44.0f) << "three hits, the completing one included";
 }
 
 }  // namespace
