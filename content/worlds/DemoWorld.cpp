@@ -4,6 +4,7 @@
 
 #include "content/game/GameScene.h"
 #include "content/worlds/WorldBuilder.h"
+#include "content/worlds/elements/BerryBushBuilder.h"
 #include "content/worlds/elements/BuildingPlotBuilder.h"
 #include "content/worlds/elements/BushBuilder.h"
 #include "content/worlds/elements/CampFireSiteBuilder.h"
@@ -57,6 +58,12 @@ constexpr std::array kBushes = {
     Vector3{-6.0f, 0.0f, 3.0f},
     Vector3{-7.2f, 0.0f, 3.6f},
     Vector3{-6.4f, 0.0f, 4.6f},
+};
+
+// Berry bushes west of the spawn point: food for the energy meter.
+constexpr std::array kBerryBushes = {
+    Vector3{-10.0f, 0.0f, -6.0f},
+    Vector3{-11.0f, 0.0f, -7.0f},
 };
 
 constexpr Vector3 kPond{12.0f, 0.0f, -2.0f};
@@ -160,6 +167,7 @@ void DemoWorld::Build(engine::Scene& scene) {
     for (const Vector3& at : kTrees) TreeBuilder::Build(world, at);
     for (const Vector3& at : kRocks) RockBuilder::Build(world, at);
     for (const Vector3& at : kBushes) BushBuilder::Build(world, at);
+    for (const Vector3& at : kBerryBushes) BerryBushBuilder::Build(world, at);
     PondBuilder::Build(world, kPond, kPondWater, kPondShore);
     PlateauBuilder::Build(world, kPlateauTop, kPlateauSize, PlateauBuilder::Steps::North);
     engine::GameObject* campFire = CampFireSiteBuilder::Build(world, kCampFire, kCampFireSafeRadius);

@@ -328,3 +328,28 @@ TEST_F(ProgramTest, TheRoadGoesThroughTheTentAndOnTheRaftToTheIslandWhereTheNext
     EXPECT_NE(text.find("[WorldController]: loading world 'world_2'"), std::string::npos) << text;
     EXPECT_EQ(text.find("loading world 'world_1'"), std::string::npos) << text;
 }
+
+// The road on from the clearing's spawn point: the rock that wants a pickaxe
+// says so and is left alone, the tree is chopped with the axe and its first
+// hit costs energy, and the berry bushes are shaken bare-handed at the same
+// price each.
+TEST_F(ProgramTest, TheRoadShowsALockedToolAndSpendsEnergyOnTheToolsAtWork) {
+    const Outcome outcome =
+        RunMain({"--seconds", "62", "--data-dir", "$ROOT/data", "--input",
+                 (fs::path(VELTRANE_SOURCE_DIR) / "content" / "scripts" / "main-road.txt").string()});
+    ASSERT_EQ(outcome.exitCode, 0) << outcome.errors;
+    const std::string text = LogText();
+    const std::vector<std::string> inOrder = {
+        "[Tools]: Pickaxe is required for this work",       "[Floating Text]: UnlockableTool \"Required!\"",
+        "[Interaction]: Player starts Chopping with Axe",   "[Energy]: harvesting costs 5 (95 of 100 left)",
+        "[Interaction]: Player starts Shaking bare-handed", "[Energy]: harvesting costs 5 (90 of 100 left)",
+    };
+    size_t from = 0;
+    for (const std::string& expected : inOrder) {
+        const size_t at = text.find(expected, from);
+        ASSERT_NE(at, std::string::npos) << "missing after position " << from << ": " << expected << "\n" << text;
+        from = at + expected.size();
+    }
+    EXPECT_EQ(text.find("starts Mining"), std::string::npos) << "no swing at the rock without the pickaxe";
+    EXPECT_EQ(testing_support::UnexpectedErrors(*log), std::vector<std::string>{});
+}
