@@ -67,6 +67,9 @@ FloatingTextBaseBehaviour* UnlockableToolsController::ShowMessage(UnlockableTool
 }
 
 void UnlockableToolsController::Reset() {
+    // The tools live in the database asset, which outlives a reset: their
+    // listeners belong to the run that is over.
+    for (UnlockableTool& tool : RegisteredUnlockableTools()) tool.ToolUnlocked.Clear();
     instance.reset();
     registeredUnlockableTools.reset();
     nextMessageTime = 0.0f;
