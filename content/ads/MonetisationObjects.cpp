@@ -1,12 +1,59 @@
 #include "content/ads/MonetisationObjects.h"
 
+#include "content/ads/AdBreakObjects.h"
+#include "content/ads/AdsUiBuilder.h"
+#include "content/ads/ConsentScreen.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 #include "game/ads/AdsManager.h"
 #include "game/ads/AdsSettingsFile.h"
+#include "game/ads/BannerAdz.h"
+#include "game/ads/LoadInterstitial.h"
 #include "game/ads/RemoteConfigurationSetting.h"
+#include "game/ads/RewardedLoadingAds.h"
+#include "game/ads/RewardedVideoAdz.h"
 
 namespace content {
+
+namespace {
+
+constexpr int kAdsCanvasSortingOrder = 800;
+
+// The screen-side ad components, kept with the hub: the banners show while
+// the game runs, and a "Watch ad" button runs the rewarded bar, which asks for
+// a rewarded video once it has filled.
+void BuildAdComponents(engine::Scene& scene) {
+    engine::GameObject* root = engine::GameObject::Create("Ads Canvas", &scene);
+    AdsUiBuilder::Canvas(*root, kAdsCanvasSortingOrder);
+    root->AddComponent<BannerAdz>();
+    root->AddComponent<RewardedVideoAdz>();
+
+    engine::GameObject* barObject =
+        AdsUiBuilder::Rect("Rewarded Loading", *root->transform(), {MonetisationObjects::kWatchAdX, 1700}, {300, 40});
+    auto* slider = barObject->AddComponent<engine::Slider>();
+    auto* bar = barObject->AddComponent<RewardedLoadingAds>();
+    bar->SliderBar = slider;
+    bar->loadingTxt = AdsUiBuilder::Label("Loading Text", *barObject->transform(), {150, 20}, {300, 40}, "0");
+    barObject->SetActive(false);
+
+    engine::Button* watch =
+        AdsUiBuilder::Button("Watch Ad", *root->transform(),
+                             {MonetisationObjects::kWatchAdX, MonetisationObjects::kWatchAdY}, {200, 100}, "Watch ad");
+    engine::Ref<RewardedLoadingAds> target(bar);
+    watch->onClick.Add([target] {
+        RewardedLoadingAds* loading = target.get();
+        if (loading == nullptr) return;
+        loading->gameObject()->SetActive(true);
+        loading->setvalue(1);
+    });
+    engine::Engine::Current().KeepAcrossLoads(root);
+}
+
+}  // namespace
 
 void MonetisationObjects::Build(engine::Scene& scene) {
     engine::GameObject* holder = engine::GameObject::Create("AdsManager", &scene);
@@ -18,8 +65,13 @@ void MonetisationObjects::Build(engine::Scene& scene) {
     AdsSettingsFile::LoadInto(*hub, AdsSettingsFile::DefaultPath());
     AdsSettingsFile::ApplyEnvironment(*hub);
     hub->AdsLoading = overlay;
+    holder->AddComponent<LoadInterstitial>();
 
     holder->AddComponent<RemoteConfigurationSetting>();
+
+    AdBreakObjects::BuildPanel(scene);
+    BuildAdComponents(scene);
+    ConsentScreen::Build(scene);
 }
 
 }  // namespace content

@@ -8,9 +8,14 @@ namespace content {
 
 // The long-lived monetisation objects of the first scene: the ad hub with the
 // remote-configuration holder on its kept object (so the remote switches
-// outlive the first scene), and the hub's loading overlay.
+// outlive the first scene) and the hub's loading overlay; the ad break's
+// panel; the screen-side ad components; and the consent screen.
 class MonetisationObjects {
 public:
+    // Where the rewarded "Watch ad" button sits, in screen pixels.
+    static constexpr float kWatchAdX = 130.0f;
+    static constexpr float kWatchAdY = 1820.0f;
+
     static void Build(engine::Scene& scene);
 };
 

@@ -1,5 +1,6 @@
 #include "content/game/GameScene.h"
 
+#include "content/ads/AdBreakObjects.h"
 #include "content/game/DayNightBuilder.h"
 #include "content/game/FloatingTextTemplates.h"
 #include "content/game/GameAssets.h"
@@ -290,6 +291,8 @@ void GameScene::Build(engine::Scene& scene) {
     const MainCanvas canvas = BuildMainCanvas(scene);
     BuildScriptsHolder(scene, canvas);
     DayNightBuilder::Build(scene, *canvas.controller->gameObject());
+    // The countdown to the next ad break runs while the game scene does.
+    AdBreakObjects::BuildCountdown(scene);
 }
 
 }  // namespace content

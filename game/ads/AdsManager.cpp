@@ -208,17 +208,19 @@ AdsManager::Pick AdsManager::PickForRewardedInterstitial() const {
     return Pick::None;
 }
 
-void AdsManager::ShowInterstitial() {
+bool AdsManager::ShowInterstitial() {
     if (IsShowLoading) {
+        // The routine decides before its first wait, so the answer is known now.
+        const bool shows = !IsRemoveAds() && PickForInterstitial() != Pick::None;
         StartRoutine(Show_Interstitial());
-        return;
+        return shows;
     }
-    if (IsRemoveAds()) return;
-    ShowPickedForInterstitial(PickForInterstitial());
+    if (IsRemoveAds()) return false;
+    return ShowPickedForInterstitial(PickForInterstitial());
 }
 
-void AdsManager::ShowPickedForInterstitial(Pick pick) {
-    if (pick == Pick::None) return;
+bool AdsManager::ShowPickedForInterstitial(Pick pick) {
+    if (pick == Pick::None) return false;
     // A forced ad pays nothing: a callback left over from an earlier rewarded
     // show must not be paid when this one closes.
     NotifyReward = nullptr;
@@ -229,6 +231,7 @@ void AdsManager::ShowPickedForInterstitial(Pick pick) {
         RewardedInterstitial = true;
         ShowUnit(FullScreenFormat::Interstitial, ApplovinRewardedinterstitialId);
     }
+    return true;
 }
 
 engine::Routine AdsManager::Show_Interstitial() {

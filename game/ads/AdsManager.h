@@ -109,7 +109,9 @@ public:
     static constexpr std::chrono::seconds kAppOpenSpacing{10};  // wall clock, between returns
 
     // ---- Shows ----
-    void ShowInterstitial();
+    // True when an interstitial is on its way to the screen (shown now, or
+    // after the loading overlay).
+    bool ShowInterstitial();
     void ShowRewardedInterstitial(RewardUserDelegate _delegate);
     void ShowRewardedVideo(RewardUserDelegate _delegate);
     void ShowAppOpen();
@@ -199,7 +201,7 @@ private:
     engine::Routine RewardedShow_Interstitial(RewardUserDelegate _delegate);
     Pick PickForInterstitial() const;
     Pick PickForRewardedInterstitial() const;
-    void ShowPickedForInterstitial(Pick pick);
+    bool ShowPickedForInterstitial(Pick pick);
     void ShowPickedForRewardedInterstitial(Pick pick, RewardUserDelegate _delegate);
     void SetOverlayActive(bool active);
     void ShowUnit(services::FullScreenFormat format, const std::string& unit);

@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/platform/Log.h"
+#include "game/ads/AdsConsentFirstController.h"
 #include "game/ads/AdsManager.h"
 
 namespace {
@@ -186,7 +187,10 @@ void ReadAdmob(AdMobMediation& settings, const nlohmann::json& value) {
     for (const auto& [name, member] : value.items()) ReadAdmobMember(settings, name, member);
 }
 
+bool IsLinkSetting(const std::string& key) { return key == "PrivacyLink" || key == "MoreAppsLink"; }
+
 void ReadMember(AdsManager& hub, const std::string& key, const nlohmann::json& value) {
+    if (IsLinkSetting(key)) return;  // the consent screen's
     if (key == "adMobMediation") return ReadAdmob(hub.adMobMediation, value);
     if (key == "MaxSdkKey") return ReadSdkKey(key, value, hub.MaxSdkKey);
     if (key == "ApplovinBannerId") return ReadUnitId(key, value, hub.ApplovinBannerId);
@@ -215,21 +219,41 @@ std::filesystem::path AdsSettingsFile::DefaultPath() {
     return path != nullptr && *path != '\0' ? std::filesystem::path(path) : std::filesystem::path(kDefaultPath);
 }
 
-bool AdsSettingsFile::LoadInto(AdsManager& hub, const std::filesystem::path& file) {
+namespace {
+
+// The file's object, or a discarded value (logged, `who` keeps its defaults).
+nlohmann::json ReadDocument(const std::filesystem::path& file, const char* who) {
     std::error_code error;
     if (!std::filesystem::exists(file, error)) {
-        engine::Log::Info(std::string(kLogPrefix) + "no file at " + file.string() + "; the hub keeps its defaults");
-        return false;
+        engine::Log::Info(std::string(kLogPrefix) + "no file at " + file.string() + "; " + who + " keeps its defaults");
+        return nlohmann::json::value_t::discarded;
     }
     std::ifstream in(file);
     nlohmann::json document = nlohmann::json::parse(in, nullptr, false);
     if (!in.good() && !in.eof()) document = nlohmann::json::value_t::discarded;
     if (document.is_discarded() || !document.is_object()) {
-        engine::Log::Warning(std::string(kLogPrefix) + file.string() +
-                             " is not a JSON object; the hub keeps its defaults");
-        return false;
+        engine::Log::Warning(std::string(kLogPrefix) + file.string() + " is not a JSON object; " + who +
+                             " keeps its defaults");
+        return nlohmann::json::value_t::discarded;
     }
+    return document;
+}
+
+}  // namespace
+
+bool AdsSettingsFile::LoadInto(AdsManager& hub, const std::filesystem::path& file) {
+    const nlohmann::json document = ReadDocument(file, "the hub");
+    if (document.is_discarded()) return false;
     for (const auto& [key, value] : document.items()) ReadMember(hub, key, value);
+    return true;
+}
+
+bool AdsSettingsFile::LoadLinksInto(AdsConsentFirstController& screen, const std::filesystem::path& file) {
+    const nlohmann::json document = ReadDocument(file, "the consent screen");
+    if (document.is_discarded()) return false;
+    if (auto it = document.find("PrivacyLink"); it != document.end()) ReadText("PrivacyLink", *it, screen.PrivacyLink);
+    if (auto it = document.find("MoreAppsLink"); it != document.end())
+        ReadText("MoreAppsLink", *it, screen.MoreAppsLink);
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string_view>
 
+class AdsConsentFirstController;
 class AdsManager;
 
 // The ad hub's settings as the program ships them: a JSON file whose members
@@ -23,6 +24,10 @@ public:
     static std::filesystem::path DefaultPath();
     // Returns false when the file could not be used (the hub keeps its defaults).
     static bool LoadInto(AdsManager& hub, const std::filesystem::path& file);
+    // The consent screen's links ("PrivacyLink", "MoreAppsLink") from the same
+    // file; the screen opens them only when they are web addresses. Returns
+    // false when the file could not be used.
+    static bool LoadLinksInto(AdsConsentFirstController& screen, const std::filesystem::path& file);
     // Applies the environment's key, when there is one.
     static void ApplyEnvironment(AdsManager& hub);
 

@@ -276,6 +276,35 @@ TEST_F(ProgramTest, APlayerWhoStaysOutsideAtNightIsStruckDownByTheCreatureAndRes
     EXPECT_EQ(log->Count(engine::LogLevel::Warning), 0) << text;
 }
 
+TEST_F(ProgramTest, TheFirstRunAsksForConsentAndTheNextGoesStraightToTheSplash) {
+    WriteFile("consent.txt", "1 click 540 1560\n11 click 130 1820\n");
+    Outcome outcome = RunMain({"--seconds", "13", "--data-dir", "$ROOT/data", "--input", "$ROOT/consent.txt"});
+    ASSERT_EQ(outcome.exitCode, 0) << outcome.errors;
+    std::string text = LogText();
+    const std::vector<std::string> inOrder = {
+        "AdsConsentFirstController: asking for consent to advertising",
+        "AdsConsentFirstController: consent given; showing the splash",
+        "Adapter: OfflineMobileAdsAdapter is initialized.",
+        "AdsConsentFirstController: loading the next scene",
+        "TimerAd: the next ad break in 150 s",
+        "RewardedVideoAdz: asking for a rewarded video",
+    };
+    size_t from = 0;
+    for (const std::string& expected : inOrder) {
+        const size_t at = text.find(expected, from);
+        ASSERT_NE(at, std::string::npos) << "missing after position " << from << ": " << expected << "\n" << text;
+        from = at + expected.size();
+    }
+    EXPECT_EQ(testing_support::UnexpectedErrors(*log), std::vector<std::string>{});
+
+    log->Clear();
+    outcome = RunMain({"--seconds", "2", "--data-dir", "$ROOT/data"});
+    ASSERT_EQ(outcome.exitCode, 0) << outcome.errors;
+    text = LogText();
+    EXPECT_NE(text.find("AdsConsentFirstController: consent is stored; showing the splash"), std::string::npos) << text;
+    EXPECT_EQ(text.find("asking for consent"), std::string::npos) << text;
+}
+
 }  // namespace
 
 // The demo road as far as the raft: into the tent and out through both of its

@@ -8,8 +8,11 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/Preferences.h"
+#include "engine/ui/Button.h"
+#include "game/ads/AdsConsentFirstController.h"
 #include "game/ads/AdsManager.h"
 #include "game/ads/RemoteConfigurationSetting.h"
+#include "game/ads/TimerAd.h"
 #include "game/core/save/SaveController.h"
 #include "tests/fixtures/EngineTest.h"
 #include "tests/fixtures/LogChecks.h"
@@ -47,6 +50,28 @@ TEST_F(MonetisationObjectsTest, TheHubAndTheRemoteHolderComeUpOnTheOfflineServic
     EXPECT_TRUE(log->Contains("AdsManager: starting the secondary ad network"));
     EXPECT_TRUE(log->Contains("Adapter: OfflineMobileAdsAdapter is initialized."));
     EXPECT_TRUE(AdsManager::instance->isAdmobInitialized);
+}
+
+TEST_F(MonetisationObjectsTest, TheConsentAskedAtTheFirstStartLeadsToAFreshGameSceneAfterOk) {
+    engine->LoadScene(0);
+    engine->StepSeconds(2.0f, 1.0f / 60.0f);
+    EXPECT_TRUE(log->Contains("AdsConsentFirstController: asking for consent to advertising"));
+    auto* screen = engine->FindObjectOfType<AdsConsentFirstController>();
+    ASSERT_NE(screen, nullptr) << "kept over the game while it waits";
+    ASSERT_TRUE(TimerAd::instance) << "the game scene runs underneath, with its ad-break countdown";
+    engine::Ref<TimerAd> firstCountdown = TimerAd::instance;
+
+    engine::GameObject* ok = screen->consentad_untickpanel->transform()->Find("OK")->gameObject();
+    ok->GetComponent<engine::Button>()->onClick.Invoke();
+    EXPECT_EQ(engine::Preferences::GetInt("ConsentAd"), 1);
+    EXPECT_TRUE(screen->UserSplash->activeSelf());
+    engine->StepSeconds(9.2f, 1.0f / 60.0f);
+    EXPECT_TRUE(log->Contains("AdsConsentFirstController: loading the next scene"));
+    engine->StepSeconds(0.5f, 1.0f / 60.0f);
+    EXPECT_EQ(engine->FindObjectOfType<AdsConsentFirstController>(), nullptr) << "the screen ends with its wait";
+    EXPECT_FALSE(firstCountdown) << "the game scene was loaded afresh";
+    EXPECT_TRUE(TimerAd::instance);
+    EXPECT_EQ(testing_support::UnexpectedErrors(*log), std::vector<std::string>{});
 }
 
 }  // namespace

@@ -1,0 +1,5 @@
+#include "game/ads/LoadInterstitial.h"
+
+#include "game/ads/AdsManager.h"
+
+void LoadInterstitial::OnWake() { mediation = GetComponent<AdsManager>(); }
