@@ -36,8 +36,10 @@ GameAssets::GameAssets() {
     // Stage 0 is where every player starts; the prices join with the
     // upgrades page.
     movementSpeed.upgrades = {{5.0f, 20.0f}, {5.75f, 22.0f}, {6.5f, 24.0f}, {7.5f, 26.0f}};
+    capacity.upgrades = {{20}, {30}, {45}, {60}};
+    gathering.upgrades = {{1.0f}, {1.5f}, {2.0f}};
     swimmingDuration.upgrades = {{20.0f}, {30.0f}, {45.0f}};
-    upgrades.upgrades = {&movementSpeed, &swimmingDuration};
+    upgrades.upgrades = {&movementSpeed, &capacity, &gathering, &swimmingDuration};
     // A full meter lasts twenty fresh sources; an empty one halves the pace
     // of walking and of work.
     energy.maxEnergyPoints = 100.0f;

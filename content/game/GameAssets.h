@@ -5,6 +5,8 @@
 #include "game/core/currencies/CurrenciesDatabase.h"
 #include "game/enemies/EnemiesDatabase.h"
 #include "game/energy/EnergySystemDatabase.h"
+#include "game/upgrades/CapacityUpgrade.h"
+#include "game/upgrades/GatheringUpgrade.h"
 #include "game/upgrades/GlobalUpgradesDatabase.h"
 #include "game/upgrades/MovementSpeedUpgrade.h"
 #include "game/upgrades/SwimmingDurationUpgrade.h"
@@ -22,6 +24,8 @@ public:
     Veltrane::CurrenciesDatabase currencies{"Currencies Database"};
     Veltrane::WorldsDatabase worlds{"Worlds Database"};
     Veltrane::MovementSpeedUpgrade movementSpeed{"Movement Speed Upgrade"};
+    Veltrane::CapacityUpgrade capacity{"Capacity Upgrade"};
+    Veltrane::GatheringUpgrade gathering{"Gathering Upgrade"};
     Veltrane::SwimmingDurationUpgrade swimmingDuration{"Swimming Duration Upgrade"};
     Veltrane::GlobalUpgradesDatabase upgrades{"Global Upgrades Database"};
     Veltrane::EnergySystemDatabase energy{"Energy System Database"};

@@ -1,11 +1,15 @@
 #include "game/player/PlayerInventory.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/platform/Log.h"
 #include "game/core/currencies/CurrenciesController.h"
 #include "game/core/save/SaveController.h"
 #include "game/player/PlayerBehavior.h"
+#include "game/upgrades/CapacityUpgrade.h"
+#include "game/upgrades/GlobalUpgradesController.h"
+#include "game/upgrades/GlobalUpgradesEventsHandler.h"
 
 namespace Veltrane {
 
@@ -16,12 +20,23 @@ std::int32_t WrappingAdd(std::int32_t a, std::int32_t b) {
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) + static_cast<std::uint32_t>(b));
 }
 
+// The registered capacity upgrade's current stage; without one (the look-up
+// logs it) the player still carries the limit it starts with.
+PlayerInventory::CapacitySource RegisteredCapacity() {
+    engine::Ref<CapacityUpgrade> upgrade =
+        GlobalUpgradesController::GetUpgrade<CapacityUpgrade>(GlobalUpgradeType::Capacity);
+    return [upgrade] {
+        CapacityUpgrade* current = upgrade.get();
+        return current != nullptr ? current->GetCurrentStage().capacity : PlayerInventory::kCapacityWithoutUpgrade;
+    };
+}
+
 }  // namespace
 
 void PlayerInventory::Initialise(PlayerBehavior* player, CapacitySource source) {
     Unload();
     playerBehavior = player;
-    capacitySource = std::move(source);
+    capacitySource = source ? std::move(source) : RegisteredCapacity();
     inventorySave = SaveRecord<Veltrane::InventorySave>(Veltrane::InventorySave::kSaveKey);
     inventorySave.get();  // made on first use
     for (Currency& currency : CurrenciesController::Currencies()) {
@@ -31,6 +46,10 @@ void PlayerInventory::Initialise(PlayerBehavior* player, CapacitySource source) 
             if (changed.Data().UseInventory()) RecalculateCapacity();
         }));
     }
+    upgradeSubscription =
+        GlobalUpgradesEventsHandler::OnUpgraded.Add([this](GlobalUpgradeType type, AbstactGlobalUpgrade*) {
+            if (type == GlobalUpgradeType::Capacity) OnCapacityUpgraded();
+        });
     RecalculateUpgrade();
     RecalculateCapacity();
 }
@@ -41,6 +60,7 @@ void PlayerInventory::Unload() {
             currency->OnCurrencyChanged.Remove(currencySubscriptions[i]);
     currencySubscriptions.clear();
     currencies.clear();
+    GlobalUpgradesEventsHandler::OnUpgraded.Remove(std::exchange(upgradeSubscription, {}));
 }
 
 void PlayerInventory::RecalculateCapacity() {

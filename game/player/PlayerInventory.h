@@ -21,7 +21,7 @@ class PlayerInventory {
 public:
     // The current capacity stage's limit.
     using CapacitySource = std::function<std::int32_t()>;
-    // The limit while no capacity upgrade is known.
+    // The limit while no capacity upgrade is registered.
     static constexpr std::int32_t kCapacityWithoutUpgrade = 20;
 
     PlayerInventory() = default;
@@ -29,6 +29,7 @@ public:
     PlayerInventory& operator=(const PlayerInventory&) = delete;
     ~PlayerInventory() { Unload(); }
 
+    // The limit follows the registered capacity upgrade unless a source is given.
     void Initialise(PlayerBehavior* player, CapacitySource capacitySource = {});
     // Lets go of every subscription; safe to call twice.
     void Unload();
@@ -68,6 +69,7 @@ private:
     std::int32_t currentCapacity = 0;
     std::vector<CurrencyType> currencies;
     std::vector<engine::Subscription> currencySubscriptions;
+    engine::Subscription upgradeSubscription;
     CapacitySource capacitySource;
     engine::Ref<PlayerBehavior> playerBehavior;
     SaveRecord<Veltrane::InventorySave> inventorySave;

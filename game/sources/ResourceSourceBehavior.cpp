@@ -9,14 +9,20 @@
 #include "engine/math/Maths.h"
 #include "engine/platform/Log.h"
 #include "engine/render/ParticleSystem.h"
+#include "game/core/audio/AudioController.h"
+#include "game/core/currencies/CurrenciesController.h"
+#include "game/core/pools/Pool.h"
 #include "game/core/tween/Ease.h"
 #include "game/core/tween/TransformTweenCases.h"
 #include "game/core/tween/Tween.h"
 #include "game/core/tween/TweenCase.h"
+#include "game/drops/ResourceDropBehavior.h"
 #include "game/sources/HitDirection.h"
 #include "game/sources/IHitter.h"
 #include "game/sources/ResourceVisualStage.h"
 #include "game/tools/UnlockableToolsController.h"
+#include "game/upgrades/GatheringUpgrade.h"
+#include "game/upgrades/GlobalUpgradesController.h"
 #include "game/world/BaseWorldBehavior.h"
 
 namespace Veltrane {
@@ -37,6 +43,7 @@ void ResourceSourceBehavior::OnWake() {
     dropRate = std::max(dropRate, 1);
     CollectStages();
     SplitDropOverStages();
+    SubscribeToGatheringUpgrade();
     OnGatheringUpgraded(GatheringStageValue());
     health = kMaxHealth;
     SetActive(true);
@@ -93,12 +100,16 @@ void ResourceSourceBehavior::SplitDropOverStages() {
     }
 }
 
+void ResourceSourceBehavior::SubscribeToGatheringUpgrade() {
+    // Without the upgrade (the look-up logs it) hits do their base damage.
+    gatheringUpgrade = GlobalUpgradesController::GetUpgrade<GatheringUpgrade>(GlobalUpgradeType::Gathering);
+    if (GatheringUpgrade* upgrade = gatheringUpgrade.get())
+        upgrade->OnUpgraded.Add(this, [this] { OnGatheringUpgraded(GatheringStageValue()); });
+}
+
 float ResourceSourceBehavior::GatheringStageValue() const {
-    // The global upgrades register the gathering upgrade once they exist
-    // (their look-up logs a missing one as an error); until then hits do
-    // their base damage, and the same line is only told.
-    engine::Log::Info("[Perks]: Upgrade with type Gathering isn't registered!");
-    return 1.0f;
+    GatheringUpgrade* upgrade = gatheringUpgrade.get();
+    return upgrade != nullptr ? upgrade->GetCurrentStage().damageMultiplier : 1.0f;
 }
 
 void ResourceSourceBehavior::OnGatheringUpgraded(float stageValue) {
@@ -141,16 +152,34 @@ std::vector<std::int32_t> ResourceSourceBehavior::SplitIntoPieces(std::int32_t a
     return out;
 }
 
-void ResourceSourceBehavior::ThrowDrops(ResourceVisualStage& stage, engine::Vector3 /*hitSourcePosition*/,
-                                        IHitter* /*hitter*/) {
-    // The pickable drops (thrown from the kind's drop pool, auto-picked by a
-    // hitter that wants it) join with the drops module; until then each piece
-    // is only told in the log.
+void ResourceSourceBehavior::ThrowDrops(ResourceVisualStage& stage, engine::Vector3 hitSourcePosition,
+                                        IHitter* hitter) {
+    const bool autoPick = hitter != nullptr && hitter->AutoPickResources();
     for (const Resource& entry : stage.Drop) {
-        for (std::int32_t piece : SplitIntoPieces(entry.amount, dropRate))
+        Pool* pool = DropPoolOf(entry.currency);
+        for (std::int32_t piece : SplitIntoPieces(entry.amount, dropRate)) {
             engine::Log::Info("[ResourceSource]: " + gameObject()->name() + " drops " + std::to_string(piece) + " " +
                               ToString(entry.currency));
+            engine::GameObject* object = pool != nullptr ? pool->GetPooledObject() : nullptr;
+            ResourceDropBehavior* dropped = object != nullptr ? object->GetComponent<ResourceDropBehavior>() : nullptr;
+            if (dropped == nullptr) continue;
+            dropped->Initialise(piece)
+                ->SetDropAnimation(dropAnimation.get())
+                ->SetDisableTime(kDropDisableTime)
+                ->Throw(transform(), stage.transform()->position(), hitSourcePosition);
+            if (autoPick) dropped->ActivateAutoPick(kAutoPickDelay, hitter);
+        }
     }
+}
+
+Pool* ResourceSourceBehavior::DropPoolOf(CurrencyType type) const {
+    Currency* currency = CurrenciesController::GetCurrency(type);
+    Pool* pool = currency != nullptr ? currency->Data().DropResPool() : nullptr;
+    // Content gives every gathered kind a drop template; one without is a
+    // data fault that costs the player the drop, not the game.
+    if (pool == nullptr)
+        engine::Log::Error("[ResourceSource]: " + gameObject()->name() + " has no drop pool for " + ToString(type));
+    return pool;
 }
 
 void ResourceSourceBehavior::PlayHitFeedback() {
@@ -160,6 +189,7 @@ void ResourceSourceBehavior::PlayHitFeedback() {
     hitCase = TransformTweenCases::DOScale(visuals, engine::Vector3::one(), kHitTweenDuration);
     if (hitCase) hitCase->SetEasing(Ease::Type::SineOut);
     if (engine::ParticleSystem* particle = hitParticle.get()) particle->Play();
+    if (engine::AudioClip* clip = hitAudioClip.get()) AudioController::PlaySound(clip, transform()->position());
     if (tiltOnHit) Tilt();
 }
 
@@ -255,6 +285,7 @@ void ResourceSourceBehavior::KillCase(std::shared_ptr<TweenCase>& tweenCase) {
 }
 
 void ResourceSourceBehavior::OnDestroy() {
+    if (GatheringUpgrade* upgrade = gatheringUpgrade.get()) upgrade->OnUpgraded.RemoveOwner(this);
     KillCase(respawnCase);
     KillCase(hitCase);
     KillCase(tiltCase);

@@ -4,9 +4,11 @@
 #include <memory>
 #include <vector>
 
+#include "engine/audio/AudioClip.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
+#include "game/drops/DropAnimation.h"
 #include "game/drops/IGroundOpenable.h"
 #include "game/resources/ResourcesList.h"
 #include "game/sources/AbstractHitableBehavior.h"
@@ -19,6 +21,8 @@ class Transform;
 
 namespace Veltrane {
 
+class GatheringUpgrade;
+class Pool;
 class ResourceVisualStage;
 class TweenCase;
 
@@ -53,6 +57,7 @@ public:
     int hitsToDestroy = 10;
     float respawnDuration = 5.0f;
     engine::Ref<engine::ParticleSystem> hitParticle;
+    engine::Ref<engine::AudioClip> hitAudioClip;
     bool bounceOnHit = false;
     bool tiltOnHit = false;
     float tiltMultiplier = 0.0f;
@@ -61,6 +66,8 @@ public:
     int helperTaskPriority = 0;
     ResourcesList drop;
     int dropRate = 1;
+    // How the thrown drops fly; none is the drops' own short arc.
+    engine::Ref<DropAnimation> dropAnimation;
     engine::Ref<engine::Transform> visualsParent;
 
     // Raised by the first hit of a whole source (again after each regrowth).
@@ -110,8 +117,11 @@ private:
     void MakeRotatingParent();
     void CollectStages();
     void SplitDropOverStages();
+    void SubscribeToGatheringUpgrade();
     float GatheringStageValue() const;
     void ThrowDrops(ResourceVisualStage& stage, engine::Vector3 hitSourcePosition, IHitter* hitter);
+    // The kind's drop pool, or null (told as an error).
+    Pool* DropPoolOf(CurrencyType type) const;
     void PlayHitFeedback();
     void Tilt();
     void KillCase(std::shared_ptr<TweenCase>& tweenCase);
@@ -125,6 +135,7 @@ private:
     engine::Vector3 defaultScale{1.0f, 1.0f, 1.0f};
     engine::Ref<engine::Transform> rotatingParent;
     engine::Ref<BaseWorldBehavior> linkedWorld;
+    engine::Ref<GatheringUpgrade> gatheringUpgrade;
     std::shared_ptr<TweenCase> respawnCase;
     std::shared_ptr<TweenCase> hitCase;
     std::shared_ptr<TweenCase> tiltCase;

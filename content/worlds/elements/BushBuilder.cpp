@@ -2,11 +2,21 @@
 
 #include "content/ProjectLayers.h"
 #include "content/worlds/elements/SourceStageBuilder.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/SphereCollider.h"
 #include "game/sources/ResourceSourceBehavior.h"
 
 namespace content {
+
+namespace {
+
+engine::AudioClip& HitClip() {
+    static engine::AudioClip clip("Leaves Cut", 0.25f);
+    return clip;
+}
+
+}  // namespace
 
 engine::GameObject* BushBuilder::Build(WorldBuilder& world, engine::Vector3 position) {
     engine::GameObject& group = world.Group(kGroup);
@@ -21,6 +31,7 @@ engine::GameObject* BushBuilder::Build(WorldBuilder& world, engine::Vector3 posi
     SourceStageBuilder::AddStage(*bush, "Leaves", 1, {{{0.0f, 0.5f, 0.0f}, {1.0f, 0.8f, 1.0f}}});
 
     auto* source = bush->AddComponent<Veltrane::ResourceSourceBehavior>();
+    source->hitAudioClip = &HitClip();
     source->interactionAnimationType = Veltrane::InteractionAnimationType::Cutting;
     source->hittableId = kHittableId;
     source->hitsToDestroy = kHitsToDestroy;

@@ -2,11 +2,21 @@
 
 #include "content/ProjectLayers.h"
 #include "content/worlds/elements/SourceStageBuilder.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
 #include "game/sources/ResourceSourceBehavior.h"
 
 namespace content {
+
+namespace {
+
+engine::AudioClip& HitClip() {
+    static engine::AudioClip clip("Pick Axe Hit", 0.3f);
+    return clip;
+}
+
+}  // namespace
 
 engine::GameObject* RockBuilder::Build(WorldBuilder& world, engine::Vector3 position) {
     engine::GameObject& group = world.Group(kGroup);
@@ -24,6 +34,7 @@ engine::GameObject* RockBuilder::Build(WorldBuilder& world, engine::Vector3 posi
 
     // Each swing on a rock strikes that rock alone.
     auto* source = rock->AddComponent<Veltrane::ResourceSourceBehavior>();
+    source->hitAudioClip = &HitClip();
     source->interactionAnimationType = Veltrane::InteractionAnimationType::Mining;
     source->hittableId = kHittableId;
     source->restrictMultipleHit = true;

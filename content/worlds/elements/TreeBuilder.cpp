@@ -2,11 +2,21 @@
 
 #include "content/ProjectLayers.h"
 #include "content/worlds/elements/SourceStageBuilder.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "game/sources/ResourceSourceBehavior.h"
 
 namespace content {
+
+namespace {
+
+engine::AudioClip& HitClip() {
+    static engine::AudioClip clip("Chop", 0.3f);
+    return clip;
+}
+
+}  // namespace
 
 engine::GameObject* TreeBuilder::Build(WorldBuilder& world, engine::Vector3 position) {
     engine::GameObject& group = world.Group(kGroup);
@@ -27,6 +37,7 @@ engine::GameObject* TreeBuilder::Build(WorldBuilder& world, engine::Vector3 posi
     SourceStageBuilder::AddStage(*tree, "Stump", 3, {{{0.0f, 0.25f, 0.0f}, {0.6f, 0.5f, 0.6f}}});
 
     auto* source = tree->AddComponent<Veltrane::ResourceSourceBehavior>();
+    source->hitAudioClip = &HitClip();
     source->interactionAnimationType = Veltrane::InteractionAnimationType::Chopping;
     source->hittableId = kHittableId;
     source->hitsToDestroy = kHitsToDestroy;

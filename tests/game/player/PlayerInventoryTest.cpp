@@ -4,8 +4,15 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/GameObject.h"
+#include "engine/platform/Log.h"
 #include "game/core/save/SaveController.h"
 #include "game/player/PlayerInventory.h"
+#include "game/upgrades/CapacityUpgrade.h"
+#include "game/upgrades/GlobalUpgradesController.h"
+#include "game/upgrades/GlobalUpgradesDatabase.h"
+#include "game/upgrades/GlobalUpgradesEventsHandler.h"
+#include "game/upgrades/MovementSpeedUpgrade.h"
 #include "tests/game/core/currencies/CurrenciesFixture.h"
 
 using namespace Veltrane;
@@ -111,6 +118,47 @@ TEST_F(PlayerInventoryTest, ACapacityUpgradeRaisesTheEventWithTheNewLimitAndTheO
     inventory.OnCapacityUpgraded();
     EXPECT_EQ(seen, (std::vector<std::pair<std::int32_t, std::int32_t>>{{15, 10}}));
     EXPECT_FALSE(inventory.IsFull());
+}
+
+TEST_F(PlayerInventoryTest, TheRegisteredCapacityUpgradeSetsTheLimitAndOnlyItsPurchaseRaisesTheEvent) {
+    CapacityUpgrade capacityUpgrade;
+    capacityUpgrade.upgrades = {{10}, {15}};
+    MovementSpeedUpgrade speedUpgrade;
+    speedUpgrade.upgrades = {{}, {}};
+    GlobalUpgradesDatabase upgrades("Upgrades");
+    upgrades.upgrades = {&speedUpgrade, &capacityUpgrade};
+    auto* controller = engine::GameObject::Create("Upgrades")->AddComponent<GlobalUpgradesController>();
+    controller->upgradesDatabase = &upgrades;
+    controller->Initialise();
+    database->currencies[1].defaultAmount = 10;
+    StartController();
+    inventory.Initialise(nullptr);
+    EXPECT_EQ(inventory.MaxCapacity(), 10);
+    ASSERT_TRUE(inventory.IsFull());
+
+    std::vector<std::pair<std::int32_t, std::int32_t>> seen;
+    inventory.CapacityChanged.Add([&] { seen.emplace_back(inventory.MaxCapacity(), inventory.CurrentCapacity()); });
+    speedUpgrade.SetUpgradeIndex(1);
+    GlobalUpgradesEventsHandler::InvokeOnUpgraded(GlobalUpgradeType::MovementSpeed, &speedUpgrade);
+    EXPECT_TRUE(seen.empty()) << "another upgrade changes nothing here";
+    capacityUpgrade.SetUpgradeIndex(1);
+    GlobalUpgradesEventsHandler::InvokeOnUpgraded(GlobalUpgradeType::Capacity, &capacityUpgrade);
+    EXPECT_EQ(seen, (std::vector<std::pair<std::int32_t, std::int32_t>>{{15, 10}}));
+    EXPECT_FALSE(inventory.IsFull());
+
+    inventory.Unload();
+    GlobalUpgradesEventsHandler::InvokeOnUpgraded(GlobalUpgradeType::Capacity, &capacityUpgrade);
+    EXPECT_EQ(seen.size(), 1u) << "an unloaded inventory hears no more purchases";
+}
+
+TEST_F(PlayerInventoryTest, WithoutACapacityUpgradeTheLookUpIsToldAndTheStartingLimitHolds) {
+    auto* controller = engine::GameObject::Create("Upgrades")->AddComponent<GlobalUpgradesController>();
+    controller->Initialise();
+    StartController();
+    log->Clear();
+    inventory.Initialise(nullptr);
+    EXPECT_EQ(inventory.MaxCapacity(), PlayerInventory::kCapacityWithoutUpgrade);
+    EXPECT_TRUE(log->Contains(engine::LogLevel::Error, "[Perks]: Upgrade with type Capacity isn't registered!"));
 }
 
 TEST_F(PlayerInventoryTest, AFullInventoryTakesTheCarriedKindsOutOfTheAcceptedOnesAndGivesThemBackAfterTheOthers) {

@@ -2,13 +2,21 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/core/audio/AudioClips.h"
+#include "game/core/audio/AudioController.h"
+#include "game/core/save/SaveController.h"
 #include "game/core/tween/Tween.h"
 #include "game/sources/ResourceHarvestStageData.h"
 #include "game/sources/ResourceSourceBehavior.h"
 #include "game/sources/ResourceVisualStage.h"
+#include "game/upgrades/GatheringUpgrade.h"
+#include "game/upgrades/GlobalUpgradesController.h"
+#include "game/upgrades/GlobalUpgradesDatabase.h"
 #include "tests/fixtures/EngineTest.h"
 
 namespace {
@@ -274,7 +282,49 @@ TEST_F(ResourceSourceBehaviorTest, TheHitTweenEndsAtScaleOneWhateverTheScaleAtWa
 TEST_F(ResourceSourceBehaviorTest, WithoutAGatheringUpgradeTheMultiplierIsOne) {
     ResourceSourceBehavior* source = MakeSource({.hitsToDestroy = 4});
     EXPECT_FLOAT_EQ(source->DamagePerHit(), 0.25f);
-    EXPECT_TRUE(log->Contains(engine::LogLevel::Info, "[Perks]: Upgrade with type Gathering isn't registered!"));
+    EXPECT_TRUE(log->Contains(engine::LogLevel::Error, "[Perks]: Upgrade with type Gathering isn't registered!"));
+}
+
+TEST_F(ResourceSourceBehaviorTest, TheDamageFollowsTheGatheringStageAndABoughtStageCountsFromTheNextHit) {
+    Veltrane::GatheringUpgrade gathering;
+    gathering.upgrades = {{1.0f}, {2.0f}};
+    Veltrane::GlobalUpgradesDatabase upgrades("Upgrades");
+    upgrades.upgrades = {&gathering};
+    auto* controller = engine::GameObject::Create("Upgrades")->AddComponent<Veltrane::GlobalUpgradesController>();
+    controller->upgradesDatabase = &upgrades;
+    controller->Initialise();
+
+    ResourceSourceBehavior* source = MakeSource({.hitsToDestroy = 10});
+    EXPECT_FLOAT_EQ(source->DamagePerHit(), 0.1f);
+    Hit(*source);
+    gathering.SetUpgradeIndex(1);
+    gathering.OnUpgraded.Invoke();
+    EXPECT_FLOAT_EQ(source->DamagePerHit(), 0.2f);
+    EXPECT_FLOAT_EQ(source->Health(), 0.9f) << "the health already lost stays as it was";
+    Hit(*source);
+    EXPECT_FLOAT_EQ(source->Health(), 0.7f);
+
+    engine::Object::Destroy(source->gameObject());
+    Step(1);
+    gathering.OnUpgraded.Invoke();  // nobody left to hear it
+}
+
+TEST_F(ResourceSourceBehaviorTest, AHitThatLandsPlaysTheHitClipAtTheSource) {
+    Veltrane::SaveController::Initialise(false);
+    Veltrane::AudioClips clips{"Audio Clips"};
+    engine::AudioClip chop{"Chop", 0.3f};
+    Veltrane::AudioController::Initialise(&clips, 2);
+    ResourceSourceBehavior* source = MakeSource({.hitsToDestroy = 1});
+    source->RotatingParent()->setPosition({3, 0, 4});
+    source->hitAudioClip = &chop;
+
+    Hit(*source);
+    const auto& pool = Veltrane::AudioController::AudioSourcesPool();
+    ASSERT_TRUE(pool[0].IsPlaying());
+    EXPECT_EQ(pool[0].audioSource->clip(), &chop);
+    EXPECT_EQ(pool[0].gameObject->transform()->position(), Vector3(3, 0, 4));
+    Hit(*source);
+    EXPECT_FALSE(pool[1].IsPlaying()) << "an emptied source takes no hit";
 }
 
 }  // namespace
