@@ -28,6 +28,7 @@
 #include "game/player/PlayerGraphics.h"
 #include "game/player/PlayerHittableTrigger.h"
 #include "game/player/PlayerHitting.h"
+#include "game/player/PlayerResourcesTrigger.h"
 #include "game/player/PlayerWaterDetector.h"
 #include "game/tools/Interaction.h"
 #include "game/world/WorldChangeRaftBehavior.h"
@@ -188,6 +189,17 @@ void BuildReach(engine::GameObject& root, PlayerBehavior& player) {
     player.hittableTrigger = reach->AddComponent<Veltrane::PlayerHittableTrigger>();
 }
 
+void BuildPickUpReach(engine::GameObject& root, PlayerBehavior& player) {
+    // Low over the ground, where the drops lie.
+    engine::GameObject* reach = engine::GameObject::Create("Resources Trigger", root.transform());
+    reach->setLayer(ProjectLayers::kPlayer);
+    auto* sphere = reach->AddComponent<engine::SphereCollider>();
+    sphere->setIsTrigger(true);
+    sphere->setRadius(PlayerTemplate::kPickUpReach);
+    sphere->setCenter({0.0f, PlayerTemplate::kPickUpReachHeight, 0.0f});
+    player.resourcesTrigger = reach->AddComponent<Veltrane::PlayerResourcesTrigger>();
+}
+
 }  // namespace
 
 void PlayerTemplate::Build(engine::GameObject& root) {
@@ -220,6 +232,7 @@ void PlayerTemplate::Build(engine::GameObject& root) {
     engine::GameObject* destination = Child(root, "Resource Destination");
     destination->transform()->setLocalPosition({0.0f, 1.0f, 0.0f});
     player->resourceDestination = destination->transform();
+    BuildPickUpReach(root, *player);
     player->fallingParticle = Particles(root, "Falling Particle");
     player->waterFallingParticle = Particles(root, "Water Falling Particle");
 }

@@ -7,7 +7,8 @@ namespace content {
 // The player character as the world spawns it: tag and layer "Player", a
 // kinematic body, a capsule, a navigation agent and the player's own
 // component, its health and swimming-energy meters with their bars, its
-// torch, the model with its work animation and the reach for hittables. Later modules add their children and components here.
+// torch, the model with its work animation, the reach for hittables and the
+// reach for drops. Later modules add their children and components here.
 class PlayerTemplate {
 public:
     static constexpr const char* kName = "Player";
@@ -15,6 +16,9 @@ public:
     static constexpr float kRadius = 0.35f;
     // How far the player reaches to strike.
     static constexpr float kHittableReach = 1.5f;
+    // How far from its feet it picks up the drops lying about.
+    static constexpr float kPickUpReach = 1.0f;
+    static constexpr float kPickUpReachHeight = 0.5f;
     // One swing of the work animation and when in it the strike lands.
     static constexpr const char* kInteractionClipName = "Interaction";
     static constexpr float kSwingSeconds = 0.8f;

@@ -18,6 +18,7 @@
 #include "game/control/Control.h"
 #include "game/controller/GameController.h"
 #include "game/controller/GameData.h"
+#include "game/core/audio/AudioClips.h"
 #include "game/core/audio/AudioController.h"
 #include "game/core/currencies/CurrenciesController.h"
 #include "game/core/haptic/Haptic.h"
@@ -27,6 +28,7 @@
 #include "game/core/tween/TweenCase.h"
 #include "game/core/ui/Overlay.h"
 #include "game/drops/FlyingResourceBehavior.h"
+#include "game/drops/ResourceDropBehavior.h"
 #include "game/energy/EnergyController.h"
 #include "game/environment/EnvironmentController.h"
 #include "game/fire/Fireplace.h"
@@ -35,6 +37,7 @@
 #include "game/player/DamageSource.h"
 #include "game/player/PlayerAnimationHandler.h"
 #include "game/player/PlayerHittableTrigger.h"
+#include "game/player/PlayerResourcesTrigger.h"
 #include "game/resources/Resource.h"
 #include "game/upgrades/GlobalUpgradesController.h"
 #include "game/upgrades/GlobalUpgradesEventsHandler.h"
@@ -95,6 +98,7 @@ void PlayerBehavior::Initialise() {
     agent = GetComponent<engine::NavMeshAgent>();
     if (agent) agent->setEnabled(false);
     inventoryWasFull = false;
+    lastLoggedLoad.clear();
     inventory.Initialise(this);
     requiredResources.assign(kAllCurrencyTypes.begin(), kAllCurrencyTypes.end());
     inventory.CapacityChanged.Remove(capacitySubscription);
@@ -131,6 +135,7 @@ void PlayerBehavior::Initialise() {
     interaction.Initialise(modelAnimator.get());
     hitting.Initialise(transform(), &interaction, modelAnimator.get());
     if (PlayerHittableTrigger* trigger = hittableTrigger.get()) trigger->Init(this);
+    if (PlayerResourcesTrigger* trigger = resourcesTrigger.get()) trigger->Init(this);
     if (PlayerAnimationHandler* handler = animationHandler.get()) handler->Inititalise(this, &interaction);
 
     IsMovementEnabled = true;
@@ -444,12 +449,21 @@ void PlayerBehavior::Unload() {
     GlobalUpgradesEventsHandler::OnUpgraded.RemoveOwner(this);
     inventory.CapacityChanged.Remove(capacitySubscription);
     inventory.Unload();
+    resourceIndicator.Unload();
     isInitialised = false;
 }
 
 void PlayerBehavior::OnInventoryCapacityChanged() {
-    engine::Log::Info("[Player]: carrying " + std::to_string(inventory.CurrentCapacity()) + "/" +
-                      std::to_string(inventory.MaxCapacity()));
+    // One line per change of the load (a pick recounts more than once).
+    std::string load = "[Player]: carrying " + std::to_string(inventory.CurrentCapacity()) + "/" +
+        std::to_string(inventory.MaxCapacity());
+    std::string kinds;
+    for (CurrencyType type : inventory.Currencies())
+        if (const std::int32_t amount = CurrenciesController::Get(type); amount != 0)
+            kinds += (kinds.empty() ? "" : ", ") + ToString(type) + " " + std::to_string(amount);
+    if (!kinds.empty()) load += " (" + kinds + ")";
+    if (load != lastLoggedLoad) engine::Log::Info(load);
+    lastLoggedLoad = std::move(load);
     PlayerInventory::UpdateAcceptedKinds(inventory.IsFull(), inventoryWasFull, requiredResources);
 }
 
@@ -512,6 +526,7 @@ void PlayerBehavior::TakeResource(FlyingResourceBehavior* flyingResource, bool /
         self->resourcesYetToReachCounter -= amount;
         CurrenciesController::Add(type, amount);
         self->inventory.RecalculateCapacity();
+        self->ShowResourceIndicator(type, amount);
     });
     AudioClips* clips = AudioController::AudioClips();
     engine::AudioClip* clip = clips != nullptr ? clips->resourcesPickUpFromStorageSound.get() : nullptr;
@@ -521,6 +536,37 @@ void PlayerBehavior::TakeResource(FlyingResourceBehavior* flyingResource, bool /
             GameData* current = GameController::Data();
             if (self && current != nullptr) current->storageSoundHandler.Play(clip, self->transform()->position());
         });
+}
+
+void PlayerBehavior::OnResourcePickPerformed(ResourceDropBehavior* drop) {
+    if (drop == nullptr) return;
+    Currency* currency = CurrenciesController::GetCurrency(drop->CurrencyType());
+    if (currency == nullptr) return;
+    const CurrencyType type = drop->CurrencyType();
+    const std::int32_t dropAmount = drop->DropAmount();
+    if (currency->Data().UseInventory()) {
+        if (inventory.IsFull()) {
+            ShowFullFloatingText(false);
+            return;
+        }
+        std::int32_t amount = dropAmount;
+        inventory.TryToAdd(type, amount, false);
+        drop->OnObjectPicked(this, true);
+        ShowResourceIndicator(type, dropAmount);
+    } else {
+        CurrenciesController::Add(type, dropAmount);
+        drop->OnObjectPicked(this, true);
+        ShowResourceIndicator(type, dropAmount);
+    }
+    PlayPickUpSound(*currency);
+}
+
+void PlayerBehavior::PlayPickUpSound(const Currency& currency) const {
+    engine::AudioClip* sound = currency.Data().PickUpSound();
+    Veltrane::AudioClips* clips = AudioController::AudioClips();
+    GameData* data = GameController::Data();
+    if (sound == nullptr || clips == nullptr || !clips->resourcesPickUpFromStorageSound || data == nullptr) return;
+    data->storageSoundHandler.Play(sound, transform()->position());
 }
 
 void PlayerBehavior::Disable() {

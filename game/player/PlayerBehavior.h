@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
@@ -13,7 +15,9 @@
 #include "game/player/PlayerGraphics.h"
 #include "game/player/PlayerHitting.h"
 #include "game/player/PlayerInventory.h"
+#include "game/player/PlayerResourceIndicator.h"
 #include "game/player/PlayerWaterDetector.h"
+#include "game/sources/IHitter.h"
 #include "game/tools/Interaction.h"
 #include "game/upgrades/GlobalUpgradeType.h"
 #include "game/zones/IResourceGiver.h"
@@ -28,10 +32,12 @@ class Transform;
 namespace Veltrane {
 
 class AbstactGlobalUpgrade;
+class Currency;
 class FlyingResourceAnimation;
 class FlyingResourceBehavior;
 class PlayerAnimationHandler;
 class PlayerHittableTrigger;
+class PlayerResourcesTrigger;
 class MovementSpeedUpgrade;
 class SwimmingDurationUpgrade;
 
@@ -43,7 +49,11 @@ class SwimmingDurationUpgrade;
 // the mesh, so a player held at a ledge is stuck there until it drops down.
 // In the water it spends swimming energy and drowns when that runs out. In
 // transfer zones it hands over what it carries and receives what flies to it.
-class PlayerBehavior : public engine::Component, public ICharacter, public IResourceGiver, public IResourceTaker {
+class PlayerBehavior : public engine::Component,
+                       public ICharacter,
+                       public IHitter,
+                       public IResourceGiver,
+                       public IResourceTaker {
 public:
     static constexpr float kMinInputSqrMagnitude = 0.025f;
     static constexpr float kSwimmingSpeedFactor = 0.5f;
@@ -84,6 +94,7 @@ public:
     engine::Ref<Veltrane::PlayerGraphics> playerGraphics;
     engine::Ref<engine::Collider> characterCollider;
     engine::Ref<PlayerHittableTrigger> hittableTrigger;
+    engine::Ref<PlayerResourcesTrigger> resourcesTrigger;
     engine::Ref<PlayerAnimationHandler> animationHandler;
     // The model's animator, which plays the work animation.
     engine::Ref<engine::Animator> modelAnimator;
@@ -130,6 +141,18 @@ public:
     bool IsHitting() const { return hitting.IsHitting(); }
     const PlayerHitting& Hitting() const { return hitting; }
     Veltrane::Interaction& Interaction() { return interaction; }
+
+    // IResourcePicker: nothing is brought to the player; it picks drops up by
+    // walking over them.
+    bool AutoPickResources() const override { return false; }
+    engine::Transform* SnappingTransform() const override { return transform(); }
+    // Carried kinds go into the inventory while it has room (a drop that only
+    // partly fits is taken whole); other kinds go straight to the currencies.
+    void OnResourcePickPerformed(ResourceDropBehavior* drop) override;
+    void ShowResourceIndicator(CurrencyType type, std::int32_t amount) {
+        resourceIndicator.ShowResourceIndicator(type, amount);
+    }
+    const PlayerResourceIndicator& ResourceIndicator() const { return resourceIndicator; }
 
     // ICharacter
     engine::Transform* Transform() const override;
@@ -200,6 +223,7 @@ private:
     // Hitting and harvesting the targets in range comes last in the frame.
     void UpdateHitting();
     engine::Routine FallDown(engine::Vector3 landing);
+    void PlayPickUpSound(const Currency& currency) const;
     float SwimmingDurationSeconds() const;
     engine::Animator* Animator() const;
 
@@ -212,12 +236,14 @@ private:
     Veltrane::Interaction interaction;
     PlayerHitting hitting;
     PlayerInventory inventory;
+    PlayerResourceIndicator resourceIndicator;
     engine::Subscription capacitySubscription;
     std::vector<CurrencyType> requiredResources;
     bool inventoryWasFull = false;
     float lastTimeResourceGiven = 0.0f;
     int resourcesYetToReachCounter = 0;
     float lastFullMessageTime = 0.0f;
+    std::string lastLoggedLoad;
     bool isInitialised = false;
     bool isDead = false;
     bool isSwimming = false;
