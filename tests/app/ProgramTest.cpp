@@ -19,6 +19,7 @@
 
 #include "app/Program.h"
 #include "app/QuitSignals.h"
+#include "content/worlds/elements/TreeBuilder.h"
 #include "engine/core/ResetRegistry.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Log.h"
@@ -303,6 +304,40 @@ TEST_F(ProgramTest, TheFirstRunAsksForConsentAndTheNextGoesStraightToTheSplash) 
     text = LogText();
     EXPECT_NE(text.find("AdsConsentFirstController: consent is stored; showing the splash"), std::string::npos) << text;
     EXPECT_EQ(text.find("asking for consent"), std::string::npos) << text;
+}
+
+// The demo road walks the player to the grove's first tree, which it chops
+// down; it then walks round the stump, and every piece of wood the tree threw
+// ends up in the inventory, on top of what the player carried before.
+TEST_F(ProgramTest, TheMainRoadChopsATreeDownAndTheInventoryHoldsAllItsWood) {
+    const fs::path road = fs::path(VELTRANE_SOURCE_DIR) / "content" / "scripts" / "main-road.txt";
+    const Outcome outcome = RunMain({"--seconds", "78", "--data-dir", "$ROOT/data", "--input", road.string()});
+    ASSERT_EQ(outcome.exitCode, 0) << outcome.errors;
+    const std::string text = LogText();
+    const std::string drops = "[ResourceSource]: Tree 1 drops ";
+    const size_t firstDrop = text.find(drops);
+    const size_t emptied = text.find("[ResourceSource]: Tree 1 is emptied");
+    ASSERT_NE(firstDrop, std::string::npos) << text;
+    ASSERT_NE(emptied, std::string::npos) << text;
+
+    int thrown = 0;
+    for (size_t at = firstDrop; at != std::string::npos; at = text.find(drops, at + 1))
+        thrown += std::atoi(text.c_str() + at + drops.size());
+    EXPECT_EQ(thrown, content::TreeBuilder::kWood) << "the whole tree, stage by stage";
+
+    // The wood of the load lines "[Player]: carrying n/m (Wood w)".
+    const std::string load = "[Player]: carrying ";
+    auto woodAt = [&](size_t at) {
+        const size_t line = text.find('\n', at);
+        const size_t wood = text.find("Wood ", at);
+        return wood < line ? std::atoi(text.c_str() + wood + 5) : 0;
+    };
+    const size_t before = text.rfind(load, firstDrop);
+    const size_t last = text.rfind(load);
+    ASSERT_NE(before, std::string::npos);
+    ASSERT_GT(last, emptied);
+    EXPECT_EQ(woodAt(last) - woodAt(before), content::TreeBuilder::kWood) << text.substr(before);
+    EXPECT_EQ(testing_support::UnexpectedErrors(*log), std::vector<std::string>{});
 }
 
 }  // namespace
