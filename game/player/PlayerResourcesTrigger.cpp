@@ -21,9 +21,11 @@ void PlayerResourcesTrigger::SetRadius(float radius) {
 void PlayerResourcesTrigger::OfferDrop(engine::Collider& other) {
     PlayerBehavior* owner = player.get();
     engine::GameObject* object = other.gameObject();
-    if (owner == nullptr || object == nullptr || object->layer() != PhysicsHelper::LAYER_RESOURCE) return;
+    if (owner == nullptr || object == nullptr) return;
+    // Most contacts are the ground and walls: only a drop's layer is checked.
     ResourceDropBehavior* drop = object->GetComponent<ResourceDropBehavior>();
-    if (drop == nullptr || drop->IsFlying() || drop->IsPicked()) return;
+    if (drop == nullptr || object->layer() != PhysicsHelper::LAYER_RESOURCE) return;
+    if (drop->IsFlying() || drop->IsPicked()) return;
     drop->PerformPick(owner);
 }
 
