@@ -5,6 +5,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/SphereCollider.h"
+#include "game/drops/PlacementHelper.h"
 #include "game/sources/ResourceSourceBehavior.h"
 
 namespace content {
@@ -32,6 +33,7 @@ engine::GameObject* BushBuilder::Build(WorldBuilder& world, engine::Vector3 posi
 
     auto* source = bush->AddComponent<Veltrane::ResourceSourceBehavior>();
     source->hitAudioClip = &HitClip();
+    bush->AddComponent<Veltrane::PlacementHelper>();
     source->interactionAnimationType = Veltrane::InteractionAnimationType::Cutting;
     source->hittableId = kHittableId;
     source->hitsToDestroy = kHitsToDestroy;

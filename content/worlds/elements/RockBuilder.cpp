@@ -5,6 +5,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
+#include "game/drops/PlacementHelper.h"
 #include "game/sources/ResourceSourceBehavior.h"
 
 namespace content {
@@ -35,6 +36,7 @@ engine::GameObject* RockBuilder::Build(WorldBuilder& world, engine::Vector3 posi
     // Each swing on a rock strikes that rock alone.
     auto* source = rock->AddComponent<Veltrane::ResourceSourceBehavior>();
     source->hitAudioClip = &HitClip();
+    rock->AddComponent<Veltrane::PlacementHelper>();
     source->interactionAnimationType = Veltrane::InteractionAnimationType::Mining;
     source->hittableId = kHittableId;
     source->restrictMultipleHit = true;

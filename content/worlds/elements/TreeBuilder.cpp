@@ -5,6 +5,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/CapsuleCollider.h"
+#include "game/drops/PlacementHelper.h"
 #include "game/sources/ResourceSourceBehavior.h"
 
 namespace content {
@@ -38,6 +39,7 @@ engine::GameObject* TreeBuilder::Build(WorldBuilder& world, engine::Vector3 posi
 
     auto* source = tree->AddComponent<Veltrane::ResourceSourceBehavior>();
     source->hitAudioClip = &HitClip();
+    tree->AddComponent<Veltrane::PlacementHelper>();
     source->interactionAnimationType = Veltrane::InteractionAnimationType::Chopping;
     source->hittableId = kHittableId;
     source->hitsToDestroy = kHitsToDestroy;

@@ -9,12 +9,12 @@
 
 #include "engine/core/ObjectTemplate.h"
 #include "engine/math/Vector3.h"
+#include "engine/platform/Log.h"
 #include "game/core/currencies/CurrenciesController.h"
 #include "game/core/currencies/CurrenciesDatabase.h"
 #include "game/core/save/SaveController.h"
 #include "game/sources/IHitter.h"
 #include "game/sources/ResourceSourceBehavior.h"
-#include "engine/platform/Log.h"
 #include "tests/game/drops/DropsFixture.h"
 
 using namespace Veltrane;
