@@ -4,6 +4,7 @@
 #include "engine/platform/Log.h"
 #include "engine/text/Format.h"
 #include "game/core/tween/Tween.h"
+#include "game/energy/EnergyController.h"
 
 namespace Veltrane {
 
@@ -30,7 +31,8 @@ void PlayerResourceIndicator::ShowResourceIndicator(CurrencyType type, std::int3
         engine::Log::Info("[Player]: " + Text(type, showing->second.amount));
         return;
     }
-    // Food kinds show no text once the energy meter names them.
+    // Food is eaten as it comes; the energy meter shows its own text.
+    if (EnergyController::IsFoorResource(type)) return;
 
     const float sinceLast = engine::Time::time() - lastShownResindicatorTime;
     if (sinceLast < kThrottleSeconds) {
