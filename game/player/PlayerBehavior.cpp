@@ -29,6 +29,7 @@
 #include "game/core/ui/Overlay.h"
 #include "game/drops/FlyingResourceBehavior.h"
 #include "game/drops/ResourceDropBehavior.h"
+#include "game/effects/FloatingTextController.h"
 #include "game/energy/EnergyController.h"
 #include "game/environment/EnvironmentController.h"
 #include "game/fire/Fireplace.h"
@@ -470,8 +471,10 @@ void PlayerBehavior::OnInventoryCapacityChanged() {
 void PlayerBehavior::ShowFullFloatingText(bool force) {
     const float now = engine::Time::time();
     if (!force && now <= lastFullMessageTime) return;
-    // The floating text styles are not in the game yet: the text goes to the log.
     engine::Log::Info("[Player]: FULL!");
+    FloatingTextController::SpawnFloatingText(PlayerResourceIndicator::kFloatingTextStyle, "FULL!",
+                                              transform()->position() + engine::Vector3(0.0f, 2.0f, 0.0f),
+                                              engine::Quaternion::identity(), engine::Color(1.0f, 0.0f, 0.0f, 1.0f));
     lastFullMessageTime = now + static_cast<float>(FULL_FLOATING_TEXT_DELAY);
 }
 

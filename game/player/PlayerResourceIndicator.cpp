@@ -4,7 +4,10 @@
 #include "engine/platform/Log.h"
 #include "engine/text/Format.h"
 #include "game/core/tween/Tween.h"
+#include "game/effects/FloatingTextBehaviour.h"
+#include "game/effects/FloatingTextController.h"
 #include "game/energy/EnergyController.h"
+#include "game/player/PlayerBehavior.h"
 
 namespace Veltrane {
 
@@ -27,8 +30,9 @@ void PlayerResourceIndicator::ShowResourceIndicator(CurrencyType type, std::int3
     const auto showing = resourceIndicators.find(type);
     if (showing != resourceIndicators.end()) {
         showing->second.amount += amount;
-        // The floating texts have no styles yet: the text goes to the log.
-        engine::Log::Info("[Player]: " + Text(type, showing->second.amount));
+        const std::string text = Text(type, showing->second.amount);
+        if (FloatingTextBehaviour* shown = showing->second.floatingText.get()) shown->SetText(text);
+        engine::Log::Info("[Player]: " + text);
         return;
     }
     // Food is eaten as it comes; the energy meter shows its own text.
@@ -49,8 +53,12 @@ void PlayerResourceIndicator::ShowResourceIndicator(CurrencyType type, std::int3
 }
 
 void PlayerResourceIndicator::Spawn(CurrencyType type, std::int32_t amount) {
-    engine::Log::Info("[Player]: " + Text(type, amount));
-    resourceIndicators[type] = ResourceIndicatorData{amount};
+    const std::string text = Text(type, amount);
+    engine::Log::Info("[Player]: " + text);
+    FloatingTextBaseBehaviour* spawned = FloatingTextController::SpawnFloatingText(
+        kFloatingTextStyle, text, PlayerBehavior::Position() + engine::Vector3(0.0f, kTextHeight, 0.0f),
+        engine::Quaternion::identity(), engine::Color::white());
+    resourceIndicators[type] = ResourceIndicatorData{dynamic_cast<FloatingTextBehaviour*>(spawned), amount};
     std::weak_ptr<PlayerResourceIndicator*> handle = Handle();
     Tween::DelayedCall(kMergeSeconds, [handle, type] {
         if (auto indicator = handle.lock()) (*indicator)->resourceIndicators.erase(type);

@@ -6,9 +6,12 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/Ref.h"
 #include "game/core/currencies/CurrencyType.h"
 
 namespace Veltrane {
+
+class FloatingTextBehaviour;
 
 // The "+N" texts over the player for what it gains: one text per kind, and
 // gains of a kind whose text is still fresh add to it. A new text waits when
@@ -20,6 +23,8 @@ public:
     // How long a text takes further gains of its kind.
     static constexpr float kMergeSeconds = 0.5f;
     static constexpr float kRetryPadding = 0.05f;
+    static constexpr const char* kFloatingTextStyle = "Floating";
+    static constexpr float kTextHeight = 2.0f;
 
     PlayerResourceIndicator() = default;
     PlayerResourceIndicator(const PlayerResourceIndicator&) = delete;
@@ -36,6 +41,7 @@ public:
 
 private:
     struct ResourceIndicatorData {
+        engine::Ref<FloatingTextBehaviour> floatingText;
         std::int32_t amount = 0;
     };
 

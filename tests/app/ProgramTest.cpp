@@ -337,6 +337,8 @@ TEST_F(ProgramTest, TheMainRoadChopsATreeDownAndTheInventoryHoldsAllItsWood) {
     ASSERT_NE(before, std::string::npos);
     ASSERT_GT(last, emptied);
     EXPECT_EQ(woodAt(last) - woodAt(before), content::TreeBuilder::kWood) << text.substr(before);
+    EXPECT_NE(text.find("[Floating Text]: Floating \"+1 <sprite name=Wood>\""), std::string::npos)
+        << "the count rises over the player";
     EXPECT_NE(text.find("[Energy]: Berries eaten"), std::string::npos);
     EXPECT_EQ(text.find("[Player]: +1 <sprite name=Berries>"), std::string::npos) << "food shows no count of its own";
     EXPECT_EQ(testing_support::UnexpectedErrors(*log), std::vector<std::string>{});
