@@ -421,3 +421,48 @@ TEST_F(ProgramTest, TheRoadShowsALockedToolAndSpendsEnergyOnTheToolsAtWork) {
     EXPECT_EQ(text.find("starts Mining"), std::string::npos) << "no swing at the rock without the pickaxe";
     EXPECT_EQ(testing_support::UnexpectedErrors(*log), std::vector<std::string>{});
 }
+
+namespace {
+
+// The whole demo road: with the wood it gathered in the grove the player pays
+// for the land north of the clearing, strikes its construction point until it
+// stands, and walks onto the new ground; the game goes to the background,
+// which saves. The next run finds the land open.
+TEST_F(ProgramTest, TheRoadBuysTheNorthTileWithGatheredWoodAndTheNextRunFindsItOpen) {
+    const fs::path road = fs::path(VELTRANE_SOURCE_DIR) / "content" / "scripts" / "main-road.txt";
+    Outcome outcome = RunMain({"--seconds", "148", "--data-dir", "$ROOT/data", "--input", road.string()});
+    ASSERT_EQ(outcome.exitCode, 0) << outcome.errors;
+    std::string text = LogText();
+    const std::vector<std::string> inOrder = {
+        "[ResourceSource]: Tree 1 is emptied",
+        "[PurchasePoint]: tile_north got 1 Wood; 4 Wood to go",
+        "[PurchasePoint]: tile_north is paid",
+        "[Unlock]: tile_north is paid and waits for construction (0/3 hits)",
+        "[ConstructionPoint]: tile_north hit 1/3",
+        "[ConstructionPoint]: tile_north hit 3/3",
+        "[Unlock]: tile_north opens",
+        "[GroundTile]: tile_north is walkable; the navigation mesh is rebuilt",
+    };
+    size_t from = 0;
+    for (const std::string& expected : inOrder) {
+        const size_t at = text.find(expected, from);
+        ASSERT_NE(at, std::string::npos) << "missing after position " << from << ": " << expected << "\n" << text;
+        from = at + expected.size();
+    }
+    const std::string stands = "[PlayerBehavior]: the player stands at (";
+    const size_t last = text.rfind(stands);
+    ASSERT_GT(last, from) << "the player walks on after the tile opened\n" << text;
+    float x = 0, y = 0, z = 0;
+    ASSERT_EQ(std::sscanf(text.c_str() + last + stands.size(), "%f, %f, %f", &x, &y, &z), 3);
+    EXPECT_GT(z, 21.0f) << "on the new land, beyond the clearing's edge at 20";
+    EXPECT_EQ(testing_support::UnexpectedErrors(*log), std::vector<std::string>{});
+
+    log->Clear();
+    outcome = RunMain({"--seconds", "2", "--data-dir", "$ROOT/data"});
+    ASSERT_EQ(outcome.exitCode, 0) << outcome.errors;
+    text = LogText();
+    EXPECT_NE(text.find("[Unlock]: tile_north is open"), std::string::npos) << text;
+    EXPECT_NE(text.find("[Unlock]: tile_north_far waits for its price: 8 Wood, 4 Stone"), std::string::npos);
+}
+
+}  // namespace
