@@ -344,6 +344,39 @@ TEST_F(ProgramTest, TheMainRoadChopsATreeDownAndTheInventoryHoldsAllItsWood) {
     EXPECT_EQ(testing_support::UnexpectedErrors(*log), std::vector<std::string>{});
 }
 
+// The night of the road: the game scene that started afresh at the consent
+// has its first night after the player has fed the fire with a full load, and
+// the player lives through it in the fire's area.
+TEST_F(ProgramTest, TheRoadFeedsTheFireBeforeNightfallAndThePlayerSurvivesTheNightInItsArea) {
+    const fs::path road = fs::path(VELTRANE_SOURCE_DIR) / "content" / "scripts" / "main-road.txt";
+    const Outcome outcome = RunMain({"--seconds", "290", "--data-dir", "$ROOT/data", "--input", road.string()});
+    ASSERT_EQ(outcome.exitCode, 0) << outcome.errors;
+    const std::string text = LogText();
+    const size_t restart = text.find("AdsConsentFirstController: loading the next scene");
+    ASSERT_NE(restart, std::string::npos) << text;
+    const size_t fed = text.find("[Fireplace]: the camp fire burns", restart);
+    ASSERT_NE(fed, std::string::npos) << text;
+    EXPECT_EQ(text.find("[Analytics]: event night_time", restart), text.find("[Analytics]: event night_time", fed))
+        << "fed before the night";
+    const std::vector<std::string> inOrder = {
+        "[Analytics]: event night_time",
+        "[EnemyAI]: the night creature wanders; the player is safe at the burning camp fire",
+        "[TorchSystem]: the torch is lit",
+        "[TorchSystem]: the torch goes out",
+        "[EnemyAI]: the night creature hunts the player",
+        "[EnemyAI]: the night creature wanders; the player is safe at the burning camp fire",
+        "[Analytics]: event day_time",
+    };
+    size_t from = fed;
+    for (const std::string& expected : inOrder) {
+        const size_t at = text.find(expected, from);
+        ASSERT_NE(at, std::string::npos) << "missing after position " << from << ": " << expected << "\n" << text;
+        from = at + expected.size();
+    }
+    EXPECT_EQ(text.find("[PlayerBehavior]: the player died"), std::string::npos) << "it lives through the night";
+    EXPECT_EQ(testing_support::UnexpectedErrors(*log), std::vector<std::string>{});
+}
+
 }  // namespace
 
 // The demo road as far as the raft: into the tent and out through both of its
