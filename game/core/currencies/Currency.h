@@ -13,6 +13,7 @@
 #include "game/core/currencies/CurrencyType.h"
 #include "game/core/save/ISaveObject.h"
 #include "game/core/save/SaveRecord.h"
+#include "game/core/ui/FloatingCloudSettings.h"
 
 namespace Veltrane {
 
@@ -41,10 +42,8 @@ public:
     // How the currency joins the screen's flying-icon effect.
     class FloatingCloudCase {
     public:
-        static constexpr float kDefaultRadius = 200.0f;
-
         bool addToCloud = false;
-        float radius = kDefaultRadius;
+        float radius = FloatingCloudSettings::DEFAULT_RADIUS;
         // Used instead of the plain icon when set.
         engine::Ref<engine::ObjectTemplate> specialPrefab;
         engine::Ref<engine::AudioClip> appearAudioClip;

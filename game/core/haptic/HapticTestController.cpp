@@ -27,7 +27,7 @@ void HapticTestController::PlayLight() { Haptic::Play(Haptic::HAPTIC_LIGHT); }
 void HapticTestController::PlayMedium() { Haptic::Play(Haptic::HAPTIC_MEDIUM); }
 void HapticTestController::PlayHard() { Haptic::Play(Haptic::HAPTIC_HARD); }
 void HapticTestController::PlayPattern() { Haptic::Play(Haptic::PATTERN_LIGHT); }
-void HapticTestController::PlayLongPulse() { Haptic::Play(LONG_PULSE_DURATION, LONG_PULSE_INTENSITY); }
+void HapticTestController::PlayLongPulse() { Haptic::Play(kLongPulseDuration, kLongPulseIntensity); }
 void HapticTestController::PlayHandler() { hapticHandler.Play(); }
 
 }  // namespace Veltrane

@@ -13,8 +13,8 @@ namespace Veltrane {
 // buttons stay silent while vibration is switched off.
 class HapticTestController : public UIPage {
 public:
-    static constexpr float LONG_PULSE_DURATION = 1.0f;
-    static constexpr float LONG_PULSE_INTENSITY = 1.0f;
+    static constexpr float kLongPulseDuration = 1.0f;
+    static constexpr float kLongPulseIntensity = 1.0f;
 
     engine::Ref<engine::Button> lightButton;
     engine::Ref<engine::Button> mediumButton;

@@ -11,7 +11,7 @@ namespace Veltrane {
 // SaveController::PresetsSave writes the store under a given file name.
 class SavePresets {
 public:
-    static constexpr std::string_view FOLDER_NAME = "SavePresets";
+    static constexpr std::string_view kFolderName = "SavePresets";
 
     SavePresets() = delete;
 

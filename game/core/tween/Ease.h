@@ -7,6 +7,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/math/Maths.h"
+
 namespace Veltrane {
 
 class CustomEasingFunction;
@@ -57,8 +59,9 @@ public:
     };
     static constexpr int TypeCount = 31;
 
-    static constexpr float PI = 3.1415927f;
-    static constexpr float HALF_PI = 1.5707964f;
+    // The engine's pi in single precision (3.1415927) and its half.
+    static constexpr float PI = engine::Maths::PI;
+    static constexpr float HALF_PI = PI / 2.0f;
 
     // The shared, stateless function object of a type; an unknown value is
     // logged and gives the linear curve.

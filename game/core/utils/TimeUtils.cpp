@@ -22,13 +22,13 @@ constexpr std::array<std::string_view, 12> kMonthNames = {"January",   "February
 
 // The widest step between two dates of the range, in seconds: any addition
 // is first held to it, so that the tick count cannot overflow.
-constexpr double kRangeSeconds = duration<double>(TimeUtils::MAX_DATE - TimeUtils::MIN_DATE).count();
+constexpr double kRangeSeconds = duration<double>(TimeUtils::kMaxDate - TimeUtils::kMinDate).count();
 
 // Seconds as ticks, for a count already held within the range's width.
 Duration FromSeconds(double seconds) { return duration_cast<Duration>(duration<double>(seconds)); }
 
 TimeUtils::LocalTime ClampToRange(TimeUtils::LocalTime time) {
-    return std::clamp(time, TimeUtils::MIN_DATE, TimeUtils::MAX_DATE);
+    return std::clamp(time, TimeUtils::kMinDate, TimeUtils::kMaxDate);
 }
 
 std::string_view StandardPattern(char letter) {
@@ -146,8 +146,8 @@ double TimeUtils::GetUnixTimestampFromDateTime(LocalTime target) { return Second
 double TimeUtils::GetUnixTimestampFromDateTime(UtcTime target) { return Seconds(target.time_since_epoch()); }
 
 TimeUtils::LocalTime TimeUtils::GetDateTimeFromUnixTime(double unixTime) {
-    const double lowest = Seconds(MIN_DATE - DEFAULT_DATE_UNIX);
-    const double highest = Seconds(MAX_DATE - DEFAULT_DATE_UNIX);
+    const double lowest = Seconds(kMinDate - DEFAULT_DATE_UNIX);
+    const double highest = Seconds(kMaxDate - DEFAULT_DATE_UNIX);
     if (!(unixTime >= lowest && unixTime <= highest))
         engine::Log::Warning(engine::Format(
             "[TimeUtils]: Unix time {0} lies outside the years 1 to 9999; the nearest date is used.", unixTime));

@@ -22,15 +22,15 @@ public:
     static constexpr LocalTime DEFAULT_DATE_UNIX{};
     // The dates a LocalTime made here may hold: 0001-01-01 00:00:00 to
     // 9999-12-31 23:59:59.9999999. Results beyond them stop at the bound.
-    static constexpr LocalTime MIN_DATE{Ticks(-621'355'968'000'000'000)};
-    static constexpr LocalTime MAX_DATE{Ticks(2'534'023'007'999'999'999)};
+    static constexpr LocalTime kMinDate{Ticks(-621'355'968'000'000'000)};
+    static constexpr LocalTime kMaxDate{Ticks(2'534'023'007'999'999'999)};
     static constexpr std::string_view FORMAT_FULL = "d/M/yyyy HH:mm:ss";
     static constexpr std::string_view FORMAT_SHORT = "t";
 
     static LocalTime Now();
     static double GetCurrentUnixTimestamp();
     // Now plus 7 * weeks days, then days, hours, minutes and seconds, each
-    // step kept within MIN_DATE and MAX_DATE.
+    // step kept within kMinDate and kMaxDate.
     static double GetCurrentUnixTimestampWithExtraTime(double weeks, double days, double hours, double minutes,
                                                        double seconds);
     // Today's midnight plus the fraction of the current second.
@@ -38,7 +38,7 @@ public:
     // Seconds from 1970-01-01 00:00:00 in the target's own kind of time.
     static double GetUnixTimestampFromDateTime(LocalTime target);
     static double GetUnixTimestampFromDateTime(UtcTime target);
-    // DEFAULT_DATE_UNIX plus the seconds, kept within MIN_DATE and MAX_DATE
+    // DEFAULT_DATE_UNIX plus the seconds, kept within kMinDate and kMaxDate
     // (NaN gives DEFAULT_DATE_UNIX); a value beyond them is logged.
     static LocalTime GetDateTimeFromUnixTime(double unixTime);
 
@@ -56,7 +56,7 @@ private:
     static double Seconds(std::chrono::duration<Rep, Period> sinceEpoch) {
         return std::chrono::duration<double>(sinceEpoch).count();
     }
-    // `time` plus `seconds`, kept within MIN_DATE and MAX_DATE.
+    // `time` plus `seconds`, kept within kMinDate and kMaxDate.
     static LocalTime AddSeconds(LocalTime time, double seconds);
 };
 

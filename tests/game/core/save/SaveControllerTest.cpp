@@ -319,7 +319,7 @@ TEST_F(SaveControllerTest, SavePresetsDoNothingInTheGameBuild) {
     SaveController::WaitForPendingWrites();
 
     EXPECT_EQ(ReadFile(SavePath()), saved);
-    EXPECT_FALSE(std::filesystem::exists(dataDir / SavePresets::FOLDER_NAME));
+    EXPECT_FALSE(std::filesystem::exists(dataDir / SavePresets::kFolderName));
     EXPECT_EQ(SaveController::GetSaveObject<SimpleIntSave>("level"), level);
     EXPECT_EQ(level->Value(), 4);
     EXPECT_EQ(log->Count(engine::LogLevel::Error), 0);

@@ -104,13 +104,13 @@ TEST_F(TimeUtilsTest, LargeExtraTimesCountOnAndStopAtTheLastDate) {
     EXPECT_EQ(TimeUtils::GetCurrentUnixTimestampWithExtraTime(0, 0, 0, 0, 253402300799.0 - now), 253402300799.0);
 
     // Past the calendar's ends: the nearest date, never an overflow.
-    const double last = TimeUtils::GetUnixTimestampFromDateTime(TimeUtils::MAX_DATE);
-    const double first = TimeUtils::GetUnixTimestampFromDateTime(TimeUtils::MIN_DATE);
+    const double last = TimeUtils::GetUnixTimestampFromDateTime(TimeUtils::kMaxDate);
+    const double first = TimeUtils::GetUnixTimestampFromDateTime(TimeUtils::kMinDate);
     EXPECT_EQ(TimeUtils::GetCurrentUnixTimestampWithExtraTime(1e12, 1e12, 0, 0, 1e300), last);
     EXPECT_EQ(TimeUtils::GetCurrentUnixTimestampWithExtraTime(-1e12, 0, 0, 0, 0), first);
     engine::LogCapture capture;
-    EXPECT_EQ(TimeUtils::GetDateTimeFromUnixTime(1e15), TimeUtils::MAX_DATE);
-    EXPECT_EQ(TimeUtils::GetDateTimeFromUnixTime(-1e15), TimeUtils::MIN_DATE);
+    EXPECT_EQ(TimeUtils::GetDateTimeFromUnixTime(1e15), TimeUtils::kMaxDate);
+    EXPECT_EQ(TimeUtils::GetDateTimeFromUnixTime(-1e15), TimeUtils::kMinDate);
     EXPECT_EQ(TimeUtils::GetDateTimeFromUnixTime(std::nan("")), TimeUtils::DEFAULT_DATE_UNIX);
     EXPECT_EQ(capture.Count(engine::LogLevel::Warning), 3);
     EXPECT_TRUE(capture.Contains(engine::LogLevel::Warning, "outside the years 1 to 9999"));
