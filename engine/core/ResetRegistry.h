@@ -29,9 +29,11 @@ namespace engine {
 // record of the save store kept across a reset is a `SaveRecord`, never a
 // raw pointer.
 //
-// Not reset, on purpose: the object table (its generations keep old
-// references empty), shader property ids (kept in statics), the log (its
-// captures belong to whoever made them) and entropy-seeded generators.
+// Not reset, on purpose: the object table and the routine table (their
+// generations keep old references and routine handles empty; starting them
+// again would let a handle kept in a static name a later object or routine),
+// shader property ids (kept in statics), the log (its captures belong to
+// whoever made them) and entropy-seeded generators.
 class ResetRegistry {
 public:
     using Hook = void (*)();
