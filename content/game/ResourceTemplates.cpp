@@ -34,8 +34,14 @@ engine::ObjectTemplate* ResourceTemplates::Drop(CurrencyType type) {
     return slot.get();
 }
 
+bool ResourceTemplates::HasFlyingTemplate(CurrencyType type) {
+    // Coins pay for buildings and planks come out of the sawmill: both fly
+    // through the buildings' zones without ever lying on the ground.
+    return HasTemplates(type) || type == CurrencyType::Coins || type == CurrencyType::Planks;
+}
+
 engine::ObjectTemplate* ResourceTemplates::Flying(CurrencyType type) {
-    if (!HasTemplates(type)) return nullptr;
+    if (!HasFlyingTemplate(type)) return nullptr;
     auto& slot = flyings[type];
     if (!slot)
         slot = std::make_unique<engine::ObjectTemplate>(

@@ -17,6 +17,7 @@ public:
 
     // True for the kinds that sources throw and zones carry.
     static bool HasTemplates(Veltrane::CurrencyType type);
+    static bool HasFlyingTemplate(Veltrane::CurrencyType type);
     engine::ObjectTemplate* Drop(Veltrane::CurrencyType type);
     engine::ObjectTemplate* Flying(Veltrane::CurrencyType type);
 

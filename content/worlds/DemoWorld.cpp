@@ -13,6 +13,7 @@
 #include "content/worlds/elements/NightCreatureBuilder.h"
 #include "content/worlds/elements/PlateauBuilder.h"
 #include "content/worlds/elements/PondBuilder.h"
+#include "content/worlds/elements/ProductionBuildingBuilder.h"
 #include "content/worlds/elements/RockBuilder.h"
 #include "content/worlds/elements/SkyboxSwitchBuilder.h"
 #include "content/worlds/elements/SubworldBuilder.h"
@@ -83,7 +84,6 @@ struct Plot {
 // Plots their buildings' own modules will fill.
 constexpr std::array kPlots = {
     Plot{"Workbench Plot", {-6.0f, 0.0f, -4.0f}, {3.0f, 3.0f}},
-    Plot{"Sawmill Plot", {-6.0f, 0.0f, 8.0f}, {4.0f, 4.0f}},
 };
 
 using Veltrane::CurrencyType;
@@ -104,9 +104,32 @@ UnlockChainSettings FarNorthTile() {
             {2.5f, 0.0f, 31.0f}};
 }
 UnlockChainSettings EastTile() { return {"tile_east", {{CurrencyType::Stone, 6}}, {18.0f, 0.0f, 8.0f}, false, 0, {}}; }
-// The storage that its own module completes; paid, it stands at once.
+// The storage east of the spawn point; paid, it stands at once, takes wood
+// and stone where its price was paid and gives them back at its east side.
+constexpr Vector3 kStoragePlot{6.0f, 0.0f, -6.0f};
+constexpr Vector3 kStoragePurchase{6.0f, 0.0f, -3.5f};
 UnlockChainSettings StoragePlot() {
-    return {"storage_plot", {{CurrencyType::Wood, 4}, {CurrencyType::Stone, 2}}, {6.0f, 0.0f, -3.5f}, false, 0, {}};
+    return {"storage_plot", {{CurrencyType::Wood, 4}, {CurrencyType::Stone, 2}}, kStoragePurchase, false, 0, {}};
+}
+ProductionBuildingBuilder::StorageSettings StoragePlotBuilding() {
+    return {{CurrencyType::Wood, CurrencyType::Stone}, 20, kStoragePurchase, {8.5f, 0.0f, -6.0f}, true, 30.0f};
+}
+
+// West of the spawn point, bought with coins: the lumber yard yields a piece
+// of wood every 2 s where its price was paid; the sawmill beyond it takes
+// wood where its price was paid and gives planks at its north side.
+constexpr Vector3 kLumberYardPlot{-3.0f, 0.0f, -12.0f};
+constexpr Vector3 kLumberYardPurchase{-3.0f, 0.0f, -8.5f};
+constexpr Vector3 kSawmillPlot{-7.0f, 0.0f, -12.0f};
+constexpr Vector3 kSawmillPurchase{-7.0f, 0.0f, -8.5f};
+constexpr Vector3 kSawmillResults{-7.0f, 0.0f, -6.0f};
+UnlockChainSettings LumberYardPlot() {
+    return {"lumber_yard", {{CurrencyType::Coins, 3}}, kLumberYardPurchase, false, 0, {}};
+}
+ProductionBuildingBuilder::GeneratorSettings LumberYard() { return {CurrencyType::Wood, 6, 2.0f, kLumberYardPurchase}; }
+UnlockChainSettings SawmillPlot() { return {"sawmill", {{CurrencyType::Coins, 3}}, kSawmillPurchase, false, 0, {}}; }
+ProductionBuildingBuilder::ConverterSettings Sawmill() {
+    return {{{{CurrencyType::Wood, 1}}, CurrencyType::Planks}, 5, 5, 2.0f, kSawmillPurchase, kSawmillResults};
 }
 
 // The tent: an interior far east of the clearing, out of sight. Its door in
@@ -175,7 +198,18 @@ void DemoWorld::Build(engine::Scene& scene) {
     WeatherGateBuilder::Build(world, kWeatherGateMission);
     SkyboxSwitchBuilder::Build(world, GameScene::kName, kSceneName);
     for (const Plot& plot : kPlots) BuildingPlotBuilder::Build(world, plot.name, plot.position, plot.size);
-    BuildingPlotBuilder::Build(world, "Storage Plot", {6.0f, 0.0f, -6.0f}, {3.0f, 3.0f}, StoragePlot());
+    BuildingPlotBuilder::Build(world, "Storage Plot", kStoragePlot, {3.0f, 3.0f}, StoragePlot(), nullptr,
+                               [](engine::GameObject& site, engine::GameObject& opened) {
+                                   return ProductionBuildingBuilder::Storage(site, opened, StoragePlotBuilding());
+                               });
+    BuildingPlotBuilder::Build(world, "Lumber Yard Plot", kLumberYardPlot, {3.0f, 3.0f}, LumberYardPlot(), nullptr,
+                               [](engine::GameObject& site, engine::GameObject& opened) {
+                                   return ProductionBuildingBuilder::Generator(site, opened, LumberYard());
+                               });
+    BuildingPlotBuilder::Build(world, "Sawmill Plot", kSawmillPlot, {3.0f, 3.0f}, SawmillPlot(), nullptr,
+                               [](engine::GameObject& site, engine::GameObject& opened) {
+                                   return ProductionBuildingBuilder::Converter(site, opened, Sawmill());
+                               });
     GroundTileBuilder::Build(world, kNorthTile, kTileSize, NorthTile());
     GroundTileBuilder::Build(world, kFarNorthTile, kTileSize, FarNorthTile());
     GroundTileBuilder::Build(world, kEastTile, kTileSize, EastTile());

@@ -6,11 +6,37 @@
 #include "game/core/haptic/Haptic.h"
 #include "game/core/tween/Tween.h"
 #include "game/navigation/NavMeshController.h"
+#include "game/upgrades/GlobalUpgradesController.h"
 #include "game/world/BaseWorldBehavior.h"
 
 namespace Veltrane {
 
 void BuildingBehavior::SetLinkedWorldBehavior(BaseWorldBehavior* world) { linkedWorldBehavior = world; }
+
+std::string BuildingBehavior::UpgradeSaveName(BuildingUpgradeType type) const { return id + "_" + ToString(type); }
+
+void BuildingBehavior::Init() {
+    if (buildingUpgrades.empty()) {
+        if (upgradesTrigger) upgradesTrigger->gameObject()->SetActive(false);
+        return;
+    }
+    RegisterUpgrades();
+    std::vector<IUpgrade*> upgrades;
+    for (const BuildingUpgradeContainer& container : buildingUpgrades)
+        if (container.Upgrade() != nullptr) upgrades.push_back(container.Upgrade());
+    if (upgradesTrigger) upgradesTrigger->RegisterUpgrades(upgrades);
+    if (showUpgradesOnMainPage)
+        for (IUpgrade* upgrade : upgrades) GlobalUpgradesController::RegisterSimpleUpgrade(upgrade);
+}
+
+void BuildingBehavior::UnregisterUpgrades() {
+    for (const BuildingUpgradeContainer& container : buildingUpgrades)
+        GlobalUpgradesController::UnregisterSimpleUpgrade(container.Upgrade());
+}
+
+void BuildingBehavior::OnWorldUnloaded() { UnregisterUpgrades(); }
+
+void BuildingBehavior::OnDestroy() { UnregisterUpgrades(); }
 
 void BuildingBehavior::ShowLook(bool open) {
     isUnlocked = open;

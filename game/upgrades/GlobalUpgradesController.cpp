@@ -8,6 +8,19 @@ namespace Veltrane {
 engine::Ref<GlobalUpgradesController> GlobalUpgradesController::instance;
 std::vector<AbstactGlobalUpgrade*> GlobalUpgradesController::activeUpgrades;
 std::map<GlobalUpgradeType, AbstactGlobalUpgrade*> GlobalUpgradesController::activeUpgradesLink;
+std::vector<engine::Ref<IUpgrade>> GlobalUpgradesController::globalSimpleUpgrades;
+std::vector<engine::Ref<IUpgrade>> GlobalUpgradesController::pageUpgrades;
+
+namespace {
+
+std::vector<IUpgrade*> Living(const std::vector<engine::Ref<IUpgrade>>& list) {
+    std::vector<IUpgrade*> living;
+    for (const engine::Ref<IUpgrade>& upgrade : list)
+        if (upgrade) living.push_back(upgrade.get());
+    return living;
+}
+
+}  // namespace
 
 void GlobalUpgradesController::Initialise() {
     instance = this;
@@ -32,10 +45,41 @@ AbstactGlobalUpgrade* GlobalUpgradesController::GetUpgradeByType(GlobalUpgradeTy
     return nullptr;
 }
 
+void GlobalUpgradesController::RegisterSimpleUpgrade(IUpgrade* upgrade) {
+    if (upgrade == nullptr) return;
+    std::erase_if(globalSimpleUpgrades, [](const engine::Ref<IUpgrade>& entry) { return !entry; });
+    for (const engine::Ref<IUpgrade>& entry : globalSimpleUpgrades)
+        if (entry == upgrade) return;
+    globalSimpleUpgrades.emplace_back(upgrade);
+}
+
+void GlobalUpgradesController::UnregisterSimpleUpgrade(IUpgrade* upgrade) {
+    std::erase_if(globalSimpleUpgrades,
+                  [upgrade](const engine::Ref<IUpgrade>& entry) { return !entry || entry == upgrade; });
+}
+
+std::vector<IUpgrade*> GlobalUpgradesController::GlobalSimpleUpgrades() { return Living(globalSimpleUpgrades); }
+
+void GlobalUpgradesController::OpenMainUpgradesPage() {
+    pageUpgrades = globalSimpleUpgrades;
+    engine::Log::Info("[Perks]: the upgrades page lists " + std::to_string(Living(pageUpgrades).size()) +
+                      " building upgrades");
+}
+
+void GlobalUpgradesController::OpenUpgradesPage(const std::vector<IUpgrade*>& upgrades) {
+    pageUpgrades.assign(upgrades.begin(), upgrades.end());
+    engine::Log::Info("[Perks]: the upgrades page lists " + std::to_string(Living(pageUpgrades).size()) +
+                      " upgrades of a building");
+}
+
+std::vector<IUpgrade*> GlobalUpgradesController::PageUpgrades() { return Living(pageUpgrades); }
+
 void GlobalUpgradesController::Reset() {
     instance.reset();
     activeUpgrades.clear();
     activeUpgradesLink.clear();
+    globalSimpleUpgrades.clear();
+    pageUpgrades.clear();
 }
 
 namespace {

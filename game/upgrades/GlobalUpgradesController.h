@@ -8,6 +8,7 @@
 #include "game/upgrades/AbstactGlobalUpgrade.h"
 #include "game/upgrades/GlobalUpgradeType.h"
 #include "game/upgrades/GlobalUpgradesDatabase.h"
+#include "game/upgrades/IUpgrade.h"
 
 namespace Veltrane {
 
@@ -32,6 +33,20 @@ public:
     }
     static const std::vector<AbstactGlobalUpgrade*>& ActiveUpgrades() { return activeUpgrades; }
 
+    // The buildings' own upgrades that the main upgrades page lists after the
+    // global ones. A building registers each of its upgrades once, however
+    // often it initialises, and takes them out again when it is destroyed.
+    static void RegisterSimpleUpgrade(IUpgrade* upgrade);
+    static void UnregisterSimpleUpgrade(IUpgrade* upgrade);
+    // The living registered upgrades, in registration order.
+    static std::vector<IUpgrade*> GlobalSimpleUpgrades();
+
+    // What the upgrades page is asked to list: the buildings' upgrades for
+    // the main page, or a trigger's own list. The page itself reads it.
+    static void OpenMainUpgradesPage();
+    static void OpenUpgradesPage(const std::vector<IUpgrade*>& upgrades);
+    static std::vector<IUpgrade*> PageUpgrades();
+
     static void Reset();
 
 private:
@@ -39,6 +54,8 @@ private:
 
     static std::vector<AbstactGlobalUpgrade*> activeUpgrades;
     static std::map<GlobalUpgradeType, AbstactGlobalUpgrade*> activeUpgradesLink;
+    static std::vector<engine::Ref<IUpgrade>> globalSimpleUpgrades;
+    static std::vector<engine::Ref<IUpgrade>> pageUpgrades;
 };
 
 }  // namespace Veltrane

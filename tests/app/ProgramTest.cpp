@@ -498,4 +498,31 @@ TEST_F(ProgramTest, TheRoadBuysTheNorthTileWithGatheredWoodAndTheNextRunFindsItO
     EXPECT_NE(text.find("[Unlock]: tile_north_far waits for its price: 8 Wood, 4 Stone"), std::string::npos);
 }
 
+// The road's last stretch: the lumber yard and the sawmill bought with coins,
+// the yard's wood carried into the sawmill and its planks collected.
+TEST_F(ProgramTest, TheRoadBuysALumberYardAndASawmillAndCollectsThePlanksItMakes) {
+    const Outcome outcome =
+        RunMain({"--seconds", "320", "--data-dir", "$ROOT/data", "--input",
+                 (fs::path(VELTRANE_SOURCE_DIR) / "content" / "scripts" / "main-road.txt").string()});
+    ASSERT_EQ(outcome.exitCode, 0) << outcome.errors;
+    const std::string text = LogText();
+    const std::vector<std::string> inOrder = {
+        "[Building]: lumber_yard opens",
+        "[Generator]: lumber_yard made 1 Wood",
+        "[Player]: carrying",
+        "[Building]: sawmill opens",
+        "[Converter]: sawmill made 1 Planks (1 ready)",
+        "[Converter]: sawmill made 1 Planks (2 ready)",
+    };
+    size_t from = 0;
+    for (const std::string& expected : inOrder) {
+        const size_t at = text.find(expected, from);
+        ASSERT_NE(at, std::string::npos) << "missing after position " << from << ": " << expected << "\n" << text;
+        from = at + expected.size();
+    }
+    // The planks flew to the player: the sawmill's results drop back to one.
+    EXPECT_NE(text.find("[Converter]: sawmill made 1 Planks (1 ready)", from), std::string::npos);
+    EXPECT_EQ(testing_support::UnexpectedErrors(*log), std::vector<std::string>{});
+}
+
 }  // namespace

@@ -22,7 +22,8 @@ engine::GameObject* BuildingPlotBuilder::Build(WorldBuilder& world, const std::s
 BuildingPlotBuilder::Plot BuildingPlotBuilder::Build(WorldBuilder& world, const std::string& name,
                                                      engine::Vector3 position, engine::Vector2 size,
                                                      const UnlockChainSettings& unlock,
-                                                     Veltrane::GroundTileBehavior* tile) {
+                                                     Veltrane::GroundTileBehavior* tile,
+                                                     const BuildingMaker& makeBuilding) {
     engine::GameObject* plot = Build(world, name, position, size);
     engine::GameObject* site = engine::GameObject::Create(name + " Building", plot->transform());
     site->transform()->setPosition(position);
@@ -36,7 +37,8 @@ BuildingPlotBuilder::Plot BuildingPlotBuilder::Build(WorldBuilder& world, const 
     walls->setCenter({0.0f, 1.0f, 0.0f});
     opened->SetActive(false);
 
-    auto* building = site->AddComponent<Veltrane::BuildingBehavior>();
+    Veltrane::BuildingBehavior* building =
+        makeBuilding ? makeBuilding(*site, *opened) : site->AddComponent<Veltrane::BuildingBehavior>();
     building->openedVisuals = opened;
     building->closedVisuals = closed;
     auto* chain = site->AddComponent<Veltrane::BuildingComplexBehavior>();

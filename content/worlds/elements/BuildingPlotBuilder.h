@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "content/worlds/WorldBuilder.h"
@@ -11,10 +12,15 @@
 namespace content {
 
 // A building plot: the ground where a purchase point and then a building
-// stand. The building stays a plain block until its own module fills it.
+// stand. The building is a plain block unless a maker gives it its kind.
 class BuildingPlotBuilder {
 public:
     static constexpr const char* kGroup = "Building Plots";
+
+    // Puts the building's component on the site; what it shows once open
+    // goes under `opened`.
+    using BuildingMaker =
+        std::function<Veltrane::BuildingBehavior*(engine::GameObject& site, engine::GameObject& opened)>;
 
     struct Plot {
         engine::GameObject* plot = nullptr;
@@ -28,7 +34,8 @@ public:
     // A plot with a building that its unlock chain opens. On a tile it opens
     // and hides with the tile; on none it opens on the frame after it wakes.
     static Plot Build(WorldBuilder& world, const std::string& name, engine::Vector3 position, engine::Vector2 size,
-                      const UnlockChainSettings& unlock, Veltrane::GroundTileBehavior* tile = nullptr);
+                      const UnlockChainSettings& unlock, Veltrane::GroundTileBehavior* tile = nullptr,
+                      const BuildingMaker& makeBuilding = {});
 };
 
 }  // namespace content

@@ -1,0 +1,26 @@
+#include "game/upgrades/AbstractLocalUpgrade.h"
+
+namespace Veltrane {
+
+void AbstractLocalUpgrade::Init(const std::string& key) {
+    if (save.IsBound() && key == saveName) return;
+    saveName = key;
+    save = SaveRecord<SimpleIntSave>(key);
+}
+
+int AbstractLocalUpgrade::UpgradeIndex() const {
+    const SimpleIntSave* record = save.get();
+    return record != nullptr ? record->Value() : unsavedIndex;
+}
+
+void AbstractLocalUpgrade::SetUpgradeIndex(int index) {
+    if (SimpleIntSave* record = save.get()) {
+        record->SetValue(index);
+        SaveController::MarkAsSaveIsRequired();
+    } else {
+        unsavedIndex = index;
+    }
+    if (OnUpgraded.IsSet()) OnUpgraded.Invoke();
+}
+
+}  // namespace Veltrane

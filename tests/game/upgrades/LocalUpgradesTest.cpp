@@ -1,0 +1,169 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "engine/ui/Text.h"
+#include "game/core/save/SaveController.h"
+#include "game/storages/ResourceStorageBuildingBehavior.h"
+#include "game/upgrades/GlobalUpgradesController.h"
+#include "game/upgrades/PhysicalUpgradesTrigger.h"
+#include "game/upgrades/SimpleFloatUpgrade.h"
+#include "game/upgrades/SimpleIntUpgrade.h"
+#include "tests/game/storages/StoragesFixture.h"
+
+using namespace Veltrane;
+
+namespace {
+
+class LocalUpgradesTest : public StoragesFixture {
+protected:
+    static SimpleIntUpgrade* CapacityUpgrade(engine::GameObject& on, std::vector<int> values) {
+        auto* upgrade = on.AddComponent<SimpleIntUpgrade>();
+        upgrade->title = "Capacity";
+        upgrade->descriptionFormat = "{0} -> {1}";
+        std::int32_t price = 5;
+        for (int value : values) upgrade->stages.push_back({{CurrencyType::Coins, price += 5}, value});
+        return upgrade;
+    }
+    ResourceStorageBuildingBehavior* Warehouse(std::vector<int> capacities, bool onMainPage = false) {
+        storage = MakeStorage<SimpleResourceStorageBehavior>("Warehouse");
+        auto* building = storage->gameObject()->AddComponent<ResourceStorageBuildingBehavior>();
+        building->SetID("warehouse");
+        building->storedResources = {CurrencyType::Wood};
+        building->capacity = 3;
+        building->storage = storage;
+        building->emptyStorageIndicatorText =
+            engine::GameObject::Create("Text", storage->transform())->AddComponent<engine::Text>();
+        building->showUpgradesOnMainPage = onMainPage;
+        if (!capacities.empty())
+            building->buildingUpgrades.push_back(
+                {BuildingUpgradeType::StorageCapacity, CapacityUpgrade(*storage->gameObject(), capacities)});
+        return building;
+    }
+
+    SimpleResourceStorageBehavior* storage = nullptr;
+};
+
+TEST_F(LocalUpgradesTest, AStageListCountsLevelsUpToItsLastStageAndTellsEachPurchase) {
+    engine::GameObject* holder = engine::GameObject::Create("Upgrades");
+    auto* upgrade = CapacityUpgrade(*holder, {10, 15, 20});
+    upgrade->Init("mill_StorageCapacity");
+    int told = 0;
+    upgrade->OnUpgraded.Add([&] { ++told; });
+
+    EXPECT_EQ(upgrade->Type(), UpgradeType::Local);
+    EXPECT_EQ(upgrade->UpgradeLevel(), 1);
+    EXPECT_EQ(upgrade->CurrentStage().Value(), 10);
+    EXPECT_EQ(upgrade->NextStage()->Value(), 15);
+    EXPECT_EQ(upgrade->GetUpgradeCost(1), Resource(CurrencyType::Coins, 15));
+    EXPECT_EQ(upgrade->GetUpgradeCost(3), Resource(CurrencyType::Coins, 0)) << "past the last stage";
+    EXPECT_EQ(upgrade->GetUpgradeDescription(0), "10 -> 15");
+    EXPECT_EQ(upgrade->GetUpgradeDescription(2), "") << "no stage after the last";
+
+    upgrade->UpgradeStage();
+    upgrade->UpgradeStage();
+    EXPECT_EQ(told, 2);
+    EXPECT_EQ(upgrade->UpgradeIndex(), 2);
+    EXPECT_TRUE(upgrade->IsMaxedOut());
+    EXPECT_EQ(upgrade->NextStage(), nullptr);
+    upgrade->UpgradeStage();
+    EXPECT_EQ(told, 2) << "a maxed-out upgrade buys nothing and tells nobody";
+    EXPECT_EQ(upgrade->UpgradeIndex(), 2);
+
+    SaveController::Save(true);
+    EXPECT_EQ(StoredJson("mill_StorageCapacity"), R"({"value":2})");
+    Restart();
+    auto* again = CapacityUpgrade(*engine::GameObject::Create("Upgrades"), {10, 15, 20});
+    again->Init("mill_StorageCapacity");
+    EXPECT_EQ(again->CurrentStage().Value(), 20);
+}
+
+TEST_F(LocalUpgradesTest, AFloatStageIsDescribedInItsDefaultText) {
+    auto* upgrade = engine::GameObject::Create("Upgrades")->AddComponent<SimpleFloatUpgrade>();
+    upgrade->descriptionFormat = "{0}s to {1}s";
+    upgrade->stages = {{{CurrencyType::Coins, 0}, 2.5f}, {{CurrencyType::Wood, 4}, 1.0f}};
+    EXPECT_EQ(upgrade->GetUpgradeDescription(0), "2.5s to 1s");
+    upgrade->descriptionFormat = "{0} {1} {2}";
+    EXPECT_NE(upgrade->GetUpgradeDescription(0), "") << "a bad item is kept verbatim, never a crash";
+}
+
+TEST_F(LocalUpgradesTest, AStorageBuildingTakesItsCapacityFromTheCurrentStageAndFromEachPurchase) {
+    auto* building = Warehouse({8, 12});
+    building->SpawnUnlocked();
+    ASSERT_NE(building->StorageCapacityUpgrade(), nullptr);
+    EXPECT_EQ(building->capacity, 8) << "the stage replaces the capacity set on the component";
+    EXPECT_EQ(storage->Capacity(), 8);
+    EXPECT_EQ(building->emptyStorageIndicatorText->text(), "0/8");
+
+    storage->AddResources({{CurrencyType::Wood, 8}});
+    ASSERT_TRUE(storage->IsFull());
+    building->StorageCapacityUpgrade()->UpgradeStage();
+    EXPECT_EQ(storage->Capacity(), 12);
+    EXPECT_EQ(building->emptyStorageIndicatorText->text(), "0/12");
+    EXPECT_FALSE(storage->IsFull());
+    EXPECT_EQ(storage->RequiredResources(), std::vector<CurrencyType>{CurrencyType::Wood});
+
+    building->SpawnUnlocked();  // the ground opened again
+    int told = 0;
+    storage->OnResourcesChanged.Add([&] { ++told; });
+    building->StorageCapacityUpgrade()->OnUpgraded.Invoke();
+    EXPECT_EQ(told, 0) << "one handler however often the building initialised";
+    SaveController::Save(true);
+    EXPECT_EQ(StoredJson("warehouse_StorageCapacity"), R"({"value":1})");
+}
+
+TEST_F(LocalUpgradesTest, AnUpgradeOfAnotherClassThanItsTypeNeedsStopsTheRegistration) {
+    auto* building = Warehouse({});
+    auto* wrong = storage->gameObject()->AddComponent<SimpleFloatUpgrade>();
+    building->buildingUpgrades.push_back({BuildingUpgradeType::StorageCapacity, wrong});
+    EXPECT_THROW(building->Init(), std::runtime_error);
+}
+
+TEST_F(LocalUpgradesTest, TheMainPageListsEachBuildingUpgradeOnceAndNoneOfADestroyedBuilding) {
+    auto* building = Warehouse({8, 12}, true);
+    building->SpawnUnlocked();
+    building->SpawnUnlocked();
+    building->Init();
+    ASSERT_EQ(GlobalUpgradesController::GlobalSimpleUpgrades().size(), 1u) << "registered once";
+    EXPECT_EQ(GlobalUpgradesController::GlobalSimpleUpgrades().front(), building->StorageCapacityUpgrade());
+
+    auto* hidden = Warehouse({5}, false);
+    hidden->SetID("shed");
+    hidden->SpawnUnlocked();
+    EXPECT_EQ(GlobalUpgradesController::GlobalSimpleUpgrades().size(), 1u) << "not shown on the main page";
+
+    building->OnWorldUnloaded();
+    EXPECT_TRUE(GlobalUpgradesController::GlobalSimpleUpgrades().empty()) << "the world unloaded";
+
+    auto* next = Warehouse({8, 12}, true);
+    next->SpawnUnlocked();
+    ASSERT_EQ(GlobalUpgradesController::GlobalSimpleUpgrades().size(), 1u);
+    engine::Object::Destroy(next->gameObject());
+    Frame(1);
+    EXPECT_TRUE(GlobalUpgradesController::GlobalSimpleUpgrades().empty()) << "destroyed with its building";
+}
+
+TEST_F(LocalUpgradesTest, ATriggerOpensItsBuildingsUpgradesAndWithoutAnyTheMainPage) {
+    auto* building = Warehouse({8, 12}, true);
+    engine::GameObject* area = engine::GameObject::Create("Upgrades Area");
+    auto* trigger = area->AddComponent<PhysicalUpgradesTrigger>();
+    building->upgradesTrigger = trigger;
+    building->SpawnUnlocked();
+    building->SpawnUnlocked();
+    ASSERT_EQ(trigger->Upgrades().size(), 1u);
+    trigger->ShowUpgradesPanel();
+    EXPECT_EQ(GlobalUpgradesController::PageUpgrades(), trigger->Upgrades());
+
+    auto* bare = engine::GameObject::Create("Bare Area")->AddComponent<PhysicalUpgradesTrigger>();
+    EXPECT_FALSE(bare->IsLocalTrigger());
+    bare->ShowUpgradesPanel();
+    EXPECT_EQ(GlobalUpgradesController::PageUpgrades(), GlobalUpgradesController::GlobalSimpleUpgrades());
+
+    auto* plain = Warehouse({});
+    engine::GameObject* unused = engine::GameObject::Create("Unused Area");
+    plain->upgradesTrigger = unused->AddComponent<PhysicalUpgradesTrigger>();
+    plain->SpawnUnlocked();
+    EXPECT_FALSE(unused->activeSelf()) << "a building without upgrades hides its trigger";
+}
+
+}  // namespace
