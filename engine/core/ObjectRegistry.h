@@ -1,9 +1,9 @@
 #pragma once
 
 #include <cstdint>
-#include <vector>
 
 #include "engine/core/ObjectHandle.h"
+#include "engine/core/SlotTable.h"
 
 namespace engine {
 
@@ -15,21 +15,12 @@ class ObjectRegistry {
 public:
     static ObjectHandle Register(Object* object);
     static void Unregister(ObjectHandle handle);
-    static Object* Resolve(ObjectHandle handle) {
-        const std::vector<Slot>& slots = Slots();
-        if (handle.index >= slots.size()) return nullptr;
-        const Slot& slot = slots[handle.index];
-        return slot.generation == handle.generation ? slot.object : nullptr;
-    }
+    static Object* Resolve(ObjectHandle handle) { return Table().Find(handle.index, handle.generation); }
     static bool IsAlive(ObjectHandle handle) { return Resolve(handle) != nullptr; }
     static size_t LiveCount();
 
 private:
-    struct Slot {
-        Object* object = nullptr;
-        uint32_t generation = 1;
-    };
-    static std::vector<Slot>& Slots();
+    static SlotTable<Object>& Table();
 };
 
 }  // namespace engine

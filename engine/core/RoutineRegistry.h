@@ -2,9 +2,9 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <vector>
 
 #include "engine/core/RoutineHandle.h"
+#include "engine/core/SlotTable.h"
 
 namespace engine {
 
@@ -19,20 +19,11 @@ class RoutineRegistry {
 public:
     static RoutineHandle Register(RoutineState* state);
     static void Unregister(RoutineHandle handle);
-    static RoutineState* Resolve(RoutineHandle handle) {
-        const std::vector<Slot>& slots = Slots();
-        if (handle.slot >= slots.size()) return nullptr;
-        const Slot& slot = slots[handle.slot];
-        return slot.generation == handle.generation ? slot.state : nullptr;
-    }
+    static RoutineState* Resolve(RoutineHandle handle) { return Table().Find(handle.slot, handle.generation); }
     static size_t LiveCount();
 
 private:
-    struct Slot {
-        RoutineState* state = nullptr;
-        uint32_t generation = 1;
-    };
-    static std::vector<Slot>& Slots();
+    static SlotTable<RoutineState>& Table();
 };
 
 }  // namespace engine
