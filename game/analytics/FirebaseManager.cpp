@@ -1,7 +1,6 @@
 #include "game/analytics/FirebaseManager.h"
 
 #include <array>
-#include <exception>
 #include <string>
 
 #include "engine/core/Engine.h"
@@ -9,6 +8,7 @@
 #include "engine/core/ResetRegistry.h"
 #include "engine/platform/Log.h"
 #include "game/ads/AdReporters.h"
+#include "game/analytics/SafeReport.h"
 #include "services/analytics/IAnalyticsService.h"
 #include "services/core/ServiceError.h"
 #include "services/core/Services.h"
@@ -22,10 +22,6 @@ namespace {
 
 constexpr const char* kImpressionEvent = "ad_impression";
 constexpr double kMicrosPerUnit = 1000000.0;
-
-void LogFailure(const char* prefix, const std::exception& error) {
-    engine::Log::Info(std::string(prefix) + error.what());
-}
 
 }  // namespace
 
@@ -56,7 +52,7 @@ void FirebaseManager::StartDependencyCheck() {
     services::IAnalyticsService& analytics = Service();
     std::weak_ptr<services::IAnalyticsService> service = service_;
     std::shared_ptr<CheckState> check = check_;
-    try {
+    SafeReport::Run(engine::LogLevel::Error, "Fire Base: the dependency check could not start: ", [&] {
         analytics.CheckAndFixDependencies([check, service](DependencyStatus status) {
             check->status.store(static_cast<int>(status), std::memory_order_release);
             if (status != DependencyStatus::Available) return;
@@ -65,9 +61,7 @@ void FirebaseManager::StartDependencyCheck() {
                 live->ReachDefaultApp();
             }
         });
-    } catch (const std::exception& error) {
-        engine::Log::Error(std::string("Fire Base: the dependency check could not start: ") + error.what());
-    }
+    });
 }
 
 DependencyStatus FirebaseManager::dependencyStatus() const {
@@ -76,12 +70,10 @@ DependencyStatus FirebaseManager::dependencyStatus() const {
 
 void FirebaseManager::LogEvent(std::string_view name) {
     if (dependencyStatus() != DependencyStatus::Available) return;
-    try {
+    SafeReport::Run(engine::LogLevel::Info, "Fire Base: Error converting Log Event : ", [&] {
         Service().LogEvent(name);
         sentEvents_.emplace_back(name);
-    } catch (const std::exception& error) {
-        LogFailure("Fire Base: Error converting Log Event : ", error);
-    }
+    });
 }
 
 void FirebaseManager::FireBaseTrackMaxAdImpression(const services::MediationAdInfo& impressionData) {
@@ -93,17 +85,15 @@ void FirebaseManager::FireBaseTrackMaxAdImpression(const services::MediationAdIn
         {"value", impressionData.revenue},
         {"currency", std::string("USD")},
     }};
-    try {
+    SafeReport::Run(engine::LogLevel::Info, "Fire Base: Error converting Ad Revenue : ", [&] {
         Service().LogEvent(kImpressionEvent, parameters);
-    } catch (const std::exception& error) {
-        LogFailure("Fire Base: Error converting Ad Revenue : ", error);
-    }
+    });
 }
 
 void FirebaseManager::FireBaseTrackAdmobAdImpression(const services::AdValue& adValue,
                                                      const std::optional<services::AdapterResponseInfo>& adapterInfo,
                                                      std::string_view adUnitId, std::string_view adFormat) {
-    try {
+    SafeReport::Run(engine::LogLevel::Info, "Fire Base: Error converting Admob Ad Revenue : ", [&] {
         if (!adapterInfo) throw services::ServiceError("the ad came without its adapter's response");
         const std::array<AnalyticsParameter, 6> parameters{{
             {"ad_platform", std::string("AdMob")},
@@ -114,9 +104,7 @@ void FirebaseManager::FireBaseTrackAdmobAdImpression(const services::AdValue& ad
             {"currency", adValue.currencyCode},
         }};
         Service().LogEvent(kImpressionEvent, parameters);
-    } catch (const std::exception& error) {
-        LogFailure("Fire Base: Error converting Admob Ad Revenue : ", error);
-    }
+    });
 }
 
 void FirebaseManager::Reset() { instance.reset(); }

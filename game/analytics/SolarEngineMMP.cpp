@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cctype>
-#include <exception>
 #include <string>
 #include <utility>
 
@@ -11,6 +10,7 @@
 #include "engine/core/ResetRegistry.h"
 #include "engine/platform/Log.h"
 #include "game/ads/AdReporters.h"
+#include "game/analytics/SafeReport.h"
 #include "services/attribution/IAttributionService.h"
 #include "services/core/ServiceError.h"
 #include "services/core/Services.h"
@@ -53,10 +53,6 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
 const services::AdapterResponseInfo& RequireAdapter(const std::optional<services::AdapterResponseInfo>& adapterInfo) {
     if (!adapterInfo) throw services::ServiceError("the ad came without its adapter's response");
     return *adapterInfo;
-}
-
-void LogFailure(const char* prefix, const std::exception& error) {
-    engine::Log::Error(std::string(prefix) + error.what());
 }
 
 }  // namespace
@@ -119,7 +115,7 @@ int SolarEngineMMP::GetAdTypeFromFormat(std::optional<std::string_view> adFormat
 
 void SolarEngineMMP::TrackMaxAdImpression(std::string_view adUnitId, const services::MediationAdInfo& adInfo,
                                           std::string_view adtype) {
-    try {
+    SafeReport::Run(engine::LogLevel::Error, "Solar Engine MMP: Error converting Max Ad Impression : ", [&] {
         services::AdImpressionRecord record;
         record.ad_platform = adInfo.networkName;
         record.mediation_platform = kMaxMediation;
@@ -129,15 +125,13 @@ void SolarEngineMMP::TrackMaxAdImpression(std::string_view adUnitId, const servi
         record.currency_type = kUsd;
         record.is_rendered = true;
         Service().TrackAdImpression(record);
-    } catch (const std::exception& error) {
-        LogFailure("Solar Engine MMP: Error converting Max Ad Impression : ", error);
-    }
+    });
 }
 
 void SolarEngineMMP::TrackAdmobImpression(const services::AdValue& adValue,
                                           const std::optional<services::AdapterResponseInfo>& adapterInfo,
                                           std::string_view adUnitId, std::string_view adtype) {
-    try {
+    SafeReport::Run(engine::LogLevel::Error, "Solar Engine MMP: Error converting Amob Ad Impression : ", [&] {
         services::AdImpressionRecord record;
         record.ad_platform = RequireAdapter(adapterInfo).adSourceName;
         record.mediation_platform = kAdmobMediation;
@@ -148,37 +142,31 @@ void SolarEngineMMP::TrackAdmobImpression(const services::AdValue& adValue,
         record.currency_type = adValue.currencyCode;
         record.is_rendered = false;
         Service().TrackAdImpression(record);
-    } catch (const std::exception& error) {
-        LogFailure("Solar Engine MMP: Error converting Amob Ad Impression : ", error);
-    }
+    });
 }
 
 void SolarEngineMMP::TrackMaxAdClick(std::string_view adUnitId, const services::MediationAdInfo& adInfo,
                                      std::string_view adtype) {
-    try {
+    SafeReport::Run(engine::LogLevel::Error, "Solar Engine MMP: Error converting Max Ad Click : ", [&] {
         services::AdClickRecord record;
         record.ad_platform = adInfo.networkName;
         record.ad_type = GetAdTypeFromFormat(adtype);
         record.ad_id = adUnitId;
         record.mediation_platform = kMaxMediation;
         Service().TrackAdClick(record);
-    } catch (const std::exception& error) {
-        LogFailure("Solar Engine MMP: Error converting Max Ad Click : ", error);
-    }
+    });
 }
 
 void SolarEngineMMP::TrackAdmobClick(const std::optional<services::AdapterResponseInfo>& adapterInfo,
                                      std::string_view adUnitId, std::string_view adtype) {
-    try {
+    SafeReport::Run(engine::LogLevel::Error, "Solar Engine MMP: Error converting Admob Ad Click: ", [&] {
         services::AdClickRecord record;
         record.ad_platform = RequireAdapter(adapterInfo).adSourceName;
         record.ad_type = GetAdTypeFromFormat(adtype);
         record.ad_id = adUnitId;
         record.mediation_platform = kAdmobMediation;
         Service().TrackAdClick(record);
-    } catch (const std::exception& error) {
-        LogFailure("Solar Engine MMP: Error converting Admob Ad Click: ", error);
-    }
+    });
 }
 
 void SolarEngineMMP::OnPanelOpened(std::string_view panelName) { TrackPanel(panelName, "opened"); }
@@ -186,11 +174,9 @@ void SolarEngineMMP::OnPanelOpened(std::string_view panelName) { TrackPanel(pane
 void SolarEngineMMP::OnPanelClosed(std::string_view panelName) { TrackPanel(panelName, "closed"); }
 
 void SolarEngineMMP::TrackPanel(std::string_view panelName, const char* action) {
-    try {
+    SafeReport::Run(engine::LogLevel::Error, "Solar Engine MMP: Error tracking panel interaction : ", [&] {
         Service().TrackCustomEvent("panel_interaction", {{"panel_name", std::string(panelName)}, {"action", action}});
-    } catch (const std::exception& error) {
-        LogFailure("Solar Engine MMP: Error tracking panel interaction : ", error);
-    }
+    });
 }
 
 void SolarEngineMMP::Reset() { instance.reset(); }
