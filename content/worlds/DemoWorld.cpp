@@ -8,6 +8,7 @@
 #include "content/worlds/elements/BuildingPlotBuilder.h"
 #include "content/worlds/elements/BushBuilder.h"
 #include "content/worlds/elements/CampFireSiteBuilder.h"
+#include "content/worlds/elements/FoliageBuilder.h"
 #include "content/worlds/elements/GroundBuilder.h"
 #include "content/worlds/elements/GroundTileBuilder.h"
 #include "content/worlds/elements/NightCreatureBuilder.h"
@@ -62,6 +63,13 @@ constexpr std::array kBushes = {
 };
 
 // Berry bushes west of the spawn point: food for the energy meter.
+// Grass on the path north from the spawn point, which bends as the player
+// walks through it.
+constexpr std::array kGrass = {
+    Vector3{0.0f, 0.0f, -5.0f},
+    Vector3{0.8f, 0.0f, -3.5f},
+};
+
 constexpr std::array kBerryBushes = {
     Vector3{-10.0f, 0.0f, -6.0f},
     Vector3{-11.0f, 0.0f, -7.0f},
@@ -191,6 +199,7 @@ void DemoWorld::Build(engine::Scene& scene) {
     for (const Vector3& at : kRocks) RockBuilder::Build(world, at);
     for (const Vector3& at : kBushes) BushBuilder::Build(world, at);
     for (const Vector3& at : kBerryBushes) BerryBushBuilder::Build(world, at);
+    for (const Vector3& at : kGrass) FoliageBuilder::Build(world, at);
     PondBuilder::Build(world, kPond, kPondWater, kPondShore);
     PlateauBuilder::Build(world, kPlateauTop, kPlateauSize, PlateauBuilder::Steps::North);
     engine::GameObject* campFire = CampFireSiteBuilder::Build(world, kCampFire, kCampFireSafeRadius);

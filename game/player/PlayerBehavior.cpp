@@ -34,6 +34,7 @@
 #include "game/environment/EnvironmentController.h"
 #include "game/fire/Fireplace.h"
 #include "game/flow/GamePanelController.h"
+#include "game/foliage/FoliageController.h"
 #include "game/navigation/NavMeshController.h"
 #include "game/player/DamageSource.h"
 #include "game/player/PlayerAnimationHandler.h"
@@ -140,6 +141,7 @@ void PlayerBehavior::Initialise() {
     if (PlayerAnimationHandler* handler = animationHandler.get()) handler->Inititalise(this, &interaction);
 
     IsMovementEnabled = true;
+    FoliageController::RegisterFoliageAgent(transform());
     SubscribeToWaterDetector();
 
     EnergyController::OnEnergyChanged.RemoveOwner(this);
@@ -593,6 +595,7 @@ void PlayerBehavior::Warp(engine::Vector3 position) {
 }
 
 void PlayerBehavior::OnDestroy() {
+    FoliageController::RemoveFoliageAgent(transform());
     EnergyController::OnEnergyChanged.RemoveOwner(this);
     GlobalUpgradesEventsHandler::OnUpgraded.RemoveOwner(this);
     if (playerBehavior.get() == this) playerBehavior.reset();
