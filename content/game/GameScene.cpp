@@ -212,6 +212,20 @@ void AddHungerPanel(Veltrane::UIGame& page) {
     page.hungerUI = panel;
 }
 
+// The mission panel in the top corner of the in-game page and the reward
+// pop-up over it; the chain of the loaded world drives both.
+void AddMissionScreens(Veltrane::UIGame& page) {
+    engine::GameObject* panel = engine::GameObject::Create("Mission Panel", page.transform());
+    auto* panelArea = engine::RectTransform::Of(*panel);
+    panelArea->setAnchorMin({0.0f, 1.0f});
+    panelArea->setAnchorMax({0.0f, 1.0f});
+    panelArea->setSizeDelta({420.0f, 140.0f});
+    page.missionUI = panel->AddComponent<Veltrane::MissionUIPanel>();
+    engine::GameObject* popUp = engine::GameObject::Create("Mission Reward Pop-up", page.transform());
+    engine::RectTransform::Of(*popUp)->setSizeDelta({700.0f, 900.0f});
+    page.missionRewardPopUp = popUp->AddComponent<Veltrane::UIMissionRewardPopUp>();
+}
+
 struct MainCanvas {
     Veltrane::UIController* controller = nullptr;
     TorchWidgets torch;
@@ -232,6 +246,7 @@ MainCanvas BuildMainCanvas(engine::Scene& scene) {
     AddJoystick(*game);
     AddHungerPanel(*game);
     canvas.torch = AddTorchWidgets(*game);
+    AddMissionScreens(*game);
     // Last, so that it lies over everything else on the page.
     AddWorldChangePopUp(*game);
     AddPage<Veltrane::UIMainMenu>(*root, "UIMainMenu");

@@ -6,6 +6,8 @@
 #include "game/control/Joystick.h"
 #include "game/core/ui/UIPage.h"
 #include "game/energy/EnergyUIPanel.h"
+#include "game/missions/MissionUIPanel.h"
+#include "game/missions/UIMissionRewardPopUp.h"
 #include "game/pages/UIWorldChangePopUp.h"
 
 namespace Veltrane {
@@ -28,10 +30,22 @@ public:
     void PlayShowAnimation() override;
     void PlayHideAnimation() override;
 
+    // Set on the page: the mission panel and the mission reward pop-up.
+    engine::Ref<MissionUIPanel> missionUI;
+    engine::Ref<UIMissionRewardPopUp> missionRewardPopUp;
+
     // Set on the page: the picture behind it, which shows the sky.
     engine::Ref<engine::RawImage> backgroundImage;
 
     void SetBackgroundTexture(engine::Texture* texture);
+
+    // Draws the eye to the upgrades button (an upgrade mission asks for it).
+    void HighlightUpgradesButton() { upgradesButtonHighlighted = true; }
+    void StopUpgradesButtonHighlight() { upgradesButtonHighlighted = false; }
+    bool IsUpgradesButtonHighlighted() const { return upgradesButtonHighlighted; }
+
+private:
+    bool upgradesButtonHighlighted = false;
 };
 
 }  // namespace Veltrane

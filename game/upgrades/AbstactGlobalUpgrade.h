@@ -5,6 +5,7 @@
 #include "engine/core/Asset.h"
 #include "game/core/utils/SimpleCallback.h"
 #include "game/upgrades/GlobalUpgradeType.h"
+#include "game/upgrades/UpgradeType.h"
 
 namespace Veltrane {
 
@@ -22,15 +23,19 @@ public:
 
     GlobalUpgradeType GetGlobalUpgradeType() const { return globalUpgradeType; }
     virtual int UpgradesCount() const = 0;
+    UpgradeType Type() const { return UpgradeType::Global; }
     int UpgradeIndex() const { return upgradeIndex; }
     void SetUpgradeIndex(int index) { upgradeIndex = index; }
     int UpgradeLevel() const { return upgradeIndex + 1; }
+    bool IsHighlighted() const { return isHighlighted; }
+    void SetIsHighlighted(bool highlighted) { isHighlighted = highlighted; }
     bool IsMaxedOut() const { return upgradeIndex + 1 >= UpgradesCount(); }
 
     virtual void Initialise() {}
 
 protected:
     int upgradeIndex = 0;
+    bool isHighlighted = false;
 };
 
 }  // namespace Veltrane

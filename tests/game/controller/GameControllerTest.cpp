@@ -270,17 +270,17 @@ TEST_F(GameControllerTest, ALoadedWorldOpensTheGamePageAndStartsFishingMissionsA
     EXPECT_EQ(MissionsController::MissionsCount(), 2);
     EXPECT_TRUE(GameController::diggingController->IsActive());
     EXPECT_EQ(GameController::diggingController->Settings().MaxActivePoints(), 5);
-    EXPECT_EQ(MissionsController::ActivationCount(), 0) << "the next mission waits for the mesh";
+    EXPECT_EQ(MissionsController::ActiveMission(), nullptr) << "the next mission waits for the mesh";
 
-    ASSERT_TRUE(StepUntil([] { return MissionsController::ActivationCount() > 0; }));
-    EXPECT_EQ(MissionsController::ActivationCount(), 1);
+    ASSERT_TRUE(StepUntil([] { return MissionsController::ActiveMission() != nullptr; }));
+    EXPECT_EQ(MissionsController::ActiveMission()->id, "first");
 }
 
 TEST_F(GameControllerTest, AWorldWithoutMissionsLoadsWithNoneAndStartsNone) {
     LoadGameAndWorld();
     RunSeconds(0.5f);
     EXPECT_FALSE(MissionsController::isInitialised());
-    EXPECT_EQ(MissionsController::ActivationCount(), 0);
+    EXPECT_EQ(MissionsController::ActiveMission(), nullptr);
     EXPECT_EQ(log->Count(engine::LogLevel::Error), 0);
 }
 

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Event.h"
+#include "engine/core/Ref.h"
+#include "game/core/save/SaveRecord.h"
+#include "game/missions/Mission.h"
+#include "game/missions/MissionSave.h"
+#include "game/upgrades/GlobalUpgradeType.h"
+#include "game/upgrades/UpgradeType.h"
+
+namespace Veltrane {
+
+class AbstactGlobalUpgrade;
+
+// Waits for an upgrade, one of the player's or a building's, to reach a level.
+class UpgradeMission final : public Mission {
+public:
+    class Save : public MissionSave {};
+
+    // Set on the component.
+    Veltrane::UpgradeType upgradeType = Veltrane::UpgradeType::Global;
+    GlobalUpgradeType globalUpgradeType = GlobalUpgradeType::None;
+    int upgradeLevel = 2;
+    bool highlightInTheList = false;
+    bool highlightTheUIButton = false;
+
+    AbstactGlobalUpgrade* Upgrade() const { return upgrade.get(); }
+
+    MissionUICase::Type MissionUIType() const override { return MissionUICase::Type::Task; }
+    const char* SaveClassName() const override { return "Veltrane.UpgradeMission"; }
+    void Initialise() override;
+    void Activate() override;
+    void Deactivate() override;
+    float GetProgress() const override;
+
+protected:
+    MissionSave* LinkedSave() const override { return save.get(); }
+
+private:
+    void OnGlobalUpgraded(GlobalUpgradeType type, AbstactGlobalUpgrade* upgraded);
+    void SetHighlights(bool on);
+
+    SaveRecord<Save> save;
+    engine::Ref<AbstactGlobalUpgrade> upgrade;
+    engine::Subscription upgradedSubscription;
+};
+
+}  // namespace Veltrane
