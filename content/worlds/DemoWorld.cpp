@@ -11,6 +11,7 @@
 #include "content/worlds/elements/FoliageBuilder.h"
 #include "content/worlds/elements/GroundBuilder.h"
 #include "content/worlds/elements/GroundTileBuilder.h"
+#include "content/worlds/elements/MissionChainBuilder.h"
 #include "content/worlds/elements/NightCreatureBuilder.h"
 #include "content/worlds/elements/PlateauBuilder.h"
 #include "content/worlds/elements/PondBuilder.h"
@@ -25,6 +26,11 @@
 #include "content/worlds/elements/WorldChangeZoneBuilder.h"
 #include "game/core/curvature/CurvatureSceneOverride.h"
 #include "game/fire/Fireplace.h"
+#include "game/missions/CollectMission.h"
+#include "game/missions/GroundUnlockMission.h"
+#include "game/missions/ReachLocationMission.h"
+#include "game/missions/SubworldEnterMission.h"
+#include "game/missions/WorldChangeMission.h"
 
 namespace content {
 
@@ -160,7 +166,7 @@ constexpr Vector3 kTentBackDoorExitPoint{12.0f, 0.0f, -16.0f};
 constexpr Vector3 kJetty{12.0f, 0.0f, -9.0f};
 constexpr int kIslandWorldIndex = 1;
 
-void BuildTent(WorldBuilder& world) {
+Veltrane::SubworldEntrance* BuildTent(WorldBuilder& world) {
     SubworldBuilder tent(world, "Tent", kTent, kTentFloor);
     Veltrane::SubworldBehavior& root = tent.Root();
     root.worldSaveName = "tent01";
@@ -177,7 +183,50 @@ void BuildTent(WorldBuilder& world) {
     backDoorExit->transform()->setPosition(kTentBackDoorExitPoint);
     tent.AddExit("Tent Back Door", kTentBackDoor, kTentBackDoorSize, backDoorExit->transform());
 
-    SubworldEntranceBuilder::Build(world, "Tent Entrance", root, kTentEntrance, kTentEntranceExitPoint, 90.0f);
+    return SubworldEntranceBuilder::Build(world, "Tent Entrance", root, kTentEntrance, kTentEntranceExitPoint, 90.0f);
+}
+
+// What the missions lead the player to.
+struct RoadPlaces {
+    Veltrane::SubworldEntrance* tentEntrance = nullptr;
+    Veltrane::WorldChangeZoneBehavior* jetty = nullptr;
+    Veltrane::GroundTileComplexBehavior* northTile = nullptr;
+    Veltrane::GroundTileComplexBehavior* eastTile = nullptr;
+};
+
+// The chain of missions leads a new player along the road: round the
+// clearing, to the camp fire
+// and the pond, into the tent, over to the island and back, the grove's wood,
+// the land to the north, wood for the fire, and the land to the east.
+void BuildMissions(WorldBuilder& world, const RoadPlaces& places) {
+    MissionChainBuilder chain(world);
+    // The first is met where the player appears, so the day and night cycle
+    // that waits for it starts at once.
+    auto& arrive = chain.Add<Veltrane::ReachLocationMission>(kWeatherGateMission, "Look around the clearing",
+                                                             CurrencyType::Coins, 5);
+    arrive.targetLocation = chain.Place("Spawn Point Target", kSpawnPoint);
+    auto& fire = chain.Add<Veltrane::ReachLocationMission>("m2", "Walk to the camp fire", CurrencyType::Coins, 5);
+    fire.targetLocation = chain.Place("Camp Fire Target", kCampFire);
+    auto& pond = chain.Add<Veltrane::ReachLocationMission>("m3", "Swim in the pond", CurrencyType::Coins, 5);
+    pond.targetLocation = chain.Place("Pond Target", kPond);
+    pond.radius = 3.5f;
+    pond.useCustomTargetPosition = true;
+    pond.customTargetPosition = pond.targetLocation;
+    auto& tent = chain.Add<Veltrane::SubworldEnterMission>("m4", "Visit the tent", CurrencyType::Coins, 5);
+    tent.subworldEntrance = places.tentEntrance;
+    auto& island =
+        chain.Add<Veltrane::WorldChangeMission>("m5", "Take the raft to the island", CurrencyType::Coins, 10);
+    island.worldChangeZone = places.jetty;
+    auto& wood = chain.Add<Veltrane::CollectMission>("m6", "Gather wood", CurrencyType::Coins, 5);
+    wood.currencyType = CurrencyType::Wood;
+    wood.amount = 5;
+    auto& north = chain.Add<Veltrane::GroundUnlockMission>("m7", "Open the land to the north", CurrencyType::Coins, 10);
+    north.groundTile = places.northTile;
+    auto& fireWood = chain.Add<Veltrane::CollectMission>("m8", "Gather wood for the fire", CurrencyType::Coins, 5);
+    fireWood.currencyType = CurrencyType::Wood;
+    fireWood.amount = 6;
+    auto& east = chain.Add<Veltrane::GroundUnlockMission>("m9", "Open the land to the east", CurrencyType::Coins, 10);
+    east.groundTile = places.eastTile;
 }
 
 }  // namespace
@@ -219,11 +268,13 @@ void DemoWorld::Build(engine::Scene& scene) {
                                [](engine::GameObject& site, engine::GameObject& opened) {
                                    return ProductionBuildingBuilder::Converter(site, opened, Sawmill());
                                });
-    GroundTileBuilder::Build(world, kNorthTile, kTileSize, NorthTile());
+    RoadPlaces places;
+    places.northTile = GroundTileBuilder::Build(world, kNorthTile, kTileSize, NorthTile()).chain;
     GroundTileBuilder::Build(world, kFarNorthTile, kTileSize, FarNorthTile());
-    GroundTileBuilder::Build(world, kEastTile, kTileSize, EastTile());
-    BuildTent(world);
-    WorldChangeZoneBuilder::Build(world, "Jetty", kJetty, kIslandWorldIndex, true);
+    places.eastTile = GroundTileBuilder::Build(world, kEastTile, kTileSize, EastTile()).chain;
+    places.tentEntrance = BuildTent(world);
+    places.jetty = WorldChangeZoneBuilder::Build(world, "Jetty", kJetty, kIslandWorldIndex, true).zone;
+    BuildMissions(world, places);
 
     world.Finish();
 }

@@ -1,6 +1,7 @@
 #include "game/missions/Mission.h"
 
 #include <cmath>
+#include <optional>
 
 #include "engine/math/Maths.h"
 #include "engine/platform/Log.h"
@@ -11,6 +12,11 @@
 #include "game/missions/MissionSave.h"
 #include "game/missions/MissionsController.h"
 #include "game/navigation/NavigationHelper.h"
+#include "game/tools/UnlockableToolsController.h"
+#include "game/world/SubworldBehavior.h"
+#include "game/world/SubworldEntrance.h"
+#include "game/world/SubworldExit.h"
+#include "game/world/WorldBehavior.h"
 #include "game/world/WorldController.h"
 
 namespace Veltrane {
@@ -27,6 +33,18 @@ std::string RewardText(const Mission& mission, int amount) {
         break;
     }
     return "unlock";
+}
+
+SubworldBehavior* ActiveSubworld() {
+    Veltrane::WorldBehavior* world = WorldController::WorldBehavior();
+    return world != nullptr ? world->SubworldHandler().ActiveSubworld() : nullptr;
+}
+
+// Where the player leaves a sub-world: its first exit.
+std::optional<engine::Vector3> FirstExitOf(const SubworldBehavior& subworld) {
+    for (const auto& exit : subworld.Exits())
+        if (exit) return exit->transform()->position();
+    return std::nullopt;
 }
 
 }  // namespace
@@ -148,15 +166,38 @@ void Mission::OnSubworldEnteredOrLeft() {
 }
 
 engine::Vector3 Mission::GetPreviewPosition() const {
+    // The player is led to the door of the target's sub-world, and out of
+    // any other sub-world first.
+    if (SubworldBehavior* active = ActiveSubworld()) {
+        if (!isTargetInSubworld || active != subworldBehavior.get())
+            if (std::optional<engine::Vector3> exit = FirstExitOf(*active)) return *exit;
+    } else if (isTargetInSubworld && subworldEntrance) {
+        return subworldEntrance->transform()->position();
+    }
     if (useCustomTargetPosition && customTargetPosition) return customTargetPosition->position();
     return GetDefaultPreviewPosition();
 }
 
-void Mission::SubscribeToSubworlds() {}
+void Mission::SubscribeToSubworlds() {
+    UnsubscribeFromSubworlds();
+    Veltrane::WorldBehavior* world = WorldController::WorldBehavior();
+    if (world == nullptr) return;
+    subscribedWorld = world;
+    SubworldHandler& handler = world->SubworldHandler();
+    handler.OnSubworldEnetered.Add(this, [this] { OnSubworldEnteredOrLeft(); });
+    handler.OnSubworldLeft.Add(this, [this] { OnSubworldEnteredOrLeft(); });
+}
 
-void Mission::UnsubscribeFromSubworlds() {}
+void Mission::UnsubscribeFromSubworlds() {
+    if (subscribedWorld) {
+        SubworldHandler& handler = subscribedWorld->SubworldHandler();
+        handler.OnSubworldEnetered.RemoveOwner(this);
+        handler.OnSubworldLeft.RemoveOwner(this);
+    }
+    subscribedWorld.reset();
+}
 
-void Mission::UnlockRewardTool() {}
+void Mission::UnlockRewardTool() { UnlockableToolsController::UnlockTool(toolsReward.interactionToUnlock); }
 
 void Mission::OnDestroy() {
     if (!SaveController::IsSaveLoaded()) return;

@@ -23,6 +23,7 @@ namespace Veltrane {
 class MissionSave;
 class SubworldBehavior;
 class SubworldEntrance;
+class WorldBehavior;
 
 // One step of a world's chain of missions, on a direct child of the world's
 // missions holder. The kinds derive from it and decide what they wait for;
@@ -158,8 +159,8 @@ private:
     void OnSubworldEnteredOrLeft();
     void UnlockRewardTool();
 
-    engine::Subscription subworldEnteredSubscription;
-    engine::Subscription subworldLeftSubscription;
+    // The world whose sub-world passages the mission listens to.
+    engine::Ref<Veltrane::WorldBehavior> subscribedWorld;
 };
 
 }  // namespace Veltrane

@@ -11,6 +11,7 @@
 #include "game/core/ui/UIController.h"
 #include "game/navigation/NavigationHelper.h"
 #include "game/pages/UIGame.h"
+#include "game/tools/UnlockableToolsController.h"
 
 namespace Veltrane {
 
@@ -136,7 +137,7 @@ const engine::ResetHook kResetHook{
     "MissionsController",
     &MissionsController::Reset,
     {&SaveController::Reset, &Tween::Reset, &CurrenciesController::Reset, &AudioController::Reset, &UIController::Reset,
-     &NavigationHelper::Reset, &PreviewCamera::Reset}};
+     &NavigationHelper::Reset, &PreviewCamera::Reset, &UnlockableToolsController::Reset}};
 
 }  // namespace
 

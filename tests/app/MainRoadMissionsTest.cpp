@@ -1,0 +1,157 @@
+// The main road as a new player plays it: the demo world's missions are
+// collected in the order of the road, the rewards land in the save file, and
+// the next run goes on with the mission after the last one collected.
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/Program.h"
+#include "engine/core/Engine.h"
+#include "engine/core/ResetRegistry.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Log.h"
+#include "game/core/currencies/Currency.h"
+#include "game/core/save/SaveController.h"
+#include "game/missions/CollectMission.h"
+#include "game/missions/GroundUnlockMission.h"
+#include "tests/fixtures/LogChecks.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Veltrane::Mission;
+using Veltrane::SaveController;
+
+// Where the road's chain should stand once the player has gathered the wood
+// for the fire; the road plays on beyond it.
+constexpr double kRoadSeconds = 176.0;
+constexpr int kStartingCoins = 10;
+const std::vector<std::string> kCollectedInOrder = {"m1", "m2", "m3", "m4", "m5", "m6", "m7", "m8"};
+constexpr const char* kMissionKeyPrefix = "worldworld_1 mission";
+
+class MainRoadMissionsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        log = std::make_unique<engine::LogCapture>(false);
+        engine::ResetRegistry::ResetAll();
+        std::string pattern = (fs::temp_directory_path() / "veltrane-road-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        root = pattern;
+    }
+    void TearDown() override {
+        engine::ResetRegistry::ResetAll();
+        std::error_code ignored;
+        fs::remove_all(root, ignored);
+        log.reset();
+    }
+
+    int RunMain(std::vector<std::string> args) {
+        args.insert(args.begin(), "veltrane");
+        std::vector<const char*> argv;
+        for (const std::string& arg : args) argv.push_back(arg.c_str());
+        std::ostringstream output, errors;
+        const int exitCode = app::Program::Main(static_cast<int>(argv.size()), argv.data(), output, errors);
+        engine::ResetRegistry::ResetAll();
+        return exitCode;
+    }
+
+    // The shipped road with the game sent to the background just before the
+    // run ends, so that the save holds where it got to.
+    fs::path RoadSavedAt(double seconds) const {
+        std::ifstream shipped(fs::path(VELTRANE_SOURCE_DIR) / "content" / "scripts" / "main-road.txt");
+        std::stringstream text;
+        text << shipped.rdbuf() << "\n" << seconds - 0.5 << " focus lost\n";
+        const fs::path road = root / "road.txt";
+        std::ofstream(road) << text.str();
+        return road;
+    }
+
+    std::vector<std::string> LogLines() const {
+        std::vector<std::string> lines;
+        for (const engine::LogEntry& entry : log->Entries()) lines.push_back(entry.message);
+        return lines;
+    }
+
+    // The ids of "[Missions]: <id> <what>" lines, in log order.
+    std::vector<std::string> MissionsThat(const std::string& what) const {
+        std::vector<std::string> ids;
+        const std::string prefix = "[Missions]: ";
+        for (const std::string& line : LogLines()) {
+            if (!line.starts_with(prefix)) continue;
+            const size_t space = line.find(' ', prefix.size());
+            if (space == std::string::npos || line.compare(space + 1, what.size(), what) != 0) continue;
+            ids.push_back(line.substr(prefix.size(), space - prefix.size()));
+        }
+        return ids;
+    }
+
+    // The coins the collected missions' log lines say they paid.
+    int CoinsPaidByMissions() const {
+        int coins = 0;
+        for (const std::string& line : LogLines()) {
+            const size_t at = line.find(" collected: +");
+            if (!line.starts_with("[Missions]: ") || at == std::string::npos) continue;
+            const std::string reward = line.substr(at + 13);
+            if (reward.ends_with(" Coins")) coins += std::atoi(reward.c_str());
+        }
+        return coins;
+    }
+
+    // The save file of the data folder, read back through the save store.
+    void LoadSaveFile() {
+        reader = std::make_unique<engine::Engine>();
+        engine::Application::SetDataPath(root / "data");
+        SaveController::Initialise(false);
+        ASSERT_TRUE(SaveController::IsSaveLoaded());
+    }
+    template <class S>
+    static Mission::Stage StoredStage(const std::string& className, const std::string& id) {
+        return SaveController::GetSaveObject<S>(kMissionKeyPrefix + className + id)->missionStage;
+    }
+
+    std::unique_ptr<engine::LogCapture> log;
+    // The engine the save store reads the file under, between the runs.
+    std::unique_ptr<engine::Engine> reader;
+    fs::path root;
+};
+
+TEST_F(MainRoadMissionsTest, TheRoadCollectsTheMissionsInOrderAndTheNextRunGoesOnFromTheSave) {
+    const fs::path road = RoadSavedAt(kRoadSeconds);
+    ASSERT_EQ(RunMain({"--seconds", std::to_string(kRoadSeconds), "--data-dir", (root / "data").string(), "--input",
+                       road.string()}),
+              0);
+    const std::vector<std::string> collected = MissionsThat("collected:");
+    ASSERT_GE(collected.size(), kCollectedInOrder.size());
+    EXPECT_EQ(std::vector<std::string>(collected.begin(), collected.begin() + kCollectedInOrder.size()),
+              kCollectedInOrder);
+    EXPECT_EQ(MissionsThat("started:").back(), "m9") << "the land to the east waits to be paid";
+    const int coins = kStartingCoins + CoinsPaidByMissions();
+    EXPECT_EQ(coins, 60);
+    EXPECT_EQ(testing_support::UnexpectedErrors(*log), std::vector<std::string>{});
+
+    LoadSaveFile();
+    EXPECT_EQ(StoredStage<Veltrane::CollectMission::Save>("Veltrane.CollectMission", "m8"), Mission::Stage::Collected);
+    EXPECT_EQ(StoredStage<Veltrane::GroundUnlockMission::Save>("Veltrane.GroundUnlockMission", "m7"),
+              Mission::Stage::Collected);
+    EXPECT_EQ(StoredStage<Veltrane::GroundUnlockMission::Save>("Veltrane.GroundUnlockMission", "m9"),
+              Mission::Stage::Active);
+    EXPECT_EQ(SaveController::GetSaveObject<Veltrane::Currency::Save>("currency:0")->amount, coins);
+    engine::ResetRegistry::ResetAll();
+    reader.reset();
+
+    log->Clear();
+    ASSERT_EQ(RunMain({"--seconds", "6", "--data-dir", (root / "data").string()}), 0);
+    EXPECT_EQ(MissionsThat("started:"), std::vector<std::string>{"m9"}) << "no collected mission starts again";
+    EXPECT_TRUE(MissionsThat("collected:").empty());
+}
+
+}  // namespace
