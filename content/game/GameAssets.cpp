@@ -11,6 +11,17 @@ namespace {
 
 using Veltrane::CurrencyType;
 
+// What a carried piece brings at the inventory page.
+std::int32_t SalePrice(CurrencyType type) {
+    switch (type) {
+        case CurrencyType::Wood: return 2;
+        case CurrencyType::Stone: return 3;
+        case CurrencyType::Fiber: return 2;
+        case CurrencyType::Planks: return 5;
+        default: return 0;
+    }
+}
+
 // Every kind of the game; the gathered ones count against the carrying
 // capacity; the gathered ones also have their drops and flying icons.
 std::vector<Veltrane::Currency> AllCurrencies() {
@@ -20,7 +31,9 @@ std::vector<Veltrane::Currency> AllCurrencies() {
         const CurrencyType type = currency.CurrencyType();
         currency.data.useInventory = type == CurrencyType::Wood || type == CurrencyType::Stone ||
             type == CurrencyType::Fiber || type == CurrencyType::Planks;
+        // The strip's fixed panels are always shown.
         currency.data.displayAlways = type == CurrencyType::Coins;
+        currency.data.moneyConversionRate = SalePrice(type);
         currency.data.dropResPrefab = ResourceTemplates::Get().Drop(type);
         currency.data.flyingResPrefab = ResourceTemplates::Get().Flying(type);
     }

@@ -4,6 +4,7 @@
 #include "content/game/DayNightBuilder.h"
 #include "content/game/FloatingTextTemplates.h"
 #include "content/game/GameAssets.h"
+#include "content/game/GamePages.h"
 #include "content/player/PlayerTemplate.h"
 #include "content/tools/ToolAssets.h"
 #include "engine/animation/AnimationClip.h"
@@ -247,9 +248,13 @@ MainCanvas BuildMainCanvas(engine::Scene& scene) {
     AddHungerPanel(*game);
     canvas.torch = AddTorchWidgets(*game);
     AddMissionScreens(*game);
+    GamePages::AddHeadsUpWidgets(*game);
     // Last, so that it lies over everything else on the page.
     AddWorldChangePopUp(*game);
     AddPage<Veltrane::UIMainMenu>(*root, "UIMainMenu");
+    // Over the in-game page, in this order.
+    GamePages::AddInventoryPage(*root);
+    GamePages::AddPausePage(*root);
     return canvas;
 }
 

@@ -114,7 +114,12 @@ void GameController::LoadCurrentWorld() {
 }
 
 void GameController::OnWorldLoaded(WorldBehavior& world) {
-    UIController::ShowPage<UIGame>();
+    // The in-game page stays up across a world change; it must let go of
+    // the old player and follow the new one.
+    UIGame* game = UIController::GetPage<UIGame>();
+    const bool wasDisplayed = game != nullptr && game->IsPageDisplayed();
+    UIController::ShowPage(game);
+    if (wasDisplayed) game->BindToCurrentPlayer();
     if (fishingController) fishingController->SpawnFishingPlaces();
     const MissionsHolder* holder = world.MissionsHolder();
     MissionsController::Initialise(holder != nullptr ? &holder->Missions() : nullptr);

@@ -12,8 +12,11 @@
 #include "game/core/currencies/CurrenciesController.h"
 #include "game/core/haptic/Haptic.h"
 #include "game/core/save/SaveController.h"
+#include "game/core/tween/Tween.h"
+#include "game/core/ui/UIController.h"
 #include "game/drops/FlyingResourceBehavior.h"
 #include "game/effects/FloatingTextController.h"
+#include "game/pages/UIGame.h"
 #include "game/player/PlayerBehavior.h"
 #include "game/sources/ResourceSourceBehavior.h"
 
@@ -42,11 +45,22 @@ void EnergyController::Initialise() {
     if (!isEnergyEnabled) return;
 
     SubscribeToFood();
+    // Food is eaten the moment it arrives, so the currency strip never shows
+    // it; the strip is up a moment after the controllers.
+    Tween::DelayedCall(kHideFoodFromStripDelay, &EnergyController::HideFoodFromCurrencyStrip);
     ResourceSourceBehavior::OnFirstTimeHit.Remove(firstTimeHitSubscription);
     firstTimeHitSubscription = ResourceSourceBehavior::OnFirstTimeHit.Add(&EnergyController::OnFirstTimeHit);
     PlayerBehavior::OnResourceWillBeReceived.Remove(resourceWillBeReceivedSubscription);
     resourceWillBeReceivedSubscription =
         PlayerBehavior::OnResourceWillBeReceived.Add(&EnergyController::OnFoodWillBeReceived);
+}
+
+void EnergyController::HideFoodFromCurrencyStrip() {
+    auto page = UIController::pagesLink.find(std::type_index(typeid(UIGame)));
+    if (page == UIController::pagesLink.end() || !page->second) return;
+    CurrenciesUIController* strip = static_cast<UIGame*>(page->second.get())->CurrenciesUIController();
+    if (strip == nullptr) return;
+    for (CurrencyType type : foodResourceTypes) strip->DisableCurrency(type);
 }
 
 void EnergyController::SubscribeToFood() {

@@ -31,6 +31,8 @@ public:
     static constexpr const char* kFloatingTextStyle = "Floating";
     static constexpr const char* kFoodTextFormat = "+{0} ENERGY <sprite name={1}>";
     static constexpr float kFoodTextHeight = 2.0f;
+    // How long after start-up the food kinds leave the currency strip.
+    static constexpr float kHideFoodFromStripDelay = 0.1f;
 
     class EnergySave : public ISaveObject {
     public:
@@ -89,6 +91,7 @@ protected:
 
 private:
     void SubscribeToFood();
+    static void HideFoodFromCurrencyStrip();
     void UnsubscribeFromFood();
     static void OnFoodCurrencyChanged(Currency& currency, std::int32_t difference);
     static void OnFoodWillBeReceived(FlyingResourceBehavior* flying);
