@@ -14,11 +14,16 @@ using Veltrane::CurrencyType;
 // What a carried piece brings at the inventory page.
 std::int32_t SalePrice(CurrencyType type) {
     switch (type) {
-        case CurrencyType::Wood: return 2;
-        case CurrencyType::Stone: return 3;
-        case CurrencyType::Fiber: return 2;
-        case CurrencyType::Planks: return 5;
-        default: return 0;
+    case CurrencyType::Wood:
+        return 2;
+    case CurrencyType::Stone:
+        return 3;
+    case CurrencyType::Fiber:
+        return 2;
+    case CurrencyType::Planks:
+        return 5;
+    default:
+        return 0;
     }
 }
 

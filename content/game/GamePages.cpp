@@ -88,8 +88,9 @@ void AddCurrencyStrip(Veltrane::UIGame& page) {
 }
 
 void AddInventoryButton(Veltrane::UIGame& page) {
-    page.inventoryButton = AddButton(*page.transform(), "Inventory Button", GamePages::kInventoryButtonPosition,
-                                     {160.0f, 160.0f}, Veltrane::GamepadButtonType::X, Veltrane::UIGamepadButtonTag::Game);
+    page.inventoryButton =
+        AddButton(*page.transform(), "Inventory Button", GamePages::kInventoryButtonPosition, {160.0f, 160.0f},
+                  Veltrane::GamepadButtonType::X, Veltrane::UIGamepadButtonTag::Game);
     engine::Transform& button = *page.inventoryButton->transform();
     engine::GameObject* shine = AddRect(button, "Shine", {0.0f, 0.0f}, {180.0f, 180.0f});
     page.inventoryShine = shine->AddComponent<engine::Image>();
@@ -206,8 +207,8 @@ void GamePages::AddInventoryPage(engine::GameObject& mainCanvas) {
     page->tutorialObject = tutorial;
     using Veltrane::GamepadButtonType;
     using Veltrane::UIGamepadButtonTag;
-    page->closeButton = AddButton(*panel->transform(), "Close Button", kInventoryCloseButtonPosition,
-                                  {100.0f, 100.0f}, GamepadButtonType::B, UIGamepadButtonTag::Inventory);
+    page->closeButton = AddButton(*panel->transform(), "Close Button", kInventoryCloseButtonPosition, {100.0f, 100.0f},
+                                  GamepadButtonType::B, UIGamepadButtonTag::Inventory);
     page->sellAllButton = AddButton(*panel->transform(), "Sell All Button", kSellAllButtonPosition, {400.0f, 120.0f},
                                     GamepadButtonType::X, UIGamepadButtonTag::Inventory);
     page->sellAllAdButton = AddButton(*panel->transform(), "Sell All Ad Button", kSellAllAdButtonPosition,

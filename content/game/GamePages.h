@@ -23,7 +23,7 @@ public:
     // The pause entries, top down, each kPauseItemHeight high.
     static constexpr engine::Vector2 kPauseFirstItemPosition{0.0f, 150.0f};
     static constexpr float kPauseItemHeight = 150.0f;
-    static constexpr engine::Vector2 kInventoryCloseButtonPosition{350.0f, 600.0f};
+    static constexpr engine::Vector2 kInventoryCloseButtonPosition{350.0f, 450.0f};
     static constexpr engine::Vector2 kInventoryRowsPosition{0.0f, 300.0f};
     // On a row, from its centre.
     static constexpr engine::Vector2 kSellButtonOffset{250.0f, 0.0f};

@@ -86,8 +86,7 @@ void InventoryUIItem::OnSellButtonClicked() {
         CurrenciesController::Add(CurrencyType::Coins, money);
         CurrenciesController::Substract(currency->CurrencyType(), sold);
         engine::Log::Info("[InventoryUIPage]: sold " + std::to_string(sold) + " " +
-                          std::string(ToString(currency->CurrencyType())) + " for " + std::to_string(money) +
-                          " coins");
+                          std::string(ToString(currency->CurrencyType())) + " for " + std::to_string(money) + " coins");
     }
     if (currency->Amount() > 0) {
         // What is left: the slider's value now picks out of the new amount.

@@ -125,9 +125,9 @@ void InventoryUIPage::Show() {
     TweenExtensions::KillActive(panelTween);
     const engine::Vector2 position = panelRect->anchoredPosition();
     panelRect->setAnchoredPosition({position.x, panelHiddenY});
-    panelTween =
-        RectTransformTweenCases::DOAnchoredPosition(panelRect.get(), engine::Vector2(position.x, panelShownY), kAnimationDuration)
-            ->SetEasing(Ease::Type::SineOut);
+    panelTween = RectTransformTweenCases::DOAnchoredPosition(panelRect.get(), engine::Vector2(position.x, panelShownY),
+                                                             kAnimationDuration)
+                     ->SetEasing(Ease::Type::SineOut);
 }
 
 void InventoryUIPage::ActivateTutorial() {
@@ -182,9 +182,8 @@ void InventoryUIPage::OnSellAllAdButtonClicked() {
 }
 
 std::int32_t InventoryUIPage::CalculateAllMoney() {
-    std::erase_if(items, [](const engine::Ref<InventoryUIItem>& item) {
-        return !item || !item->gameObject()->activeSelf();
-    });
+    std::erase_if(items,
+                  [](const engine::Ref<InventoryUIItem>& item) { return !item || !item->gameObject()->activeSelf(); });
     std::int64_t money = 0;
     for (const engine::Ref<InventoryUIItem>& item : items) {
         const Currency* currency = item->Currency();
@@ -209,8 +208,10 @@ void InventoryUIPage::OnCurrencyPanelDisabled(InventoryUIItem* item) {
     if (item != nullptr) item->OnDeselect();
     std::erase_if(items, [item](const engine::Ref<InventoryUIItem>& row) { return !row || row.get() == item; });
     selectedItemId = std::min(selectedItemId, static_cast<int>(items.size()) - 1);
-    if (selectedItemId >= 0) Select(selectedItemId);
-    else selectedItemId = 0;
+    if (selectedItemId >= 0)
+        Select(selectedItemId);
+    else
+        selectedItemId = 0;
     CheckIfEmpty();
 }
 

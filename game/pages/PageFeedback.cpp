@@ -9,7 +9,8 @@ namespace Veltrane {
 void PageFeedback::Haptic() { Veltrane::Haptic::Play(Veltrane::Haptic::HAPTIC_LIGHT); }
 
 void PageFeedback::Sound() {
-    if (AudioClips* clips = AudioController::AudioClips()) AudioController::PlaySound(clips->buttonSound.get(), 1.0f, 1.0f);
+    if (AudioClips* clips = AudioController::AudioClips())
+        AudioController::PlaySound(clips->buttonSound.get(), 1.0f, 1.0f);
 }
 
 }  // namespace Veltrane

@@ -14,9 +14,9 @@ void UIMainMenuButton::Show() {
     TweenExtensions::KillActive(showHideCase);
     const float y = rect->anchoredPosition().y;
     rect->setAnchoredPosition({rectXPosBehindOfTheScreen, y});
-    showHideCase = RectTransformTweenCases::DOAnchoredPosition(rect.get(), engine::Vector2(savedRectPosX, y),
-                                                               showHideDuration)
-                       ->SetCurveEasing(showStoreAdButtonsCurve);
+    showHideCase =
+        RectTransformTweenCases::DOAnchoredPosition(rect.get(), engine::Vector2(savedRectPosX, y), showHideDuration)
+            ->SetCurveEasing(showStoreAdButtonsCurve);
 }
 
 void UIMainMenuButton::Hide() {
@@ -24,8 +24,8 @@ void UIMainMenuButton::Hide() {
     TweenExtensions::KillActive(showHideCase);
     const float y = rect->anchoredPosition().y;
     rect->setAnchoredPosition({savedRectPosX, y});
-    showHideCase = RectTransformTweenCases::DOAnchoredPosition(rect.get(), engine::Vector2(rectXPosBehindOfTheScreen, y),
-                                                               showHideDuration)
+    showHideCase = RectTransformTweenCases::DOAnchoredPosition(
+                       rect.get(), engine::Vector2(rectXPosBehindOfTheScreen, y), showHideDuration)
                        ->SetCurveEasing(hideStoreAdButtonsCurve);
 }
 

@@ -58,21 +58,21 @@ void UIPause::KillTweens() {
 
 void UIPause::TweenTimeScale(float from, float to) {
     tweens.push_back(Tween::DoFloat(
-        from, to, kAnimationDuration,
-        [](float value) { engine::Time::setTimeScale(engine::Maths::Clamp01(value)); }, 0.0f, true));
+        from, to, kAnimationDuration, [](float value) { engine::Time::setTimeScale(engine::Maths::Clamp01(value)); },
+        0.0f, true));
 }
 
 void UIPause::PlayShowAnimation() {
     KillTweens();
     DropMissingItems();
     TweenTimeScale(1.0f, 0.0f);
-    if (blackFade) tweens.push_back(GraphicTweenCases::DOFade(blackFade.get(), kFadeAlpha, kAnimationDuration, 0.0f, true));
+    if (blackFade)
+        tweens.push_back(GraphicTweenCases::DOFade(blackFade.get(), kFadeAlpha, kAnimationDuration, 0.0f, true));
     if (panelRect) {
         engine::Vector2 position = panelRect->anchoredPosition();
         panelRect->setAnchoredPosition({position.x, panelHiddenY});
-        tweens.push_back(RectTransformTweenCases::DOAnchoredPosition(panelRect.get(),
-                                                                     engine::Vector2(position.x, panelShownY),
-                                                                     kAnimationDuration, 0.0f, true)
+        tweens.push_back(RectTransformTweenCases::DOAnchoredPosition(
+                             panelRect.get(), engine::Vector2(position.x, panelShownY), kAnimationDuration, 0.0f, true)
                              ->SetEasing(Ease::Type::SineOut));
     }
     selectedItemId = 0;
@@ -103,9 +103,8 @@ void UIPause::PlayHideAnimation() {
         return;
     }
     const engine::Vector2 position = panelRect->anchoredPosition();
-    tweens.push_back(RectTransformTweenCases::DOAnchoredPosition(panelRect.get(),
-                                                                 engine::Vector2(position.x, panelHiddenY),
-                                                                 kAnimationDuration, 0.0f, true)
+    tweens.push_back(RectTransformTweenCases::DOAnchoredPosition(
+                         panelRect.get(), engine::Vector2(position.x, panelHiddenY), kAnimationDuration, 0.0f, true)
                          ->SetEasing(Ease::Type::SineIn)
                          ->OnComplete(closed));
 }

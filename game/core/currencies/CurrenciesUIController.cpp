@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
+#include "engine/platform/Log.h"
 #include "game/core/currencies/CurrenciesController.h"
 #include "game/core/pools/Pool.h"
 #include "game/core/pools/PoolSettings.h"
@@ -36,7 +37,7 @@ void CurrenciesUIController::Initialise(std::span<Currency> currencies) {
         const CurrencyType type = currency.CurrencyType();
         if (activePanelsUI.contains(type) || NeverPooled(type)) continue;
         if (!currency.Data().DisplayAlways() && currency.Amount() < 1) continue;
-        if (CurrencyUI* panel = TakePooledPanel(currency)) activePanelsUI[type] = panel;
+        if (CurrencyUI* panel = TakePooledPanel(currency)) Register(type, panel);
     }
 
     for (Currency& currency : currencies) {
@@ -83,8 +84,9 @@ void CurrenciesUIController::OnCurrencyChanged(Currency& currency, std::int32_t 
             if (!self) return;
             // Only this panel's own entry goes: a newer panel of the type stays.
             auto found = self->activePanelsUI.find(type);
-            if (found != self->activePanelsUI.end() && found->second.get() == hidden.get())
-                self->activePanelsUI.erase(found);
+            if (found == self->activePanelsUI.end() || found->second.get() != hidden.get()) return;
+            self->activePanelsUI.erase(found);
+            engine::Log::Info("[CurrenciesUIController]: the " + ToString(type) + " panel leaves the strip");
         });
     }
 }
@@ -103,7 +105,7 @@ CurrencyUI* CurrenciesUIController::ActivateCurrency(CurrencyType type) {
     Currency* currency = CurrenciesController::GetCurrency(type);
     if (currency == nullptr) return nullptr;
     CurrencyUI* panel = TakePooledPanel(*currency);
-    if (panel != nullptr) activePanelsUI[type] = panel;
+    if (panel != nullptr) Register(type, panel);
     return panel;
 }
 
@@ -126,6 +128,11 @@ void CurrenciesUIController::DisableCurrency(CurrencyType type) {
     panel->KillDisable();
     panel->Hide();
     activePanelsUI.erase(type);
+}
+
+void CurrenciesUIController::Register(CurrencyType type, CurrencyUI* panel) {
+    activePanelsUI[type] = panel;
+    engine::Log::Info("[CurrenciesUIController]: the " + ToString(type) + " panel joins the strip");
 }
 
 CurrencyUI* CurrenciesUIController::RegisteredPanel(CurrencyType type) const {

@@ -56,6 +56,8 @@ protected:
 private:
     void OnCurrencyChanged(Currency& currency, std::int32_t difference);
     CurrencyUI* TakePooledPanel(Currency& currency);
+    // A pooled panel joins the strip (logged; static panels are not).
+    void Register(CurrencyType type, CurrencyUI* panel);
     void Unsubscribe();
 
     std::shared_ptr<Pool> panelPool;

@@ -73,12 +73,11 @@ void CurrencyUI::Hide() {
             self->gameObject()->SetActive(false);
             return;
         }
-        self->fadeTweenCase =
-            UITweenCases::DOPreferredHeight(self->layoutElement.get(), 0.0f, kCollapseDuration)
-                ->SetEasing(Ease::Type::QuadOut)
-                ->OnComplete([self] {
-                    if (self) self->gameObject()->SetActive(false);
-                });
+        self->fadeTweenCase = UITweenCases::DOPreferredHeight(self->layoutElement.get(), 0.0f, kCollapseDuration)
+                                  ->SetEasing(Ease::Type::QuadOut)
+                                  ->OnComplete([self] {
+                                      if (self) self->gameObject()->SetActive(false);
+                                  });
     };
     if (!canvasGroup) {
         collapse();

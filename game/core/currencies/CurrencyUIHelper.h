@@ -15,11 +15,11 @@ public:
     // Indexed by the text's length minus one; six characters and more share
     // the last entry.
     static constexpr std::array<engine::Vector2, 6> kPanelSizes{{{200.0f, kPanelHeight},
-                                                                  {215.0f, kPanelHeight},
-                                                                  {240.0f, kPanelHeight},
-                                                                  {268.0f, kPanelHeight},
-                                                                  {285.0f, kPanelHeight},
-                                                                  {300.0f, kPanelHeight}}};
+                                                                 {215.0f, kPanelHeight},
+                                                                 {240.0f, kPanelHeight},
+                                                                 {268.0f, kPanelHeight},
+                                                                 {285.0f, kPanelHeight},
+                                                                 {300.0f, kPanelHeight}}};
 
     // The entry at the index, or the last one outside the table.
     static engine::Vector2 GetPanelSize(int index);

@@ -1,8 +1,8 @@
 #include "game/core/currencies/UICurrencyButton.h"
 
-#include "game/core/currencies/CurrenciesController.h"
 #include "game/core/audio/AudioClips.h"
 #include "game/core/audio/AudioController.h"
+#include "game/core/currencies/CurrenciesController.h"
 #include "game/core/haptic/Haptic.h"
 
 namespace Veltrane {
@@ -36,7 +36,8 @@ void UICurrencyButton::UpdateVisuals() {
 
 void UICurrencyButton::OnClick() {
     Haptic::Play(Haptic::HAPTIC_LIGHT);
-    if (AudioClips* clips = AudioController::AudioClips()) AudioController::PlaySound(clips->buttonSound.get(), 1.0f, 1.0f);
+    if (AudioClips* clips = AudioController::AudioClips())
+        AudioController::PlaySound(clips->buttonSound.get(), 1.0f, 1.0f);
     if (!CurrenciesController::HasAmount(currencyType, currentPrice)) return;
     CurrenciesController::Substract(currencyType, currentPrice);
     if (Purchased.IsSet()) Purchased.Invoke();
