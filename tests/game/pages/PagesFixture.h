@@ -11,6 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/controller/GameController.h"
 #include "game/core/currencies/CurrenciesController.h"
 #include "game/core/ui/UIController.h"
 #include "game/navigation/NavMeshController.h"
@@ -18,7 +19,6 @@
 #include "game/pages/InventoryUIPage.h"
 #include "game/pages/UIGame.h"
 #include "game/pages/UIPause.h"
-#include "game/controller/GameController.h"
 #include "tests/fixtures/GameFixture.h"
 
 // The test game with the pause and inventory pages beside the in-game page.

@@ -16,10 +16,10 @@
 #include "game/core/haptic/Haptic.h"
 #include "game/core/save/SaveController.h"
 #include "game/pages/PauseExitItem.h"
-#include "game/pages/UIMainMenu.h"
 #include "game/pages/PauseQuitItem.h"
 #include "game/pages/PauseSoundItem.h"
 #include "game/pages/PauseVibrationItem.h"
+#include "game/pages/UIMainMenu.h"
 #include "tests/game/pages/PagesFixture.h"
 
 using namespace Veltrane;

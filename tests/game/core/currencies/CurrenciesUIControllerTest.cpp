@@ -185,8 +185,8 @@ TEST_F(CurrenciesUIControllerTest, PanelsAreAsWideAsTheirText) {
         std::string text;
         float width;
     };
-    for (const Case& c : {Case{"1", 200.0f}, Case{"12", 215.0f}, Case{"123", 240.0f}, Case{"1.05K", 285.0f},
-                          Case{"123K", 268.0f}}) {
+    for (const Case& c :
+         {Case{"1", 200.0f}, Case{"12", 215.0f}, Case{"123", 240.0f}, Case{"1.05K", 285.0f}, Case{"123K", 268.0f}}) {
         const int amount = c.text == "1.05K" ? 1050 : c.text == "123K" ? 123456 : std::stoi(c.text);
         fixedPanel->SetAmount(amount);
         EXPECT_EQ(fixedPanel->Text()->text(), c.text);
