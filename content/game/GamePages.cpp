@@ -144,6 +144,8 @@ void BuildInventoryRow(engine::GameObject& root) {
     row->currencyCount = AddText(*root.transform(), "Count", {-200.0f, 0.0f}, 40);
     row->moneyCount = AddText(*root.transform(), "Money", {100.0f, 0.0f}, 40);
     engine::GameObject* slider = AddRect(*root.transform(), "Slider", {-60.0f, -50.0f}, {300.0f, 40.0f});
+    // The track takes the presses.
+    slider->AddComponent<engine::Image>();
     row->countSlider = slider->AddComponent<engine::Slider>();
     row->sellButton = AddButton(*root.transform(), "Sell Button", GamePages::kSellButtonOffset, {200.0f, 100.0f},
                                 Veltrane::GamepadButtonType::A, Veltrane::UIGamepadButtonTag::Inventory);

@@ -378,8 +378,8 @@ TEST_F(ProgramTest, TheRoadFeedsTheFireBeforeNightfallAndThePlayerSurvivesTheNig
 }
 
 // Standing by the stump with its wood: the pause page with the sound off and
-// on again, then the inventory page, where the sell button turns all the wood
-// into coins; the wood's panel leaves the currency strip 5 s later.
+// on again, then the inventory page, where two of the fourteen pieces are sold
+// for coins.
 TEST_F(ProgramTest, TheMainRoadPausesTheGameAndSellsItsWoodAtTheInventoryPage) {
     const fs::path road = fs::path(VELTRANE_SOURCE_DIR) / "content" / "scripts" / "main-road.txt";
     const Outcome outcome = RunMain({"--seconds", "90", "--data-dir", "$ROOT/data", "--input", road.string()});
@@ -389,8 +389,7 @@ TEST_F(ProgramTest, TheMainRoadPausesTheGameAndSellsItsWoodAtTheInventoryPage) {
     for (const char* line : {"[CurrenciesUIController]: the Wood panel joins the strip",
                              "[UIPause]: the game is paused", "[UIPause]: sound off", "[UIPause]: sound on",
                              "[UIPause]: the game goes on", "[InventoryUIPage]: the inventory is open with 1 rows",
-                             "[Player]: carrying 0/20", "[InventoryUIPage]: sold 14 Wood for 28 coins",
-                             "[CurrenciesUIController]: the Wood panel leaves the strip"}) {
+                             "[Player]: carrying 12/20 (Wood 12)", "[InventoryUIPage]: sold 2 Wood for 4 coins"}) {
         const size_t found = text.find(line, at);
         ASSERT_NE(found, std::string::npos) << line << "\n" << text.substr(at);
         at = found;
