@@ -43,8 +43,7 @@ protected:
                                              engine::RectTransform::Of(root);
                                              root.AddComponent<engine::CanvasGroup>();
                                              root.AddComponent<engine::LayoutElement>();
-                                             root.AddComponent<CurrencyUI>()->text =
-                                                 root.AddComponent<engine::Text>();
+                                             root.AddComponent<CurrencyUI>()->text = root.AddComponent<engine::Text>();
                                          }};
     CurrenciesUIController* strip = nullptr;
 };
