@@ -121,6 +121,7 @@ void UIGame::OnInventoryButtonClicked() {
 
 void UIGame::OnUpgradesButonClicked() {
     PageFeedback::ButtonPressed();
+    StopUpgradesButtonHighlight();
     // The upgrades page comes with the upgrades module; until then the
     // button only answers.
     engine::Log::Info("[UIGame]: the upgrades button is pressed");

@@ -35,6 +35,8 @@ using Veltrane::SaveController;
 // for the fire; the road plays on beyond it.
 constexpr double kRoadSeconds = 176.0;
 constexpr int kStartingCoins = 10;
+// The road sells two pieces of wood on the inventory page, at 2 coins each.
+constexpr int kCoinsFromTheRoadsSale = 4;
 const std::vector<std::string> kCollectedInOrder = {"m1", "m2", "m3", "m4", "m5", "m6", "m7", "m8"};
 constexpr const char* kMissionKeyPrefix = "worldworld_1 mission";
 
@@ -144,7 +146,7 @@ TEST_F(MainRoadMissionsTest, TheRoadCollectsTheMissionsInOrderAndTheNextRunGoesO
               Mission::Stage::Collected);
     EXPECT_EQ(StoredStage<Veltrane::GroundUnlockMission::Save>("Veltrane.GroundUnlockMission", "m9"),
               Mission::Stage::Active);
-    EXPECT_EQ(SaveController::GetSaveObject<Veltrane::Currency::Save>("currency:0")->amount, coins);
+    EXPECT_EQ(SaveController::GetSaveObject<Veltrane::Currency::Save>("currency:0")->amount, coins + kCoinsFromTheRoadsSale);
     engine::ResetRegistry::ResetAll();
     reader.reset();
 
