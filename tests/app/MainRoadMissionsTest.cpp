@@ -146,7 +146,8 @@ TEST_F(MainRoadMissionsTest, TheRoadCollectsTheMissionsInOrderAndTheNextRunGoesO
               Mission::Stage::Collected);
     EXPECT_EQ(StoredStage<Veltrane::GroundUnlockMission::Save>("Veltrane.GroundUnlockMission", "m9"),
               Mission::Stage::Active);
-    EXPECT_EQ(SaveController::GetSaveObject<Veltrane::Currency::Save>("currency:0")->amount, coins + kCoinsFromTheRoadsSale);
+    EXPECT_EQ(SaveController::GetSaveObject<Veltrane::Currency::Save>("currency:0")->amount,
+              coins + kCoinsFromTheRoadsSale);
     engine::ResetRegistry::ResetAll();
     reader.reset();
 
