@@ -1,6 +1,7 @@
 #include "content/game/GameAssets.h"
 
 #include "content/game/ResourceTemplates.h"
+#include "content/worlds/elements/SkeletonBuilder.h"
 
 #include "content/worlds/DemoWorld.h"
 #include "content/worlds/IslandWorld.h"
@@ -50,6 +51,7 @@ std::vector<Veltrane::Currency> AllCurrencies() {
 GameAssets::GameAssets() {
     gameData.useMainMenu = false;  // until the main-menu page exists
     gameData.enemiesDatabase = &enemies;
+    SkeletonBuilder::Register(enemies);
     currencies.currencies = AllCurrencies();
     // Stage 0 is where every player starts; the prices join with the
     // upgrades page.

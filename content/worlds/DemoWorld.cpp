@@ -1,6 +1,7 @@
 #include "content/worlds/DemoWorld.h"
 
 #include <array>
+#include <string>
 
 #include "content/game/GameScene.h"
 #include "content/worlds/WorldBuilder.h"
@@ -17,6 +18,7 @@
 #include "content/worlds/elements/PondBuilder.h"
 #include "content/worlds/elements/ProductionBuildingBuilder.h"
 #include "content/worlds/elements/RockBuilder.h"
+#include "content/worlds/elements/SkeletonBuilder.h"
 #include "content/worlds/elements/SkyboxSwitchBuilder.h"
 #include "content/worlds/elements/SubworldBuilder.h"
 #include "content/worlds/elements/SubworldEntranceBuilder.h"
@@ -25,6 +27,8 @@
 #include "content/worlds/elements/WeatherGateBuilder.h"
 #include "content/worlds/elements/WorldChangeZoneBuilder.h"
 #include "game/core/curvature/CurvatureSceneOverride.h"
+#include "game/enemies/EnemySpawnPoint.h"
+#include "game/enemies/EnemySpawnPoints.h"
 #include "game/fire/Fireplace.h"
 #include "game/missions/CollectMission.h"
 #include "game/missions/GroundUnlockMission.h"
@@ -109,6 +113,23 @@ constexpr Vector2 kTileSize{12.0f, 12.0f};
 constexpr Vector3 kNorthTile{0.0f, 0.0f, 26.0f};
 constexpr Vector3 kFarNorthTile{0.0f, 0.0f, 38.0f};
 constexpr Vector3 kEastTile{26.0f, 0.0f, 0.0f};
+
+// Skeletons guard the far side of the land north of the clearing; they come
+// with that land and the camp fire's switch turns them on and off.
+constexpr std::array kSkeletonPosts{Vector3{-4.0f, 0.0f, 30.0f}, Vector3{4.0f, 0.0f, 30.0f}};
+constexpr float kSkeletonPostRadius = 6.0f;
+
+void BuildSkeletonPosts(WorldBuilder& world, Veltrane::GroundTileBehavior& tile, EnemySpawnPoints& spawnSwitch) {
+    int index = 0;
+    for (const Vector3& at : kSkeletonPosts) {
+        engine::GameObject* object =
+            SkeletonBuilder::BuildSpawnPoint(world, "Skeleton Post " + std::to_string(++index), at);
+        auto* point = object->GetComponent<Veltrane::EnemySpawnPoint>();
+        point->playerDetectionRadius = kSkeletonPostRadius;
+        tile.RegisterOpenable(point);
+        spawnSwitch.SpawnPoints.emplace_back(object);
+    }
+}
 
 UnlockChainSettings NorthTile() {
     return {"tile_north", {{CurrencyType::Wood, 5}}, {-2.0f, 0.0f, 17.0f}, true, 3, {2.0f, 0.0f, 17.5f}};
@@ -269,7 +290,9 @@ void DemoWorld::Build(engine::Scene& scene) {
                                    return ProductionBuildingBuilder::Converter(site, opened, Sawmill());
                                });
     RoadPlaces places;
-    places.northTile = GroundTileBuilder::Build(world, kNorthTile, kTileSize, NorthTile()).chain;
+    const GroundTileBuilder::Tile north = GroundTileBuilder::Build(world, kNorthTile, kTileSize, NorthTile());
+    places.northTile = north.chain;
+    BuildSkeletonPosts(world, *north.tile, *campFire->GetComponent<EnemySpawnPoints>());
     GroundTileBuilder::Build(world, kFarNorthTile, kTileSize, FarNorthTile());
     places.eastTile = GroundTileBuilder::Build(world, kEastTile, kTileSize, EastTile()).chain;
     places.tentEntrance = BuildTent(world);
