@@ -87,7 +87,7 @@ void BuildSkeleton(engine::GameObject& root) {
     skeleton->health = SkeletonBuilder::kHealth;
     skeleton->dropsResOnDeath = true;
     skeleton->dropRate = SkeletonBuilder::kDropRate;
-    skeleton->drop = {{Veltrane::CurrencyType::Coins, SkeletonBuilder::kDropCoins}};
+    skeleton->drop = {{Veltrane::CurrencyType::Stone, SkeletonBuilder::kDropStone}};
     root.AddComponent<Veltrane::SkeletonStateMachine>();
     root.AddComponent<Veltrane::EnemyAnimationHandler>()->enemy = skeleton;
 }

@@ -14,13 +14,13 @@ class EnemiesDatabase;
 namespace content {
 
 // The skeleton guard: its template (a capsule on the hittable layer, an
-// agent, health 3, 7 Coins in pieces of 3, and rise, attack and death clips
+// agent, health 3, 7 Stone in pieces of 3, and rise, attack and death clips
 // whose events drive it) and the spawn points it guards.
 class SkeletonBuilder {
 public:
     static constexpr const char* kGroup = "Enemies";
     static constexpr float kHealth = 3.0f;
-    static constexpr int kDropCoins = 7;
+    static constexpr int kDropStone = 7;
     static constexpr int kDropRate = 3;
     static constexpr float kSpeed = 3.0f;
     static constexpr float kRadius = 0.4f;

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "content/ProjectLayers.h"
 #include "content/worlds/elements/CampFireSiteBuilder.h"
 #include "content/worlds/elements/NightCreatureBuilder.h"
 #include "engine/navigation/NavMeshObstacle.h"
@@ -32,6 +33,9 @@ constexpr Vector3 kFar{10.0f, 0.0f, -10.0f};
 class EnemyAITest : public testing_support::PlayerFixture {
 protected:
     void LoadClearing() {
+        // The creature is an enemy the player's reach looks at: the layers
+        // it compares with must exist.
+        content::ProjectLayers::Define();
         UseScripted();
         LoadWorld([](content::WorldBuilder& world) {
             engine::GameObject* site = content::CampFireSiteBuilder::Build(world, {0.0f, 0.0f, 0.0f}, 4.0f);

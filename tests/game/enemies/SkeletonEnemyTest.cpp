@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "content/ProjectLayers.h"
 #include "content/game/ResourceTemplates.h"
 #include "content/worlds/elements/SkeletonBuilder.h"
 #include "engine/core/Ref.h"
@@ -35,11 +36,12 @@ protected:
         PlayerFixture::SetUp();
         content::SkeletonBuilder::Register(enemies);
         for (Veltrane::Currency& currency : currencies.currencies)
-            if (currency.CurrencyType() == Veltrane::CurrencyType::Coins)
-                currency.data.dropResPrefab = content::ResourceTemplates::Get().Drop(Veltrane::CurrencyType::Coins);
+            if (currency.CurrencyType() == Veltrane::CurrencyType::Stone)
+                currency.data.dropResPrefab = content::ResourceTemplates::Get().Drop(Veltrane::CurrencyType::Stone);
     }
 
     void Load(int count = 1, EnemyType type = EnemyType::Skeleton) {
+        content::ProjectLayers::Define();
         UseScripted();
         LoadWorld([this, count, type](content::WorldBuilder& world) {
             for (int i = 0; i < count; ++i) {
@@ -171,7 +173,7 @@ TEST_F(SkeletonEnemyTest, AtMeleeRangeItSwingsForTenAboutEveryOnePointFourSecond
     EXPECT_EQ(PlayerHealth(), before - Veltrane::SkeletonEnemyBehavior::kStrikeDamage);
 }
 
-TEST_F(SkeletonEnemyTest, ThreeHitsKillItItDropsSevenCoinsAsThreeAndFourHidesTwoSecondsLaterAndComesBack) {
+TEST_F(SkeletonEnemyTest, ThreeHitsKillItItDropsSevenStoneAsThreeAndFourHidesTwoSecondsLaterAndComesBack) {
     Load();
     EnemySpawnPoint& point = Point();
     BaseEnemyBehavior* enemy = SpawnBesidePlayer(point);
@@ -179,6 +181,8 @@ TEST_F(SkeletonEnemyTest, ThreeHitsKillItItDropsSevenCoinsAsThreeAndFourHidesTwo
     EXPECT_EQ(point.respawnDuration, 10.0f) << "no remote configuration here";
     // Out of the player's own reach and beyond the charge.
     PlaceAt(kAway, 1);
+    // The player may have struck it while it rose beside it.
+    enemy->Health()->Restore();
     const Vector3 hitFrom = PlayerPosition();
     enemy->GetHit(hitFrom, true, nullptr);
     enemy->GetHit(hitFrom, true, nullptr);
@@ -196,8 +200,8 @@ TEST_F(SkeletonEnemyTest, ThreeHitsKillItItDropsSevenCoinsAsThreeAndFourHidesTwo
 
     RunSeconds(1.9f);
     EXPECT_TRUE(enemy->gameObject()->activeSelf());
-    const int three = LogIndex("drops 3 Coins");
-    const int four = LogIndex("drops 4 Coins");
+    const int three = LogIndex("drops 3 Stone");
+    const int four = LogIndex("drops 4 Stone");
     EXPECT_GE(three, 0) << "the death clip throws the drops";
     EXPECT_GT(four, three);
     EXPECT_EQ(Count("[Enemy]: "), 3) << "the death and two pieces";
