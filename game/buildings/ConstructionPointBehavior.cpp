@@ -1,5 +1,9 @@
 #include "game/buildings/ConstructionPointBehavior.h"
 
+#include "game/workers/ConstructionTask.h"
+#include "game/workers/TaskHandler.h"
+#include "game/world/BaseWorldBehavior.h"
+
 #include <utility>
 
 #include "engine/core/GameObject.h"
@@ -25,6 +29,7 @@ namespace Veltrane {
 void ConstructionPointBehavior::OnWake() { boxCollider = GetComponent<engine::BoxCollider>(); }
 
 void ConstructionPointBehavior::OnDestroy() {
+    constructionTask.reset();
     if (isRegistered) DistanceToggle::RemoveObject(this);
     isRegistered = false;
     StopCanvasAnimation();
@@ -53,6 +58,7 @@ bool ConstructionPointBehavior::Init(IUnlockableComplex* complex) {
     if (canvas) canvasDefaultScale = canvas->transform()->localScale();
     if (!isRegistered) DistanceToggle::AddObject(this);
     isRegistered = true;
+    OfferConstructionTask();
     return true;
 }
 
@@ -95,6 +101,7 @@ void ConstructionPointBehavior::GetHit(engine::Vector3 /*hitSourcePosition*/, bo
         ShowProgress();
     } else {
         record->isBought = true;
+        if (constructionTask) constructionTask->Disable();
         if (PlayerBehavior* player = PlayerBehavior::GetBehavior()) player->OnHittableOutsideRangeOrCompleted(this);
         unlocableComplex->Construct();
         OnConstructed.Invoke();
@@ -122,9 +129,27 @@ void ConstructionPointBehavior::Disable() {
     if (canvas) canvas->gameObject()->SetActive(false);
 }
 
+// Workers may help hit the point while it waits for construction.
+void ConstructionPointBehavior::OfferConstructionTask() {
+    if (!constructionTask) constructionTask = std::make_shared<ConstructionTask>(this);
+    constructionTask->Activate();
+    BaseWorldBehavior* world = linkedWorldBehavior.get();
+    if (world == nullptr) world = GetComponentInParent<BaseWorldBehavior>(true);
+    if (world != nullptr) constructionTask->Register(world->TaskHandler());
+}
+
+engine::Vector3 ConstructionPointBehavior::BoxSize() const {
+    engine::BoxCollider* box = boxCollider.get();
+    return box != nullptr ? box->size() : engine::Vector3::zero();
+}
+
 void ConstructionPointBehavior::Destroy() {
     if (isRegistered) DistanceToggle::RemoveObject(this);
     isRegistered = false;
+    if (constructionTask) {
+        constructionTask->Disable();
+        constructionTask.reset();
+    }
     engine::Object::Destroy(gameObject());
 }
 

@@ -24,6 +24,7 @@ class Text;
 
 namespace Veltrane {
 
+class ConstructionTask;
 class IUnlockableComplex;
 class TweenCase;
 
@@ -48,6 +49,9 @@ public:
     engine::Event<> OnGotHit;
 
     bool IsHelperTaskActive() const { return isHelperTaskActive; }
+    ConstructionTask* Task() const { return constructionTask.get(); }
+    // The size of the point's box; zero without one.
+    engine::Vector3 BoxSize() const;
     IUnlockableComplex* UnlocableComplex() const { return unlocableComplex.get(); }
     ConstructingPointSave* Save() const { return save.get(); }
 
@@ -92,6 +96,7 @@ protected:
 
 private:
     void LoadSave(IUnlockableComplex& complex);
+    void OfferConstructionTask();
     void ShowProgress();
     void StopCanvasAnimation();
     std::string Name() const;
@@ -100,6 +105,7 @@ private:
     engine::Ref<IUnlockableComplex> unlocableComplex;
     engine::Ref<BaseWorldBehavior> linkedWorldBehavior;
     engine::Ref<engine::BoxCollider> boxCollider;
+    std::shared_ptr<ConstructionTask> constructionTask;
     std::shared_ptr<TweenCase> canvasAppearCase;
     engine::Vector3 canvasDefaultScale{1.0f, 1.0f, 1.0f};
     bool distanceToggleActivated = false;

@@ -1,5 +1,9 @@
 #include "game/sources/ResourceSourceBehavior.h"
 
+#include "game/workers/GatheringTask.h"
+#include "game/workers/TaskHandler.h"
+#include "game/world/BaseWorldBehavior.h"
+
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
@@ -48,9 +52,9 @@ void ResourceSourceBehavior::OnWake() {
     health = kMaxHealth;
     SetActive(true);
     defaultScale = Visuals()->localScale();
-    RegisterOperation(kWorldLoadOperation, [] {
-        // The workers' gathering task registers here once the workers exist.
-    });
+    gatheringTask =
+        std::make_shared<GatheringTask>(static_cast<HelperTaskType>(helperTaskType), this, helperTaskPriority);
+    RegisterOperation(kWorldLoadOperation, [this] { RegisterGatheringTask(); });
     isAwake = true;
 }
 
@@ -138,6 +142,7 @@ void ResourceSourceBehavior::GetHit(engine::Vector3 hitSourcePosition, bool drop
         SetActive(false);
         KillCase(respawnCase);
         respawnCase = Tween::DelayedCall(respawnDuration, [this] { Respawn(); });
+        if (gatheringTask) gatheringTask->Disable();
         engine::Log::Info("[ResourceSource]: " + gameObject()->name() + " is emptied");
     }
     PlayHitFeedback();
@@ -226,6 +231,7 @@ void ResourceSourceBehavior::Respawn() {
     respawnCase = Tween::DelayedCall(kRegrowActivationDelay, [this] {
         respawnCase.reset();
         SetActive(true);
+        if (gatheringTask) gatheringTask->Activate();
     });
     engine::Log::Info("[ResourceSource]: " + gameObject()->name() + " grows back");
 }
@@ -249,8 +255,19 @@ void ResourceSourceBehavior::OnWorldUnloaded() {
     KillCase(respawnCase);
 }
 
+// A source that stands whole when its world has loaded offers its work at
+// once; one behind a ground tile or regrowing offers it when it opens or is
+// whole again.
+void ResourceSourceBehavior::RegisterGatheringTask() {
+    BaseWorldBehavior* world = linkedWorld.get();
+    if (world == nullptr || !gatheringTask) return;
+    gatheringTask->Register(world->TaskHandler());
+    if (IsActive() && gameObject()->activeInHierarchy()) gatheringTask->Activate();
+}
+
 void ResourceSourceBehavior::OnGroundOpen(bool immediately) {
     gameObject()->SetActive(true);
+    if (gatheringTask) gatheringTask->Activate();
     engine::Transform* parent = rotatingParent.get();
     if (parent != nullptr) {
         KillCase(groundCase);
@@ -266,6 +283,7 @@ void ResourceSourceBehavior::OnGroundOpen(bool immediately) {
 
 void ResourceSourceBehavior::OnGroundHidden(bool immediately) {
     KillCase(groundCase);
+    if (gatheringTask) gatheringTask->Disable();
     if (immediately) {
         gameObject()->SetActive(false);
         return;

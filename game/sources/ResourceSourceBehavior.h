@@ -23,6 +23,7 @@ namespace Veltrane {
 
 class GatheringUpgrade;
 class Pool;
+class GatheringTask;
 class ResourceVisualStage;
 class TweenCase;
 
@@ -77,6 +78,7 @@ public:
     float Health() const { return health; }
     float LastTimeGotHit() const { return lastTimeGotHit; }
     const ResourcesList& Drop() const { return dropList; }
+    GatheringTask* Task() const { return gatheringTask.get(); }
     const std::vector<engine::Ref<ResourceVisualStage>>& HarvestStages() const { return harvestStages; }
     engine::Transform* RotatingParent() const { return rotatingParent.get(); }
 
@@ -115,6 +117,7 @@ protected:
 
 private:
     void MakeRotatingParent();
+    void RegisterGatheringTask();
     void CollectStages();
     void SplitDropOverStages();
     void SubscribeToGatheringUpgrade();
@@ -136,6 +139,7 @@ private:
     engine::Ref<engine::Transform> rotatingParent;
     engine::Ref<BaseWorldBehavior> linkedWorld;
     engine::Ref<GatheringUpgrade> gatheringUpgrade;
+    std::shared_ptr<GatheringTask> gatheringTask;
     std::shared_ptr<TweenCase> respawnCase;
     std::shared_ptr<TweenCase> hitCase;
     std::shared_ptr<TweenCase> tiltCase;

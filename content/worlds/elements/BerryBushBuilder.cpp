@@ -7,6 +7,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/SphereCollider.h"
 #include "game/sources/ResourceSourceBehavior.h"
+#include "game/workers/HelperTaskType.h"
 
 namespace content {
 
@@ -28,6 +29,7 @@ engine::GameObject* BerryBushBuilder::Build(WorldBuilder& world, engine::Vector3
     source->restrictMultipleHit = true;
     source->hitsToDestroy = kHitsToDestroy;
     source->respawnDuration = kRespawnSeconds;
+    source->helperTaskType = static_cast<int>(Veltrane::HelperTaskType::GatherBerry);
     source->drop = {{Veltrane::CurrencyType::Berries, kBerries}};
     return bush;
 }

@@ -7,6 +7,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "game/drops/PlacementHelper.h"
 #include "game/sources/ResourceSourceBehavior.h"
+#include "game/workers/HelperTaskType.h"
 
 namespace content {
 
@@ -42,6 +43,7 @@ engine::GameObject* RockBuilder::Build(WorldBuilder& world, engine::Vector3 posi
     source->restrictMultipleHit = true;
     source->hitsToDestroy = kHitsToDestroy;
     source->respawnDuration = kRespawnSeconds;
+    source->helperTaskType = static_cast<int>(Veltrane::HelperTaskType::GatherStone);
     source->drop = {{Veltrane::CurrencyType::Stone, kStone}};
     source->dropRate = 2;
     source->bounceOnHit = true;

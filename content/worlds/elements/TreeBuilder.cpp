@@ -7,6 +7,7 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "game/drops/PlacementHelper.h"
 #include "game/sources/ResourceSourceBehavior.h"
+#include "game/workers/HelperTaskType.h"
 
 namespace content {
 
@@ -44,6 +45,7 @@ engine::GameObject* TreeBuilder::Build(WorldBuilder& world, engine::Vector3 posi
     source->hittableId = kHittableId;
     source->hitsToDestroy = kHitsToDestroy;
     source->respawnDuration = kRespawnSeconds;
+    source->helperTaskType = static_cast<int>(Veltrane::HelperTaskType::GatherWood);
     source->drop = {{Veltrane::CurrencyType::Wood, kWood}};
     source->bounceOnHit = true;
     source->tiltOnHit = true;

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "engine/core/Transform.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector3.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/render/Sprite.h"
+#include "game/workers/EmoteType.h"
+
+namespace Veltrane {
+
+class TweenCase;
+
+// The bubble over a worker's head. It is taken off the worker once set up,
+// so it follows the worker's position without turning with it, and pops in
+// when it shows a new emote.
+class SimpleEmoteBehavior {
+public:
+    static constexpr float kShowDuration = 0.3f;
+
+    struct Emote {
+        EmoteType type = EmoteType::StorageIsFull;
+        engine::Ref<engine::Sprite> icon;
+    };
+
+    // Set on the worker.
+    engine::Ref<engine::CanvasGroup> canvasGroup;
+    engine::Ref<engine::Image> image;
+    engine::Ref<engine::Sprite> defaultEmoteIcon;
+    std::vector<Emote> emotes;
+
+    void Initialise();
+    void Update();
+    void Show(EmoteType type);
+    void Hide();
+    void Unload();
+    engine::Sprite* GetEmote(EmoteType type) const;
+
+    bool IsActive() const { return isActive; }
+    EmoteType LastEmote() const { return lastEmote; }
+
+private:
+    void Place();
+    void StopTween();
+
+    engine::Ref<engine::Transform> panelTransform;
+    engine::Ref<engine::Transform> parentTransform;
+    engine::Vector3 defaultScale = engine::Vector3::one();
+    engine::Vector3 defaultOffset;
+    std::shared_ptr<TweenCase> scaleCase;
+    EmoteType lastEmote = EmoteType::StorageIsFull;
+    bool isActive = false;
+};
+
+}  // namespace Veltrane
