@@ -72,7 +72,7 @@ int BaseTask::GetPriority(const HelperBehavior& /*worker*/) const { return prior
 std::string BaseTask::ToString() const {
     auto flag = [](bool value) { return value ? "True" : "False"; };
     return std::to_string(static_cast<unsigned>(type)) + " (P:" + std::to_string(priority) +
-           ") IsActive:" + flag(isActive) + "; IsTaken:" + flag(isTaken) + ";";
+        ") IsActive:" + flag(isActive) + "; IsTaken:" + flag(isTaken) + ";";
 }
 
 }  // namespace Veltrane

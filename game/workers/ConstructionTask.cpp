@@ -14,10 +14,9 @@ ConstructionTask::ConstructionTask(ConstructionPointBehavior* point)
     engine::Vector3 size = point->BoxSize();
     engine::Vector3 position = point->transform()->position();
     // Along the world axes: the box's own rotation is not taken into account.
-    raycastPositions = {position + engine::Vector3{size.x / 2.0f, 0.0f, 0.0f},
-                        position - engine::Vector3{size.x / 2.0f, 0.0f, 0.0f},
-                        position + engine::Vector3{0.0f, 0.0f, size.z / 2.0f},
-                        position - engine::Vector3{0.0f, 0.0f, size.z / 2.0f}};
+    raycastPositions = {
+        position + engine::Vector3{size.x / 2.0f, 0.0f, 0.0f}, position - engine::Vector3{size.x / 2.0f, 0.0f, 0.0f},
+        position + engine::Vector3{0.0f, 0.0f, size.z / 2.0f}, position - engine::Vector3{0.0f, 0.0f, size.z / 2.0f}};
 }
 
 bool ConstructionTask::IsPathExists(HelperBehavior& worker) const {

@@ -16,12 +16,18 @@ namespace {
 
 const char* StateName(HelperStateMachineState state) {
     switch (state) {
-        case HelperStateMachineState::Gathering: return "gathering";
-        case HelperStateMachineState::Storing: return "storing";
-        case HelperStateMachineState::Building: return "building";
-        case HelperStateMachineState::ConverterStoring: return "converter storing";
-        case HelperStateMachineState::Fishing: return "fishing";
-        default: return "waiting";
+    case HelperStateMachineState::Gathering:
+        return "gathering";
+    case HelperStateMachineState::Storing:
+        return "storing";
+    case HelperStateMachineState::Building:
+        return "building";
+    case HelperStateMachineState::ConverterStoring:
+        return "converter storing";
+    case HelperStateMachineState::Fishing:
+        return "fishing";
+    default:
+        return "waiting";
     }
 }
 

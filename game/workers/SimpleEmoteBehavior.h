@@ -7,9 +7,9 @@
 #include "engine/core/Transform.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
-#include "engine/render/Sprite.h"
 #include "game/workers/EmoteType.h"
 
 namespace Veltrane {

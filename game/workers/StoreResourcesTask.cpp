@@ -11,7 +11,7 @@ StoreResourcesTask::StoreResourcesTask(IResourceStorageTarget* storage)
 
 bool StoreResourcesTask::Validate(const HelperBehavior& worker) const {
     return storage != nullptr && storage->IsHelperTaskActive() && storage->IsStorageObjectActive() &&
-           !storage->IsStorageFull() && worker.Inventory().HasResource(storage->StoredResources());
+        !storage->IsStorageFull() && worker.Inventory().HasResource(storage->StoredResources());
 }
 
 bool StoreResourcesTask::GetStateMachineState(HelperStateMachineState& state) const {

@@ -43,7 +43,8 @@ TEST_F(HelperBehaviorTest, AGathererWalksGathersCarriesToStorageAndRestsWhenTher
     storage->task->Activate();
     EXPECT_TRUE(log->Contains("[Helper]: h1 unlocked"));
 
-    ASSERT_TRUE(StepUntil([&] { return StateOf(*helper) == State::Gathering; }, 300)) << "the first poll finds the tree";
+    ASSERT_TRUE(StepUntil([&] { return StateOf(*helper) == State::Gathering; }, 300))
+        << "the first poll finds the tree";
     ASSERT_TRUE(StepUntil([&] { return Tree(1)->Health() <= 0.0f; }, 3000)) << "it chops the tree down";
     EXPECT_GT(helper->Inventory().GetResourceCount(CurrencyType::Wood), 0) << "a storing worker collects the drops";
     ASSERT_TRUE(StepUntil([&] { return storage->held > 0; }, 1500)) << "and carries them to the storage";
@@ -52,7 +53,8 @@ TEST_F(HelperBehaviorTest, AGathererWalksGathersCarriesToStorageAndRestsWhenTher
     // The tree regrows only later: nothing is left to do, so it goes to rest.
     ASSERT_TRUE(StepUntil(
         [&] {
-            auto* waiting = dynamic_cast<Veltrane::WaitingForTaskState*>(helper->StateMachine()->State(State::WaitingForTask));
+            auto* waiting =
+                dynamic_cast<Veltrane::WaitingForTaskState*>(helper->StateMachine()->State(State::WaitingForTask));
             return StateOf(*helper) == State::WaitingForTask && waiting->IsSitting();
         },
         1500));
@@ -99,7 +101,8 @@ TEST_F(HelperBehaviorTest, ALinkedWorkerOpensOnceWhenItsChainOpensAndStaysOpenAf
         helper = object->GetComponent<HelperBehavior>();
         helper->specialOpeningLogic = true;
         helper->disableObjectIfZoneIsLocked = true;
-        helper->linkedTiles.push_back(engine::GameObject::Find("Ground Tile 1")->GetComponent<Veltrane::GroundTileComplexBehavior>());
+        helper->linkedTiles.push_back(
+            engine::GameObject::Find("Ground Tile 1")->GetComponent<Veltrane::GroundTileComplexBehavior>());
     };
     LoadTile(TileChain({{CurrencyType::Wood, 2}}, false), build);
     ASSERT_NE(helper, nullptr);
