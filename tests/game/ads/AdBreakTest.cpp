@@ -183,10 +183,10 @@ TEST_F(AdBreakTest, ThePanelsButtonsResumeAtOnceExceptWhileAnInterstitialIsOnScr
 TEST_F(AdBreakTest, ASecondPanelHolderGoesAndTheFirstStays) {
     AdLoadingManager* first = MakePanelHolder();
     engine::GameObject* firstPanel = panel;
-    AdLoadingManager* second = MakePanelHolder();
+    engine::Ref<AdLoadingManager> second(MakePanelHolder());
     engine->Step(kFrame);
     EXPECT_EQ(AdLoadingManager::instance.get(), first);
-    EXPECT_FALSE(engine::Ref<AdLoadingManager>(second)) << "the later copy destroyed itself";
+    EXPECT_FALSE(second) << "the later copy destroyed itself";
     EXPECT_EQ(first->gameObject()->scene(), engine->persistentScene());
     EXPECT_TRUE(firstPanel != nullptr);
 }

@@ -315,9 +315,11 @@ TEST_F(AdmobNetworkTest, ARewardedShowPaysItsCallbackOnceOnTheGrantedRewardAndNe
         ASSERT_TRUE(ad->HasRewardCallback());
         ad->GrantReward();
         ad->GrantReward();
+        // The nested show finds this ad on screen and loads the next one, which
+        // retires it: the hub frees it after the frame, so it closes now.
+        ad->Close();
         Frames(1);
         EXPECT_EQ(paid, 1) << "paid once, however often the network grants";
-        ad->Close();
         engine->StepSeconds(2.0f, kDt);
         services::FakeFullScreenAd* next = Fill(c.kind);
         ASSERT_NE(next, nullptr);
