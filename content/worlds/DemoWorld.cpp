@@ -9,6 +9,7 @@
 #include "content/worlds/elements/BuildingPlotBuilder.h"
 #include "content/worlds/elements/BushBuilder.h"
 #include "content/worlds/elements/CampFireSiteBuilder.h"
+#include "content/worlds/elements/DemoWorkersBuilder.h"
 #include "content/worlds/elements/FoliageBuilder.h"
 #include "content/worlds/elements/GroundBuilder.h"
 #include "content/worlds/elements/GroundTileBuilder.h"
@@ -298,6 +299,7 @@ void DemoWorld::Build(engine::Scene& scene) {
     places.tentEntrance = BuildTent(world);
     places.jetty = WorldChangeZoneBuilder::Build(world, "Jetty", kJetty, kIslandWorldIndex, true).zone;
     BuildMissions(world, places);
+    DemoWorkersBuilder::Build(world);
 
     world.Finish();
 }

@@ -16,6 +16,7 @@
 #include "game/core/ui/UIController.h"
 #include "game/drops/FlyingResourceBehavior.h"
 #include "game/effects/FloatingTextController.h"
+#include "game/energy/UnchargedWorkScope.h"
 #include "game/pages/UIGame.h"
 #include "game/player/PlayerBehavior.h"
 #include "game/sources/ResourceSourceBehavior.h"
@@ -143,14 +144,14 @@ void EnergyController::RemoveEnergyPoints(float points) {
 
 void EnergyController::OnConstructionHit() {
     EnergySystemDatabase* data = Data();
-    if (data == nullptr) return;
+    if (data == nullptr || UnchargedWorkScope::IsActive()) return;
     RemoveEnergyPoints(data->energyCostForBuilding);
     LogSpent("building", data->energyCostForBuilding);
 }
 
 void EnergyController::OnFirstTimeHit() {
     EnergySystemDatabase* data = Data();
-    if (data == nullptr) return;
+    if (data == nullptr || UnchargedWorkScope::IsActive()) return;
     RemoveEnergyPoints(data->energyCostForHarvesting);
     LogSpent("harvesting", data->energyCostForHarvesting);
 }

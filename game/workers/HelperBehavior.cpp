@@ -11,6 +11,7 @@
 #include "game/buildings/GroundTileComplexBehavior.h"
 #include "game/core/save/SaveController.h"
 #include "game/drops/ResourceDropBehavior.h"
+#include "game/energy/UnchargedWorkScope.h"
 #include "game/resources/Resource.h"
 #include "game/sources/AbstractHitableBehavior.h"
 #include "game/workers/BaseTask.h"
@@ -48,7 +49,7 @@ void HelperBehavior::OnWorldLoaded() {
     inventory.Initialise(this);
     helperSave = SaveRecord<HelperSave>(HelperSave::kKeyPrefix + id);
     isStoringResourcesActive = HasFlag(availableTasks, HelperTaskType::Storing);
-    if (BaseWorldBehavior* world = linkedWorld.get()) zoneRestPosition = world->GetHelperRestPosition();
+    zoneRestPosition.reset();
 }
 
 void HelperBehavior::OnWorldUnloaded() {
@@ -201,7 +202,13 @@ BaseTask* HelperBehavior::FindAvailableTask() {
 
 engine::Vector3 HelperBehavior::GetRestPosition() const {
     if (engine::Transform* point = customRestPoint.get()) return point->position();
-    return zoneRestPosition;
+    // Drawn from the world's rest zone at the first need in each load, so a
+    // worker with its own spot takes nothing from the shared random sequence.
+    if (!zoneRestPosition) {
+        BaseWorldBehavior* world = linkedWorld.get();
+        zoneRestPosition = world != nullptr ? world->GetHelperRestPosition() : engine::Vector3::zero();
+    }
+    return *zoneRestPosition;
 }
 
 void HelperBehavior::SetTargetHitableObject(AbstractHitableBehavior* hittable) { targetHitableBehavior = hittable; }
@@ -225,6 +232,8 @@ void HelperBehavior::SnapToHittable(AbstractHitableBehavior& hittable) {
 void HelperBehavior::OnResourceHit() {
     AbstractHitableBehavior* target = targetHitableBehavior.get();
     if (target == nullptr) return;
+    // The worker's work costs the player's energy nothing.
+    UnchargedWorkScope notThePlayers;
     // Only a worker that may store collects the drops of what it hits.
     target->GetHit(Position(), true, isStoringResourcesActive ? this : nullptr);
     if (!target->IsActive()) targetHitableBehavior.reset();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -144,7 +145,7 @@ private:
     engine::Ref<BaseWorldBehavior> linkedWorld;
     SaveRecord<HelperSave> helperSave;
     std::weak_ptr<BaseTask> activeTask;
-    engine::Vector3 zoneRestPosition;
+    mutable std::optional<engine::Vector3> zoneRestPosition;
     float lastTimeResourceGiven = 0.0f;
     bool isOpened = false;
     bool isStoringResourcesActive = false;

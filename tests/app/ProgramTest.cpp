@@ -545,4 +545,35 @@ TEST_F(ProgramTest, TheRoadBuysALumberYardAndASawmillAndCollectsThePlanksItMakes
     EXPECT_EQ(testing_support::UnexpectedErrors(*log), std::vector<std::string>{});
 }
 
+// Each worker is hired with its building: the gatherer with the lumber yard,
+// the carrier with the sawmill. Neither is about before; both go to work at
+// once, and their chopping costs the player no energy.
+TEST_F(ProgramTest, TheRoadHiresAWorkerWithEachBuildingAndTheyGoToWork) {
+    const Outcome outcome =
+        RunMain({"--seconds", "330", "--data-dir", "$ROOT/data", "--input",
+                 (fs::path(VELTRANE_SOURCE_DIR) / "content" / "scripts" / "main-road.txt").string()});
+    ASSERT_EQ(outcome.exitCode, 0) << outcome.errors;
+    const std::string text = LogText();
+    const size_t yard = text.find("[Building]: lumber_yard opens");
+    ASSERT_NE(yard, std::string::npos);
+    EXPECT_EQ(text.rfind("[Helper]:", yard), std::string::npos) << "nobody works before the road hires them";
+    const std::vector<std::string> inOrder = {
+        "[Helper]: gatherer unlocked",
+        "[Helper]: gatherer takes a gathering task",
+        "[Building]: sawmill opens",
+        "[Helper]: carrier unlocked",
+        "[Helper]: carrier takes a gathering task",
+        "[ResourceSource]: Tree 7 drops 1 Wood",
+        "[ResourceSource]: Tree 7 is emptied",
+    };
+    size_t from = yard;
+    for (const std::string& expected : inOrder) {
+        const size_t at = text.find(expected, from);
+        ASSERT_NE(at, std::string::npos) << "missing after position " << from << ": " << expected << "\n" << text;
+        from = at + expected.size();
+    }
+    EXPECT_EQ(text.find("[Energy]: harvesting costs", yard), std::string::npos) << "their work is not the player's";
+    EXPECT_EQ(testing_support::UnexpectedErrors(*log), std::vector<std::string>{});
+}
+
 }  // namespace

@@ -100,6 +100,9 @@ engine::GameObject* HelperBuilder::Build(engine::Transform* group, const HelperS
     agent->speed = kSpeed;
     agent->stoppingDistance = 0.1f;
     agent->radius = 0.35f;
+    // Off until the worker's first walk: the mesh is not built when the
+    // world wakes, and an agent placed then finds no mesh under it.
+    agent->setEnabled(false);
     root->AddComponent<Veltrane::HelperStateMachine>();
     auto* helper = root->AddComponent<HelperBehavior>();
     helper->id = settings.id;

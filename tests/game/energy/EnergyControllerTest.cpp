@@ -8,8 +8,10 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
 #include "game/core/save/SaveController.h"
+#include "game/energy/UnchargedWorkScope.h"
 #include "game/player/PlayerHitting.h"
 #include "game/sources/ResourceSourceBehavior.h"
+#include "game/workers/HelperBehavior.h"
 #include "tests/game/energy/EnergyFixture.h"
 
 namespace {
@@ -65,6 +67,30 @@ TEST_F(EnergyControllerTest, AWholeSourceCostsEnergyOnItsFirstHitOnlyAndEveryCon
     for (int i = 0; i < 3; ++i) EnergyController::OnConstructionHit();
     EXPECT_FLOAT_EQ(EnergyController::EnergyPoints(), 37.0f);
     EXPECT_GE(LogIndex("[Energy]: harvesting costs 5 (45 of 100 left)"), 0);
+}
+
+// The meter is the player's: a worker's swings at a whole source and at a
+// construction point cost it nothing, and the player's own hit still does.
+TEST_F(EnergyControllerTest, AWorkersHitsCostThePlayerNothing) {
+    LoadWorld();
+    Veltrane::ResourceSourceBehavior* source = AddSource({10.0f, 0.0f, 10.0f});
+    auto* worker = engine::GameObject::Create("Worker")->AddComponent<Veltrane::HelperBehavior>();
+    EnergyController::SetEnergyPoints(50.0f);
+
+    for (int swing = 0; swing < 2; ++swing) {
+        worker->SetTargetHitableObject(source);
+        worker->OnResourceHit();
+    }
+    EXPECT_FLOAT_EQ(source->Health(), 0.0f) << "the worker took it down";
+    {
+        Veltrane::UnchargedWorkScope workersHit;
+        EnergyController::OnConstructionHit();
+    }
+    EXPECT_FLOAT_EQ(EnergyController::EnergyPoints(), 50.0f);
+
+    RunSeconds(1.5f);
+    Hit(*source);
+    EXPECT_FLOAT_EQ(EnergyController::EnergyPoints(), 45.0f) << "the player's first hit after it grew back";
 }
 
 TEST_F(EnergyControllerTest, OnAnEmptyMeterThePlayerWalksAndWorksAtTheLowFactors) {

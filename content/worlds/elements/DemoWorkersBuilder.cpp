@@ -1,0 +1,52 @@
+#include "content/worlds/elements/DemoWorkersBuilder.h"
+
+#include <string>
+
+#include "content/worlds/elements/HelperBuilder.h"
+#include "content/worlds/elements/TreeBuilder.h"
+#include "engine/core/GameObject.h"
+#include "engine/platform/Log.h"
+#include "game/buildings/BuildingComplexBehavior.h"
+#include "game/workers/HelperBehavior.h"
+#include "game/workers/HelperTaskType.h"
+
+namespace content {
+
+namespace {
+
+using engine::Vector3;
+using Veltrane::HelperTaskType;
+
+// Chops the two trees at the far end of the grove and leaves the wood lying.
+const HelperSettings kGatherer{"gatherer", {-14.5f, 0.0f, 18.0f}, HelperTaskType::GatherWood, 5, 4.5f};
+// Chops its own tree south-west of the sawmill and picks the wood up.
+const HelperSettings kCarrier{
+    "carrier", {-11.0f, 0.0f, -11.0f}, HelperTaskType::GatherWood | HelperTaskType::Storing, 5, 5.0f};
+constexpr Vector3 kCarriersTree{-12.0f, 0.0f, -13.0f};
+
+Veltrane::BuildingComplexBehavior* PlotChain(const std::string& plot) {
+    engine::GameObject* site = engine::GameObject::Find(plot + " Building");
+    auto* chain = site != nullptr ? site->GetComponent<Veltrane::BuildingComplexBehavior>() : nullptr;
+    if (chain == nullptr) engine::Log::Error("[Helper]: no building \"" + plot + "\" to hire a worker with");
+    return chain;
+}
+
+// Locked and out of sight until its building's chain opens.
+void HireWith(engine::GameObject& worker, const std::string& plot) {
+    auto* helper = worker.GetComponent<Veltrane::HelperBehavior>();
+    Veltrane::BuildingComplexBehavior* chain = PlotChain(plot);
+    if (chain == nullptr) return;
+    helper->specialOpeningLogic = true;
+    helper->disableObjectIfZoneIsLocked = true;
+    helper->linkedBuildings.emplace_back(chain);
+}
+
+}  // namespace
+
+void DemoWorkersBuilder::Build(WorldBuilder& world) {
+    TreeBuilder::Build(world, kCarriersTree);
+    HireWith(*HelperBuilder::Build(world, kGatherer), kGathererPlot);
+    HireWith(*HelperBuilder::Build(world, kCarrier), kCarrierPlot);
+}
+
+}  // namespace content
