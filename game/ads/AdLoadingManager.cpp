@@ -6,17 +6,12 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/Preferences.h"
 #include "game/ads/AdsManager.h"
+#include "game/core/utils/PersistentInstance.h"
 
 engine::Ref<AdLoadingManager> AdLoadingManager::instance;
 
 void AdLoadingManager::OnWake() {
-    if (instance) {
-        destroyedOnWake_ = true;
-        engine::Object::Destroy(gameObject());
-        return;
-    }
-    instance = this;
-    engine::Engine::Current().KeepAcrossLoads(gameObject());
+    if (!Veltrane::PersistentInstance::Claim(instance, *this)) destroyedOnWake_ = true;
 }
 
 void AdLoadingManager::OnFirstFrame() {

@@ -13,6 +13,7 @@
 #include "engine/platform/Preferences.h"
 #include "game/ads/AdReporters.h"
 #include "game/ads/RemoteConfigurationSetting.h"
+#include "game/core/utils/PersistentInstance.h"
 #include "services/core/Services.h"
 #include "services/mediation/IMediationAdNetwork.h"
 #include "services/mobileads/IMobileAdsNetwork.h"
@@ -50,14 +51,11 @@ void ReportImpression(const std::string& unit, const MediationAdInfo& info, cons
 // ---- Life cycle ----
 
 void AdsManager::OnWake() {
-    if (instance) {
+    if (!Veltrane::PersistentInstance::Claim(instance, *this)) {
         // A second hub: this copy goes and starts nothing.
         destroyedOnWake_ = true;
-        engine::Object::Destroy(gameObject());
         return;
     }
-    instance = this;
-    engine::Engine::Current().KeepAcrossLoads(gameObject());
     RegisterOperation("AdmobSdkInitializing", [this] { AdmobSdkInitializing(); });
     RegisterOperation("LoadAdmobInterstitialAds", [this] { LoadAdmobInterstitialAds(); });
     RegisterOperation("LoadAdmobRewardedInterstitialAd", [this] { LoadAdmobRewardedInterstitialAd(); });

@@ -9,6 +9,7 @@
 #include "engine/platform/Log.h"
 #include "game/ads/AdReporters.h"
 #include "game/analytics/SafeReport.h"
+#include "game/core/utils/PersistentInstance.h"
 #include "services/analytics/IAnalyticsService.h"
 #include "services/core/ServiceError.h"
 #include "services/core/Services.h"
@@ -26,13 +27,10 @@ constexpr double kMicrosPerUnit = 1000000.0;
 }  // namespace
 
 void FirebaseManager::OnWake() {
-    if (instance && instance.get() != this) {
+    if (!Veltrane::PersistentInstance::Claim(instance, *this)) {
         destroyedOnWake_ = true;
-        engine::Object::Destroy(gameObject());
         return;
     }
-    instance = this;
-    engine::Engine::Current().KeepAcrossLoads(gameObject());
     AdReporters::analytics = this;
 }
 

@@ -11,6 +11,7 @@
 #include "engine/platform/Log.h"
 #include "game/ads/AdReporters.h"
 #include "game/analytics/SafeReport.h"
+#include "game/core/utils/PersistentInstance.h"
 #include "services/attribution/IAttributionService.h"
 #include "services/core/ServiceError.h"
 #include "services/core/Services.h"
@@ -58,13 +59,10 @@ const services::AdapterResponseInfo& RequireAdapter(const std::optional<services
 }  // namespace
 
 void SolarEngineMMP::OnWake() {
-    if (instance && instance.get() != this) {
+    if (!Veltrane::PersistentInstance::Claim(instance, *this)) {
         destroyedOnWake_ = true;
-        engine::Object::Destroy(gameObject());
         return;
     }
-    instance = this;
-    engine::Engine::Current().KeepAcrossLoads(gameObject());
     AdReporters::attribution = this;
 }
 

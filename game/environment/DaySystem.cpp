@@ -6,16 +6,12 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/Preferences.h"
 #include "engine/text/Format.h"
+#include "game/core/utils/PersistentInstance.h"
 
 engine::Ref<DaySystem> DaySystem::Instance;
 
 void DaySystem::OnWake() {
-    if (Instance && Instance.get() != this) {
-        engine::Object::Destroy(gameObject());
-        return;
-    }
-    Instance = this;
-    engine::Engine::Current().KeepAcrossLoads(gameObject());
+    if (!Veltrane::PersistentInstance::Claim(Instance, *this)) return;
     LoadDays();
     UpdateDayText();
     CheckMilestonesOnStart();
