@@ -1,5 +1,7 @@
 #include "content/game/GameScene.h"
 
+#include "content/player/PlayerSkins.h"
+
 #include "content/ads/AdBreakObjects.h"
 #include "content/game/DayNightBuilder.h"
 #include "content/game/FloatingTextTemplates.h"
@@ -293,7 +295,7 @@ void BuildScriptsHolder(engine::Scene& scene, const MainCanvas& canvas) {
     holder->AddComponent<Veltrane::UnlockableToolsController>()->database = &ToolAssets::Get().unlockableTools;
     holder->AddComponent<Veltrane::FishingController>();
     holder->AddComponent<Veltrane::DiggingController>();
-    holder->AddComponent<Veltrane::PlayerSkinsController>();
+    holder->AddComponent<Veltrane::PlayerSkinsController>()->database = &PlayerSkins::Database();
     auto* energy = holder->AddComponent<Veltrane::EnergyController>();
     energy->isEnergyEnabled = true;
     energy->energySystemDatabase = &assets.energy;

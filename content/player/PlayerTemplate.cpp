@@ -53,6 +53,25 @@ engine::AnimationClip& InteractionClip() {
     return clip;
 }
 
+// The run: a loop with a footstep under each foot.
+engine::AnimationClip& RunClip() {
+    static engine::AnimationClip clip("Run", PlayerTemplate::kRunCycleSeconds, true);
+    if (clip.events().empty()) {
+        for (float at : {0.25f, 0.75f}) {
+            engine::AnimationEvent step;
+            step.time = PlayerTemplate::kRunCycleSeconds * at;
+            step.functionName = Veltrane::PlayerAnimationHandler::kStepEvent;
+            clip.AddEvent(step);
+        }
+    }
+    return clip;
+}
+
+engine::AnimationClip& WakeUpClip() {
+    static engine::AnimationClip clip("Wake Up", PlayerTemplate::kWakeUpSeconds, false);
+    return clip;
+}
+
 // The model's parameters, with the defaults the movement expects: nothing
 // moving, nobody tired, hitting at full speed.
 engine::AnimatorController& PlayerAnimator() {
@@ -62,6 +81,7 @@ engine::AnimatorController& PlayerAnimator() {
         controller.AddParameter(PlayerBehavior::kRunParameter, Type::Bool);
         controller.AddParameter(PlayerBehavior::kFallingParameter, Type::Bool);
         controller.AddParameter(PlayerBehavior::kDieParameter, Type::Trigger);
+        controller.AddParameter(Veltrane::PlayerGraphics::kWakeUpTrigger, Type::Trigger);
         controller.AddFloatParameter(PlayerBehavior::kMovementMultiplierParameter, 0.0f);
         controller.AddFloatParameter(PlayerBehavior::kSwimmingMultiplierParameter, 0.0f);
         controller.AddFloatParameter(PlayerBehavior::kHarvestingMultiplierParameter, 1.0f);
@@ -69,6 +89,15 @@ engine::AnimatorController& PlayerAnimator() {
         controller.AddParameter(Veltrane::Interaction::kInteractionParameter, Type::Bool);
         const int base = controller.AddLayer("Base Layer");
         controller.AddState(base, "Idle", nullptr);
+        using Mode = engine::AnimatorController::ConditionMode;
+        const std::string run = PlayerBehavior::kRunParameter;
+        controller.AddState(base, "Run", &RunClip());
+        controller.AddTransition(base, "Idle", {"Run", {{run, Mode::If}}});
+        controller.AddTransition(base, "Run", {"Idle", {{run, Mode::IfNot}}});
+        const std::string wake = Veltrane::PlayerGraphics::kWakeUpTrigger;
+        controller.AddState(base, wake, &WakeUpClip());
+        controller.AddTransition(base, "Idle", {wake, {{wake, Mode::If}}});
+        controller.AddTransition(base, wake, {"Idle", {}, true, 1.0f});
         // Seated on the raft that carries the player to the next world.
         controller.AddState(base, Veltrane::WorldChangeRaftBehavior::kSittingState, nullptr);
         // The "Interactions" layer sits over the base layer, weightless until a
@@ -79,7 +108,6 @@ engine::AnimatorController& PlayerAnimator() {
         controller.AddState(work, "Interaction", &InteractionClip());
         controller.SetSpeedParameter(work, "Interaction", Veltrane::PlayerHitting::kHarvestingMultiplierParameter);
         const std::string on = Veltrane::Interaction::kInteractionParameter;
-        using Mode = engine::AnimatorController::ConditionMode;
         controller.AddTransition(work, "Empty", {"Interaction", {{on, Mode::If}}});
         controller.AddTransition(work, "Interaction", {"Empty", {{on, Mode::IfNot}}});
     }

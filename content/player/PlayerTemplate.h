@@ -23,6 +23,8 @@ public:
     static constexpr const char* kInteractionClipName = "Interaction";
     static constexpr float kSwingSeconds = 0.8f;
     static constexpr float kStrikeSeconds = 0.4f;
+    static constexpr float kRunCycleSeconds = 0.6f;
+    static constexpr float kWakeUpSeconds = 2.5f;
     // The meters' bars float over the head, in world units.
     static constexpr float kHealthBarHeight = 2.3f;
     static constexpr float kBarWidth = 1.0f;

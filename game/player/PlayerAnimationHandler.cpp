@@ -12,7 +12,7 @@ void PlayerAnimationHandler::OnWake() {
         const engine::AnimationEvent* event = engine::AnimationEvent::Current();
         OnCustomInteractionEvent(event != nullptr ? event->stringParameter : std::string());
     });
-    RegisterOperation(kStepEvent, [] {});
+    RegisterOperation(kStepEvent, [this] { Step(); });
 }
 
 void PlayerAnimationHandler::Inititalise(PlayerBehavior* player, Veltrane::Interaction* playerInteraction) {
@@ -24,6 +24,12 @@ void PlayerAnimationHandler::OnHit() {
     if (interaction == nullptr || !interaction->IsAnimationActive()) return;
     interaction->InvokeHitEvent();
     if (PlayerBehavior* player = playerBehavior.get()) player->OnResourceHit();
+}
+
+void PlayerAnimationHandler::Step() {
+    PlayerBehavior* player = playerBehavior.get();
+    if (player == nullptr) return;
+    if (Veltrane::PlayerGraphics* graphics = player->PlayerGraphics()) graphics->Step();
 }
 
 void PlayerAnimationHandler::OnCustomInteractionEvent(const std::string& eventName) {

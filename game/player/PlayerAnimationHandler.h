@@ -11,7 +11,7 @@ class PlayerBehavior;
 // Receives the animation events of the player's model: a strike of the work
 // animation ("OnHit"), a custom event of a work animation
 // ("OnCustomInteractionEvent", its name as the string parameter) and a
-// footstep ("Step", whose sound joins with the player's graphics).
+// footstep ("Step", which the player's graphics sound).
 class PlayerAnimationHandler : public engine::Component {
 public:
     static constexpr const char* kHitEvent = "OnHit";
@@ -22,6 +22,7 @@ public:
 
     void OnHit();
     void OnCustomInteractionEvent(const std::string& eventName);
+    void Step();
 
 protected:
     void OnWake() override;

@@ -1,5 +1,7 @@
 #include "game/player/PlayerBehavior.h"
 
+#include "game/player/PlayerSkinsController.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -134,6 +136,7 @@ void PlayerBehavior::Initialise() {
         swimmingEnergyBehavior->HideOnFull = true;
     }
 
+    SetUpGraphics();
     interaction.Initialise(modelAnimator.get());
     hitting.Initialise(transform(), &interaction, modelAnimator.get());
     if (PlayerHittableTrigger* trigger = hittableTrigger.get()) trigger->Init(this);
@@ -147,6 +150,26 @@ void PlayerBehavior::Initialise() {
     EnergyController::OnEnergyChanged.RemoveOwner(this);
     EnergyController::OnEnergyChanged.Add(this, [this] { OnEnergyChanged(); });
     isInitialised = true;
+}
+
+void PlayerBehavior::SetUpGraphics() {
+    graphicsHolder.Initialise(this, nullptr);
+    PlayerSkinData* skin = PlayerSkinsController::GetActiveSkin();
+    if (skin != nullptr && skin->Prefab() != nullptr)
+        graphicsHolder.SetGraphics(skin->Prefab());
+    else if (playerGraphics)
+        graphicsHolder.LinkGraphics(playerGraphics.get());
+    if (skin != nullptr) engine::Log::Info("[PlayerBehavior]: wears the skin '" + skin->ID() + "'");
+    PlayerSkinsController::SkinSelected.RemoveOwner(this);
+    PlayerSkinsController::SkinSelected.Add(this, [this](PlayerSkinData* selected) {
+        if (selected != nullptr && selected->Prefab() != nullptr) graphicsHolder.SetGraphics(selected->Prefab());
+    });
+}
+
+void PlayerBehavior::OnGraphicsUpdated(Veltrane::PlayerGraphics* graphics) {
+    graphics->Inititalise(this);
+    playerGraphics = graphics;
+    modelAnimator = graphics->animator;
 }
 
 void PlayerBehavior::RecalculateSpeed() {

@@ -10,8 +10,10 @@
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/ParticleSystem.h"
+#include "game/player/CharacterGraphicsHolder.h"
 #include "game/player/HealthBehavior.h"
 #include "game/player/ICharacter.h"
+#include "game/player/ICharacterGraphics.h"
 #include "game/player/PlayerGraphics.h"
 #include "game/player/PlayerHitting.h"
 #include "game/player/PlayerInventory.h"
@@ -51,6 +53,7 @@ class SwimmingDurationUpgrade;
 // transfer zones it hands over what it carries and receives what flies to it.
 class PlayerBehavior : public engine::Component,
                        public ICharacter,
+                       public ICharacterGraphics<Veltrane::PlayerGraphics>,
                        public IHitter,
                        public IResourceGiver,
                        public IResourceTaker {
@@ -161,6 +164,11 @@ public:
     engine::Collider* CharacterCollider() const override { return characterCollider.get(); }
     void TakeDamage(const DamageSource& source, engine::Vector3 hitPosition, bool shouldFlash) override;
 
+    // ICharacterGraphics: the model now worn becomes the player's model.
+    void OnGraphicsUpdated(Veltrane::PlayerGraphics* graphics) override;
+    void OnGraphicsUnloaded(Veltrane::PlayerGraphics*) override {}
+    const CharacterGraphicsHolder<Veltrane::PlayerGraphics>& GraphicsHolder() const { return graphicsHolder; }
+
     static void Reset();
 
     // Seconds between two "FULL!" texts.
@@ -205,6 +213,9 @@ protected:
     void OnDestroy() override;
 
 private:
+    // Dresses the player in the selected skin; a skin without a model of its
+    // own keeps the model the template was built with.
+    void SetUpGraphics();
     void RecalculateSpeed();
     void SwitchAgentOnWhenMeshIsReady();
     void SubscribeToWaterDetector();
@@ -234,6 +245,7 @@ private:
     void OnEnergyChanged();
 
     Veltrane::Interaction interaction;
+    CharacterGraphicsHolder<Veltrane::PlayerGraphics> graphicsHolder;
     PlayerHitting hitting;
     PlayerInventory inventory;
     PlayerResourceIndicator resourceIndicator;

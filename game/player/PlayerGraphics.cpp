@@ -1,6 +1,21 @@
 #include "game/player/PlayerGraphics.h"
 
+#include <algorithm>
+
+#include "engine/platform/Log.h"
+#include "engine/platform/Random.h"
+#include "game/controller/GameController.h"
+#include "game/controller/GameData.h"
+#include "game/core/audio/AudioController.h"
+#include "game/player/PlayerBehavior.h"
+
 namespace Veltrane {
+
+namespace {
+
+const DuoFloat kDefaultStepsVolumeRange{0.4f, 0.7f};
+
+}  // namespace
 
 void PlayerGraphics::SetStatus(engine::ParticleSystem* system, bool on) {
     if (!system) return;
@@ -15,5 +30,48 @@ void PlayerGraphics::SetDustParticleStatus(bool on) { SetStatus(dust.get(), on);
 void PlayerGraphics::SetWaterTrailStatus(bool on) { SetStatus(waterTrail.get(), on); }
 
 void PlayerGraphics::SetDustEmission(bool on) { SetStatus(dust.get(), on); }
+
+void PlayerGraphics::Inititalise(PlayerBehavior* player) { playerBehavior = player; }
+
+void PlayerGraphics::StartFalling() {
+    if (engine::Animator* model = Animator()) model->SetBool(kFallingParameter, true);
+}
+
+void PlayerGraphics::StopFalling() {
+    if (engine::Animator* model = Animator()) model->SetBool(kFallingParameter, false);
+}
+
+void PlayerGraphics::RunWakeUpAnimation() {
+    engine::Animator* model = Animator();
+    if (model == nullptr) return;
+    model->SetTrigger(kWakeUpTrigger);
+    engine::Log::Info("[PlayerGraphics]: the player wakes up");
+}
+
+float PlayerGraphics::StepVolume(float movementMultiplier, float minSpeed, float lowVolume, float highVolume) {
+    if (movementMultiplier < minSpeed) return -1.0f;
+    // A threshold of 1 leaves no range to spread the volume over.
+    const float t =
+        minSpeed == 1.0f ? 0.0f : std::clamp((movementMultiplier - minSpeed) / (1.0f - minSpeed), 0.0f, 1.0f);
+    return lowVolume + (highVolume - lowVolume) * t;
+}
+
+void PlayerGraphics::Step() {
+    const AudioClips* clips = AudioController::AudioClips();
+    engine::Animator* model = Animator();
+    if (clips == nullptr || clips->stepSounds.empty() || model == nullptr) return;
+    const GameData* data = GameController::Data();
+    const DuoFloat range = data != nullptr ? data->stepsVolumeRange : kDefaultStepsVolumeRange;
+    const float minSpeed = data != nullptr ? data->minSpeedToTriggerSteps : GameData::kDefaultMinSpeedToTriggerSteps;
+    const float volume =
+        StepVolume(model->GetFloat(kMovementMultiplierParameter), minSpeed, range.Lerp(0.0f), range.Lerp(1.0f));
+    if (volume < 0.0f) return;
+    const int index = engine::Random::Range(0, static_cast<int>(clips->stepSounds.size()));
+    AudioController::PlaySound(clips->stepSounds[static_cast<size_t>(index)].get(), volume, 1.0f);
+    if (!loggedFirstStep) {
+        loggedFirstStep = true;
+        engine::Log::Info("[PlayerGraphics]: a footstep at volume " + std::to_string(volume));
+    }
+}
 
 }  // namespace Veltrane

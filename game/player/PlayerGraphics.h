@@ -7,18 +7,28 @@
 
 namespace Veltrane {
 
-// The player's model: its animator, the running dust and the water trail.
-// Skins, the dust's emission curve, the sinking of the model while swimming,
-// the hit flash and the footsteps join it later; for now the movement
-// multiplier and the submersion value are kept as given.
+class PlayerBehavior;
+
+// The player's model: its animator, the running dust and the water trail,
+// the footsteps and the wake-up animation. The dust's emission curve, the
+// sinking of the model while swimming and the hit flash are not built yet;
+// the movement multiplier and the submersion value are kept as given.
 class PlayerGraphics : public engine::Component {
 public:
+    static constexpr const char* kWakeUpTrigger = "Wake Up";
+    static constexpr const char* kFallingParameter = "Falling";
+    static constexpr const char* kMovementMultiplierParameter = "Movement Multiplier";
+
     // Set on the model.
     engine::Ref<engine::Animator> animator;
     engine::Ref<engine::ParticleSystem> dust;
     engine::Ref<engine::ParticleSystem> waterTrail;
 
     engine::Animator* Animator() const { return animator.get(); }
+
+    // Takes the model into service for its player.
+    void Inititalise(PlayerBehavior* player);
+    PlayerBehavior* Player() const { return playerBehavior.get(); }
 
     void SetMovementMultiplier(float multiplier) { movementMultiplier = multiplier; }
     float MovementMultiplier() const { return movementMultiplier; }
@@ -30,11 +40,21 @@ public:
     void SetDustEmission(bool on);
     // The body flashes when the player is hit; the flash comes with the skins.
     void FlashOnHit() {}
+    void StartFalling();
+    void StopFalling();
+    void RunWakeUpAnimation();
+    // The footstep of the run animation: louder the faster the player runs,
+    // silent below the game's step threshold.
+    void Step();
+    // The volume of a footstep at that movement multiplier; negative for none.
+    static float StepVolume(float movementMultiplier, float minSpeed, float lowVolume, float highVolume);
 
 private:
     static void SetStatus(engine::ParticleSystem* system, bool on);
 
+    engine::Ref<PlayerBehavior> playerBehavior;
     float movementMultiplier = 0.0f;
+    bool loggedFirstStep = false;
     float submersionTarget = 0.0f;
 };
 

@@ -4,18 +4,18 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/currencies/CurrencyType.h"
+#include "game/core/rewards/Reward.h"
 
 namespace Veltrane {
 
 // A grantable reward of currencies, shown as icons and amounts; granted at
 // once or through the flying-icon cloud.
-class CurrencyReward : public engine::Component {
+class CurrencyReward : public Reward {
 public:
     struct CurrencyData {
         CurrencyType currencyType = CurrencyType::Coins;
@@ -37,14 +37,14 @@ public:
     engine::Ref<engine::RectTransform> currencyCloudTargetPoint;
 
     // Shows each entry's icon and amount text.
-    virtual void Initialise();
+    void Initialise() override;
     // Adds every entry's amount to its currency, in order: at once, or when
     // the first flying icon reaches the target. A cloud that cannot start
     // (its case is not registered, or no icon is asked for) adds at once, so
     // the reward is never lost.
-    virtual void ApplyReward();
+    void ApplyReward() override;
     // A currency reward can always be offered again.
-    virtual bool CheckDisableState() { return false; }
+    bool CheckDisableState() override { return false; }
 
 private:
     // What the grant needs, copied so that it does not depend on this

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "content/player/PlayerSkins.h"
 #include "game/analytics/FirebaseManager.h"
 #include "game/control/UIGamepadButton.h"
 #include "game/controller/GameController.h"
@@ -135,7 +136,7 @@ TEST_F(GameControllerTest, BringsTheControllersUpInItsFixedOrder) {
         holder.AddComponent<ToolsRecorder>();
         holder.AddComponent<FishingController>();
         holder.AddComponent<DiggingController>();
-        holder.AddComponent<SkinsRecorder>();
+        holder.AddComponent<SkinsRecorder>()->database = &content::PlayerSkins::Database();
         holder.AddComponent<EnergyRecorder>();
         holder.AddComponent<EnvironmentRecorder>();
         // A page to see the pages' initialisation step.

@@ -66,13 +66,13 @@ TEST_F(GuidanceTest, ACustomTargetReplacesTheDefaultOneAndThePreviewFliesThereUn
     EXPECT_TRUE(mission->ShowCustomPointerFieldEditor());
     StartChain();
     EXPECT_EQ(mission->PositionPointer()->Position(), (engine::Vector3{-2.0f, 4.0f, 7.0f}));
-    EXPECT_EQ(PreviewCamera::FocusCount(), 1);
-    EXPECT_EQ(PreviewCamera::LastTarget(), (engine::Vector3{-2.0f, 0.0f, 7.0f}));
-    EXPECT_EQ(PreviewCamera::LastFreezeTime(), 1.5f);
+    ASSERT_TRUE(PreviewCamera::IsActive());
+    EXPECT_EQ(PreviewCamera::CurrentTarget(), (engine::Vector3{-2.0f, 0.0f, 7.0f}));
+    EXPECT_EQ(PreviewCamera::CurrentFreezeTime(), 1.5f);
 
-    PreviewCamera::SetActiveForTests(true);
+    // A mission asks only while no preview runs, so nothing is queued behind it.
     mission->DoCameraPreview();
-    EXPECT_EQ(PreviewCamera::FocusCount(), 1);
+    EXPECT_EQ(PreviewCamera::WaitingCount(), 0u);
 }
 
 TEST_F(GuidanceTest, StartingRaisesTheStageEventThenTheStartedEvent) {
