@@ -23,7 +23,9 @@ protected:
 
     // Focus with every callback writing "<name> <step>" to the journal.
     void Request(const std::string& name, float freezeTime, bool debug = false) {
-        auto step = [this, name](const char* what) { return [this, name, what] { steps.push_back(name + " " + what); }; };
+        auto step = [this, name](const char* what) {
+            return [this, name, what] { steps.push_back(name + " " + what); };
+        };
         PreviewCamera::Focus({1.0f, 0.0f, 2.0f}, freezeTime, step("start"), step("focused"), step("freeze ended"),
                              step("finished"), debug);
     }
@@ -46,8 +48,9 @@ TEST_F(PreviewCameraTest, ARequestMadeDuringAPreviewWaitsAndRunsAfterIt) {
     EXPECT_EQ(steps.back(), "first freeze ended");
     EXPECT_FALSE(MovementActive());
     RunSeconds(1.0f);
-    EXPECT_EQ(steps, (std::vector<std::string>{"first start", "first focused", "first freeze ended",
-                                               "first finished", "second start"}));
+    EXPECT_EQ(steps,
+              (std::vector<std::string>{"first start", "first focused", "first freeze ended", "first finished",
+                                        "second start"}));
     EXPECT_TRUE(PreviewCamera::IsActive()) << "the waiting request starts at once";
     EXPECT_EQ(PreviewCamera::WaitingCount(), 0u);
     EXPECT_FALSE(MovementActive());
@@ -63,7 +66,8 @@ TEST_F(PreviewCameraTest, ADebugRequestRunsItsCallbacksOnTheNextFrameWithoutQueu
     EXPECT_EQ(steps, (std::vector<std::string>{"debug start"}));
     EXPECT_FALSE(PreviewCamera::IsActive());
     RunSeconds(2.0f / 60.0f);
-    EXPECT_EQ(steps, (std::vector<std::string>{"debug start", "debug focused", "debug freeze ended", "debug finished"}));
+    EXPECT_EQ(steps,
+              (std::vector<std::string>{"debug start", "debug focused", "debug freeze ended", "debug finished"}));
     EXPECT_TRUE(MovementActive());
 }
 

@@ -7,10 +7,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectTemplate.h"
 #include "game/control/Control.h"
+#include "game/core/rewards/RewardsHolder.h"
 #include "game/core/save/SaveController.h"
 #include "game/core/save/SimpleBoolSave.h"
 #include "game/player/FirstAnimationEnabler.h"
-#include "game/core/rewards/RewardsHolder.h"
 #include "game/player/PlayerGraphics.h"
 #include "game/player/PlayerSkinReward.h"
 #include "game/player/PlayerSkinsController.h"
@@ -118,8 +118,8 @@ TEST_F(PlayerSkinsTest, WithoutDatabaseOrSkinsThereIsNoActiveSkinAndThePlayerSti
         withDatabase = hasDatabase;
         UseSkins({});
         LoadWorld();
-        EXPECT_GE(LogIndex(hasDatabase ? PlayerSkinsController::kNoSkinsError : PlayerSkinsController::kNoDatabaseError),
-                  0);
+        EXPECT_GE(
+            LogIndex(hasDatabase ? PlayerSkinsController::kNoSkinsError : PlayerSkinsController::kNoDatabaseError), 0);
         EXPECT_EQ(PlayerSkinsController::GetActiveSkin(), nullptr);
         EXPECT_EQ(PlayerSkinsController::ActivateDefaultSkin(), nullptr);
         EXPECT_FALSE(PlayerSkinsController::IsSkinUnlocked("first"));
@@ -176,7 +176,7 @@ TEST(PlayerStepVolumeTest, FollowsTheMovementMultiplierAboveTheThreshold) {
         float volume;  // negative: no step
     };
     const Case cases[] = {
-        {0.6f, 0.2f, 0.55f}, {0.1f, 0.2f, -1.0f}, {0.2f, 0.2f, 0.4f}, {1.0f, 0.2f, 0.7f},
+        {0.6f, 0.2f, 0.55f}, {0.1f, 0.2f, -1.0f}, {0.2f, 0.2f, 0.4f},  {1.0f, 0.2f, 0.7f},
         {1.5f, 0.2f, 0.7f},  {1.0f, 1.0f, 0.4f},  {0.9f, 1.0f, -1.0f},
     };
     for (const Case& c : cases) {
@@ -207,7 +207,9 @@ protected:
         const Veltrane::IControlBehavior* control = Veltrane::Control::CurrentControl();
         return control != nullptr && control->IsMovementControlActive();
     }
-    bool WakingUp() const { return Player().PlayerGraphics()->Animator()->IsInState(0, PlayerGraphics::kWakeUpTrigger); }
+    bool WakingUp() const {
+        return Player().PlayerGraphics()->Animator()->IsInState(0, PlayerGraphics::kWakeUpTrigger);
+    }
 };
 
 TEST_F(FirstAnimationTest, WakesThePlayerOnceHoldingMovementForThreeSeconds) {
