@@ -56,6 +56,20 @@ float PlayerGraphics::StepVolume(float movementMultiplier, float minSpeed, float
     return lowVolume + (highVolume - lowVolume) * t;
 }
 
+int PlayerGraphics::DrawStepClip(int count) {
+    const engine::Random::State gameplay = engine::Random::GetState();
+    if (stepSoundsSeeded) {
+        engine::Random::SetState(stepSoundsState);
+    } else {
+        engine::Random::InitState(kStepSoundsSeed);
+        stepSoundsSeeded = true;
+    }
+    const int index = engine::Random::Range(0, count);
+    stepSoundsState = engine::Random::GetState();
+    engine::Random::SetState(gameplay);
+    return index;
+}
+
 void PlayerGraphics::Step() {
     const AudioClips* clips = AudioController::AudioClips();
     engine::Animator* model = Animator();
@@ -66,7 +80,7 @@ void PlayerGraphics::Step() {
     const float volume =
         StepVolume(model->GetFloat(kMovementMultiplierParameter), minSpeed, range.Lerp(0.0f), range.Lerp(1.0f));
     if (volume < 0.0f) return;
-    const int index = engine::Random::Range(0, static_cast<int>(clips->stepSounds.size()));
+    const int index = DrawStepClip(static_cast<int>(clips->stepSounds.size()));
     AudioController::PlaySound(clips->stepSounds[static_cast<size_t>(index)].get(), volume, 1.0f);
     if (!loggedFirstStep) {
         loggedFirstStep = true;

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/animation/Animator.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/platform/Random.h"
 #include "engine/render/ParticleSystem.h"
 
 namespace Veltrane {
@@ -18,6 +21,7 @@ public:
     static constexpr const char* kWakeUpTrigger = "Wake Up";
     static constexpr const char* kFallingParameter = "Falling";
     static constexpr const char* kMovementMultiplierParameter = "Movement Multiplier";
+    static constexpr std::uint32_t kStepSoundsSeed = 7;
 
     // Set on the model.
     engine::Ref<engine::Animator> animator;
@@ -51,10 +55,16 @@ public:
 
 private:
     static void SetStatus(engine::ParticleSystem* system, bool on);
+    // Which clip a footstep plays is a matter of sound alone: it draws from a
+    // seeded sequence of its own, so footsteps never shift the gameplay draws
+    // (where drops land, say).
+    int DrawStepClip(int count);
 
     engine::Ref<PlayerBehavior> playerBehavior;
     float movementMultiplier = 0.0f;
     bool loggedFirstStep = false;
+    bool stepSoundsSeeded = false;
+    engine::Random::State stepSoundsState;
     float submersionTarget = 0.0f;
 };
 
