@@ -5,6 +5,10 @@
 #include "engine/core/Time.h"
 #include "engine/core/Wait.h"
 #include "engine/platform/Log.h"
+#include "game/workers/ConverterStoringTask.h"
+#include "game/workers/TaskHandler.h"
+#include "game/world/BaseWorldBehavior.h"
+#include "game/zones/ResourceTakingPointBehavior.h"
 
 namespace Veltrane {
 
@@ -70,7 +74,37 @@ void ResourceConverterBuildingBehavior::Init() {
     UpdatePanelTexts();
     initialised = true;
     StartConversionIfTimed();
-    // Workers' converter storing task: the workers are not in the game yet.
+    OfferStoringTask();
+}
+
+// Workers bring what they carry of the ingredients; Init runs each time the
+// ground opens, and the one task is switched on and registered again.
+void ResourceConverterBuildingBehavior::OfferStoringTask() {
+    if (!storingTask) storingTask = std::make_shared<ConverterStoringTask>(this);
+    storingTask->Activate();
+    BaseWorldBehavior* world = LinkedWorldBehavior();
+    if (world == nullptr) world = GetComponentInParent<BaseWorldBehavior>(true);
+    if (world != nullptr) storingTask->Register(world->TaskHandler());
+}
+
+bool ResourceConverterBuildingBehavior::IsStorageObjectActive() const { return gameObject()->activeInHierarchy(); }
+
+bool ResourceConverterBuildingBehavior::IsStorageFull() const { return !inStorage || inStorage->IsFull(); }
+
+const std::vector<CurrencyType>& ResourceConverterBuildingBehavior::StoredResources() const {
+    static const std::vector<CurrencyType> kNone;
+    return inStorage ? inStorage->RequiredResources() : kNone;
+}
+
+engine::Transform* ResourceConverterBuildingBehavior::TakingPointTransform() const {
+    ComplexResourceStorageBehavior* ingredients = inStorage.get();
+    ResourceTakingPointBehavior* zone = ingredients != nullptr ? ingredients->resourceTakingPoint.get() : nullptr;
+    return zone != nullptr ? zone->transform() : nullptr;
+}
+
+void ResourceConverterBuildingBehavior::OnDestroy() {
+    BuildingBehavior::OnDestroy();
+    storingTask.reset();
 }
 
 void ResourceConverterBuildingBehavior::InitStorages() {

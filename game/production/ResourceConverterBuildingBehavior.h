@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/core/Ref.h"
 #include "engine/core/RoutineHandle.h"
 #include "game/buildings/BuildingBehavior.h"
@@ -10,14 +12,17 @@
 #include "game/storages/ComplexResourceStorageBehavior.h"
 #include "game/storages/SimpleResourceStorageBehavior.h"
 #include "game/upgrades/SimpleFloatUpgrade.h"
+#include "game/workers/IResourceStorageTarget.h"
 
 namespace Veltrane {
+
+class ConverterStoringTask;
 
 // A building that turns the ingredients of a recipe into one result at a
 // time: ingredients are brought into its ingredient storage, one recipe's
 // worth is consumed, and after the conversion time the result lands in its
 // result storage, from where it is taken.
-class ResourceConverterBuildingBehavior : public BuildingBehavior {
+class ResourceConverterBuildingBehavior : public BuildingBehavior, public IResourceStorageTarget {
 public:
     static constexpr float kIdleCheckInterval = 0.2f;
 
@@ -36,7 +41,8 @@ public:
     SimpleResourceStorageBehavior* OutStorage() const { return outStorage.get(); }
     int InputStorageCapacity() const { return inputStorageCapacity; }
     int OutputStorageCapacity() const { return outputStorageCapacity; }
-    bool IsHelperTaskActive() const { return isHelperTaskActive; }
+    // The workers' converter storing task, made by Init.
+    ConverterStoringTask* StoringTask() const { return storingTask.get(); }
     bool IsConverting() const { return conversionRoutine.IsRunning(); }
 
     ConverterRecipeUpgrade* RecipeUpgrade() const { return recipeUpgrade.get(); }
@@ -51,13 +57,23 @@ public:
     // capacity times its amount.
     ResourcesList IngredientsCapacity() const;
 
+    // IResourceStorageTarget: the ingredient storage, and the kinds it still
+    // has room for.
+    bool IsHelperTaskActive() const override { return isHelperTaskActive; }
+    bool IsStorageObjectActive() const override;
+    bool IsStorageFull() const override;
+    const std::vector<CurrencyType>& StoredResources() const override;
+    engine::Transform* TakingPointTransform() const override;
+
 protected:
     void OnFrame() override;
+    void OnDestroy() override;
 
 private:
     // The storage's canvas, which must be a converter canvas; none when unset.
     ConverterResourceCanvas* ConverterCanvasOf(const ResourceStorageBehavior& storage) const;
     void InitStorages();
+    void OfferStoringTask();
     void UpdatePanelTexts();
     void StartConversionIfTimed();
     bool CanConvert() const;
@@ -76,6 +92,7 @@ private:
     engine::Ref<ConverterCapacityUpgrade> storageCapacityUpgrade;
     engine::Ref<SimpleFloatUpgrade> conversionDurationUpgrade;
     engine::RoutineHandle conversionRoutine;
+    std::shared_ptr<ConverterStoringTask> storingTask;
     bool initialised = false;
 };
 

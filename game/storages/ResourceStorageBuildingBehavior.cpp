@@ -10,6 +10,10 @@
 #include "engine/platform/Random.h"
 #include "engine/ui/Text.h"
 #include "game/core/save/SaveController.h"
+#include "game/workers/StoreResourcesTask.h"
+#include "game/workers/TaskHandler.h"
+#include "game/world/BaseWorldBehavior.h"
+#include "game/zones/ResourceTakingPointBehavior.h"
 
 namespace Veltrane {
 
@@ -38,7 +42,7 @@ void ResourceStorageBuildingBehavior::Init() {
         return;
     }
     storage->Init(ID() + "_Storage", storedResources, capacity);
-    // Workers' storing task: the workers are not in the game yet.
+    OfferStoringTask();
 
     storage->OnResourcesChanged.RemoveOwner(this);
     engine::Ref<ResourceStorageBuildingBehavior> self = this;
@@ -53,6 +57,29 @@ void ResourceStorageBuildingBehavior::Init() {
     storage->OnResourceAdded.Add(this, [self](CurrencyType kind) {
         if (self) self->OnResourceAdded(kind);
     });
+}
+
+// Workers bring what they carry of its kinds; Init runs each time the ground
+// opens, and the one task is switched on and registered again.
+void ResourceStorageBuildingBehavior::OfferStoringTask() {
+    if (!storeResourcesTask) storeResourcesTask = std::make_shared<StoreResourcesTask>(this);
+    storeResourcesTask->Activate();
+    BaseWorldBehavior* world = LinkedWorldBehavior();
+    if (world == nullptr) world = GetComponentInParent<BaseWorldBehavior>(true);
+    if (world != nullptr) storeResourcesTask->Register(world->TaskHandler());
+}
+
+bool ResourceStorageBuildingBehavior::IsStorageObjectActive() const { return gameObject()->activeInHierarchy(); }
+
+engine::Transform* ResourceStorageBuildingBehavior::TakingPointTransform() const {
+    SimpleResourceStorageBehavior* held = storage.get();
+    ResourceTakingPointBehavior* zone = held != nullptr ? held->resourceTakingPoint.get() : nullptr;
+    return zone != nullptr ? zone->transform() : nullptr;
+}
+
+void ResourceStorageBuildingBehavior::OnDestroy() {
+    BuildingBehavior::OnDestroy();
+    storeResourcesTask.reset();
 }
 
 void ResourceStorageBuildingBehavior::OnStorageChanged() {

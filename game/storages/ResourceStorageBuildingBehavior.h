@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "game/storages/ResourcesSave.h"
 #include "game/storages/SimpleResourceStorageBehavior.h"
 #include "game/upgrades/SimpleIntUpgrade.h"
+#include "game/workers/IResourceStorageTarget.h"
 
 namespace engine {
 class GameObject;
@@ -18,10 +20,12 @@ class Text;
 
 namespace Veltrane {
 
+class StoreResourcesTask;
+
 // A building that is a storage: the player (or a worker) brings resources
 // in and takes them out again. When the world loads with it standing, it
 // fills up by as much as the player's absence was long.
-class ResourceStorageBuildingBehavior : public BuildingBehavior, public IGroundOpenable {
+class ResourceStorageBuildingBehavior : public BuildingBehavior, public IGroundOpenable, public IResourceStorageTarget {
 public:
     // Set on the component.
     std::vector<CurrencyType> storedResources;
@@ -35,10 +39,12 @@ public:
     // The absence after which the storage is filled completely.
     float minAwayDurationInMinutes = 30.0f;
 
-    const std::vector<CurrencyType>& StoredResources() const { return storedResources; }
+    const std::vector<CurrencyType>& StoredResources() const override { return storedResources; }
     SimpleResourceStorageBehavior* Storage() const { return storage.get(); }
     bool IsFull() const { return storage && storage->IsFull(); }
     SimpleIntUpgrade* StorageCapacityUpgrade() const { return storageCapacityUpgrade.get(); }
+    // The workers' storing task, made by Init.
+    StoreResourcesTask* StoreTask() const { return storeResourcesTask.get(); }
     // The kinds that ever entered; empty before Init.
     std::vector<CurrencyType> KnownResources() const;
 
@@ -50,6 +56,12 @@ public:
     void OnGroundOpen(bool immediately) override;
     void OnGroundHidden(bool immediately) override;
 
+    // IResourceStorageTarget
+    bool IsHelperTaskActive() const override { return isHelperTaskActive; }
+    bool IsStorageObjectActive() const override;
+    bool IsStorageFull() const override { return IsFull(); }
+    engine::Transform* TakingPointTransform() const override;
+
     // A debugging aid: fills the storage one resource at a time.
     void MakeFull();
 
@@ -59,15 +71,18 @@ public:
 
 protected:
     void OnDisable() override;
+    void OnDestroy() override;
 
 private:
     void OnStorageChanged();
     void OnResourceAdded(CurrencyType kind);
     void ApplyCapacity(int value);
     void FillUpOnReturn();
+    void OfferStoringTask();
 
     SaveRecord<ResourcesSave> save;
     engine::Ref<SimpleIntUpgrade> storageCapacityUpgrade;
+    std::shared_ptr<StoreResourcesTask> storeResourcesTask;
 };
 
 }  // namespace Veltrane

@@ -5,6 +5,7 @@
 #include "game/energy/EnergyController.h"
 #include "game/workers/BaseTask.h"
 #include "game/workers/BuildingState.h"
+#include "game/workers/ConverterStoringState.h"
 #include "game/workers/GatheringState.h"
 #include "game/workers/HelperBehavior.h"
 #include "game/workers/StoringState.h"
@@ -53,6 +54,8 @@ void HelperStateMachine::Initialise(HelperBehavior* worker, NavMeshAgentBehaviou
     add(S::Gathering, std::make_unique<GatheringState>(worker, navMeshAgent), StateTransitionType::OnFinish);
     add(S::Storing, std::make_unique<StoringState>(worker, navMeshAgent), StateTransitionType::OnFinish);
     add(S::Building, std::make_unique<BuildingState>(worker, navMeshAgent), StateTransitionType::OnFinish);
+    add(S::ConverterStoring, std::make_unique<ConverterStoringState>(worker, navMeshAgent),
+        StateTransitionType::OnFinish);
     // Fishing works a place as gathering works a source.
     add(S::Fishing, std::make_unique<GatheringState>(worker, navMeshAgent), StateTransitionType::OnFinish);
 }

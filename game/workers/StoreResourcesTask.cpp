@@ -10,8 +10,9 @@ StoreResourcesTask::StoreResourcesTask(IResourceStorageTarget* storage)
       storage(storage) {}
 
 bool StoreResourcesTask::Validate(const HelperBehavior& worker) const {
-    return storage != nullptr && storage->IsHelperTaskActive() && storage->IsStorageObjectActive() &&
-        !storage->IsStorageFull() && worker.Inventory().HasResource(storage->StoredResources());
+    const IResourceStorageTarget* target = storage.get();
+    return target != nullptr && target->IsHelperTaskActive() && target->IsStorageObjectActive() &&
+        !target->IsStorageFull() && worker.Inventory().HasResource(target->StoredResources());
 }
 
 bool StoreResourcesTask::GetStateMachineState(HelperStateMachineState& state) const {

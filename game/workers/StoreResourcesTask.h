@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Ref.h"
 #include "game/workers/BaseTask.h"
 #include "game/workers/IResourceStorageTarget.h"
 
@@ -13,13 +14,13 @@ public:
 
     explicit StoreResourcesTask(IResourceStorageTarget* storage);
 
-    IResourceStorageTarget* StorageBuildingBehavior() const { return storage; }
+    IResourceStorageTarget* StorageBuildingBehavior() const { return storage.get(); }
 
     bool Validate(const HelperBehavior& worker) const override;
     bool GetStateMachineState(HelperStateMachineState& state) const override;
 
 private:
-    IResourceStorageTarget* storage;
+    engine::Ref<IResourceStorageTarget> storage;
 };
 
 }  // namespace Veltrane

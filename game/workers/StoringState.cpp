@@ -9,12 +9,10 @@ namespace Veltrane {
 void StoringState::OnStart() {
     navMeshAgent->Stop();
     HelperBehavior* worker = Target();
-    auto* task = worker != nullptr ? dynamic_cast<StoreResourcesTask*>(worker->ActiveTask()) : nullptr;
-    engine::Transform* zone = nullptr;
-    targetStorage = task != nullptr ? task->StorageBuildingBehavior() : nullptr;
-    if (targetStorage != nullptr) zone = targetStorage->TakingPointTransform();
+    targetStorage = worker != nullptr ? StorageOf(worker->ActiveTask()) : nullptr;
+    engine::Transform* zone = targetStorage ? targetStorage->TakingPointTransform() : nullptr;
     if (zone == nullptr) {
-        targetStorage = nullptr;
+        targetStorage.reset();
         Finish();
         return;
     }
@@ -25,20 +23,26 @@ void StoringState::OnStart() {
     navMeshAgent->PathFinished.Add([this] { storageReached = true; });
 }
 
+IResourceStorageTarget* StoringState::StorageOf(BaseTask* task) const {
+    auto* storing = dynamic_cast<StoreResourcesTask*>(task);
+    return storing != nullptr ? storing->StorageBuildingBehavior() : nullptr;
+}
+
 void StoringState::OnUpdate() {
     HelperBehavior* worker = Target();
-    if (worker == nullptr || targetStorage == nullptr || worker->ActiveTask() == nullptr) {
+    IResourceStorageTarget* storage = targetStorage.get();
+    if (worker == nullptr || storage == nullptr || worker->ActiveTask() == nullptr) {
         Finish();
         return;
     }
-    if (targetStorage->IsStorageFull() || !worker->Inventory().HasResource(targetStorage->StoredResources()) ||
+    if (storage->IsStorageFull() || !worker->Inventory().HasResource(storage->StoredResources()) ||
         (!storageReached && !navMeshAgent->IsMoving()))
         Finish();
 }
 
 void StoringState::OnEnd() {
     navMeshAgent->Stop();
-    targetStorage = nullptr;
+    targetStorage.reset();
     if (HelperBehavior* worker = Target()) worker->UnlinkActiveTask();
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "engine/core/Ref.h"
 #include "game/workers/HelperStateBehavior.h"
 
 namespace Veltrane {
 
+class BaseTask;
 class IResourceStorageTarget;
 
 // Walk into a storage's taking zone and stand there while the zone takes
@@ -17,8 +19,12 @@ public:
     void OnUpdate() override;
     void OnEnd() override;
 
+protected:
+    // The storage the worker's task names; none for a task of another kind.
+    virtual IResourceStorageTarget* StorageOf(BaseTask* task) const;
+
 private:
-    IResourceStorageTarget* targetStorage = nullptr;
+    engine::Ref<IResourceStorageTarget> targetStorage;
     bool storageReached = false;
 };
 

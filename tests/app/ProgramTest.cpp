@@ -547,10 +547,11 @@ TEST_F(ProgramTest, TheRoadBuysALumberYardAndASawmillAndCollectsThePlanksItMakes
 
 // Each worker is hired with its building: the gatherer with the lumber yard,
 // the carrier with the sawmill. Neither is about before; both go to work at
-// once, and their chopping costs the player no energy.
+// once, the carrier feeds the sawmill, and their chopping costs the player no
+// energy.
 TEST_F(ProgramTest, TheRoadHiresAWorkerWithEachBuildingAndTheyGoToWork) {
     const Outcome outcome =
-        RunMain({"--seconds", "330", "--data-dir", "$ROOT/data", "--input",
+        RunMain({"--seconds", "340", "--data-dir", "$ROOT/data", "--input",
                  (fs::path(VELTRANE_SOURCE_DIR) / "content" / "scripts" / "main-road.txt").string()});
     ASSERT_EQ(outcome.exitCode, 0) << outcome.errors;
     const std::string text = LogText();
@@ -565,6 +566,8 @@ TEST_F(ProgramTest, TheRoadHiresAWorkerWithEachBuildingAndTheyGoToWork) {
         "[Helper]: carrier takes a gathering task",
         "[ResourceSource]: Tree 7 drops 1 Wood",
         "[ResourceSource]: Tree 7 is emptied",
+        "[Helper]: carrier takes a converter storing task",
+        "[Converter]: sawmill made 1 Planks",
     };
     size_t from = yard;
     for (const std::string& expected : inOrder) {

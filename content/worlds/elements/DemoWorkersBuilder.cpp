@@ -19,9 +19,13 @@ using Veltrane::HelperTaskType;
 
 // Chops the two trees at the far end of the grove and leaves the wood lying.
 const HelperSettings kGatherer{"gatherer", {-14.5f, 0.0f, 18.0f}, HelperTaskType::GatherWood, 5, 4.5f};
-// Chops its own tree south-west of the sawmill and picks the wood up.
-const HelperSettings kCarrier{
-    "carrier", {-11.0f, 0.0f, -11.0f}, HelperTaskType::GatherWood | HelperTaskType::Storing, 5, 5.0f};
+// Chops its own tree south-west of the sawmill, picks the wood up and
+// carries it into the sawmill's ingredients.
+const HelperSettings kCarrier{"carrier",
+                              {-11.0f, 0.0f, -11.0f},
+                              HelperTaskType::GatherWood | HelperTaskType::Storing | HelperTaskType::ConverterStoring,
+                              5,
+                              5.0f};
 constexpr Vector3 kCarriersTree{-12.0f, 0.0f, -13.0f};
 
 Veltrane::BuildingComplexBehavior* PlotChain(const std::string& plot) {
