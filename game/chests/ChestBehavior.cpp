@@ -163,8 +163,8 @@ std::vector<std::int32_t> ChestBehavior::SplitDrop(std::int32_t amount, int sing
 }
 
 void ChestBehavior::ThrowContent(const ResourcesList& content, int single, DropAnimation* animation,
-                                 engine::Transform* thrower, engine::Vector3 hitSourcePosition,
-                                 IResourcePicker* picker, const std::string& logPrefix, const DropStart& startOf) {
+                                 engine::Transform* thrower, engine::Vector3 hitSourcePosition, IResourcePicker* picker,
+                                 const std::string& logPrefix, const DropStart& startOf) {
     const bool autoPick = picker != nullptr && picker->AutoPickResources();
     for (const Resource& entry : content) {
         Currency* currency = CurrenciesController::GetCurrency(entry.currency);
@@ -180,8 +180,10 @@ void ChestBehavior::ThrowContent(const ResourcesList& content, int single, DropA
             engine::Log::Info(logPrefix + " drops " + std::to_string(piece) + " " + ToString(entry.currency));
             const engine::Vector3 start = startOf(*dropped);
             dropped->transform()->setPosition(start);
-            dropped->Initialise(piece)->SetDropAnimation(animation)->SetDisableTime(kDropDisableTime)->Throw(
-                thrower, start, hitSourcePosition);
+            dropped->Initialise(piece)
+                ->SetDropAnimation(animation)
+                ->SetDisableTime(kDropDisableTime)
+                ->Throw(thrower, start, hitSourcePosition);
             if (autoPick) dropped->ActivateAutoPick(kAutoPickDelay, picker);
         }
     }

@@ -41,8 +41,8 @@ void ChestSpawner::TryToSpawn() {
         Spawn(false);
         return;
     }
-    engine::Log::Info("[ChestSpawner]: " + uniqueSaveID + " spawns a chest in " +
-                      engine::NumberText::ToString(delay) + " s");
+    engine::Log::Info("[ChestSpawner]: " + uniqueSaveID + " spawns a chest in " + engine::NumberText::ToString(delay) +
+                      " s");
     spawnTweenCase = Tween::DelayedCall(delay, [this] { Spawn(false); });
 }
 
@@ -57,8 +57,8 @@ void ChestSpawner::Spawn(bool isRespawn) {
         engine::Log::Error("[ChestSpawner]: " + uniqueSaveID + " has no chest template");
         return;
     }
-    engine::GameObject* object = prefab->Instantiate(transform()->position(), transform()->rotation(),
-                                                     transform()->parent());
+    engine::GameObject* object =
+        prefab->Instantiate(transform()->position(), transform()->rotation(), transform()->parent());
     ChestBehavior* chest = object != nullptr ? object->GetComponent<ChestBehavior>() : nullptr;
     if (chest == nullptr) {
         engine::Log::Error("[ChestSpawner]: the chest template of " + uniqueSaveID + " has no chest");

@@ -19,6 +19,8 @@ void ChestUIBehavior::OnWake() {
     canvasGroup = GetComponent<engine::CanvasGroup>();
 }
 
+ChestBehavior* ChestUIBehavior::Chest() const { return chestBehavior.get(); }
+
 void ChestUIBehavior::Initialise(ChestBehavior* chest) {
     chestBehavior = chest;
     if (engine::Canvas* c = canvas.get()) c->setEnabled(false);
@@ -26,27 +28,27 @@ void ChestUIBehavior::Initialise(ChestBehavior* chest) {
     if (chest == nullptr) return;
 
     switch (chest->unlockType) {
-        case ChestBehavior::UnlockType::Unlocked:
-            gameObject()->SetActive(false);
-            break;
-        case ChestBehavior::UnlockType::Purchase:
-            if (engine::Button* button = purchaseButton.get()) {
-                button->gameObject()->SetActive(true);
-                button->onClick.RemoveOwner(this);
-                button->onClick.Add(this, [this] { OnPurchaseButtonClicked(); });
-            }
-            if (engine::Button* button = adsButton.get()) button->gameObject()->SetActive(false);
-            if (engine::Text* text = priceText.get()) text->setText(chest->UnlockPrice().GetTextWithIcon());
-            FitPurchaseButton();
-            break;
-        case ChestBehavior::UnlockType::Ad:
-            if (engine::Button* button = adsButton.get()) {
-                button->gameObject()->SetActive(true);
-                button->onClick.RemoveOwner(this);
-                button->onClick.Add(this, [this] { OnAdButtonClicked(); });
-            }
-            if (engine::Button* button = purchaseButton.get()) button->gameObject()->SetActive(false);
-            break;
+    case ChestBehavior::UnlockType::Unlocked:
+        gameObject()->SetActive(false);
+        break;
+    case ChestBehavior::UnlockType::Purchase:
+        if (engine::Button* button = purchaseButton.get()) {
+            button->gameObject()->SetActive(true);
+            button->onClick.RemoveOwner(this);
+            button->onClick.Add(this, [this] { OnPurchaseButtonClicked(); });
+        }
+        if (engine::Button* button = adsButton.get()) button->gameObject()->SetActive(false);
+        if (engine::Text* text = priceText.get()) text->setText(chest->UnlockPrice().GetTextWithIcon());
+        FitPurchaseButton();
+        break;
+    case ChestBehavior::UnlockType::Ad:
+        if (engine::Button* button = adsButton.get()) {
+            button->gameObject()->SetActive(true);
+            button->onClick.RemoveOwner(this);
+            button->onClick.Add(this, [this] { OnAdButtonClicked(); });
+        }
+        if (engine::Button* button = purchaseButton.get()) button->gameObject()->SetActive(false);
+        break;
     }
 }
 
@@ -62,7 +64,8 @@ void ChestUIBehavior::FitPurchaseButton() {
 void ChestUIBehavior::Activate() {
     if (engine::Canvas* c = canvas.get()) c->setEnabled(true);
     StopFade();
-    if (engine::CanvasGroup* group = canvasGroup.get()) stateTweenCase = UITweenCases::DOFade(group, 1.0f, kFadeDuration);
+    if (engine::CanvasGroup* group = canvasGroup.get())
+        stateTweenCase = UITweenCases::DOFade(group, 1.0f, kFadeDuration);
     // The gamepad prompt takes this chest's "Open Chest" once it is in the game.
 }
 

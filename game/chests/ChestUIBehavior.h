@@ -42,7 +42,7 @@ public:
     std::string Description() const { return kDescription; }
     void Interact();
 
-    ChestBehavior* Chest() const { return chestBehavior.get(); }
+    ChestBehavior* Chest() const;
     bool IsShown() const;
 
 protected:

@@ -6,15 +6,19 @@
 #include "engine/platform/Random.h"
 #include "game/core/tween/Tween.h"
 #include "game/core/tween/TweenCase.h"
-#include "game/world/BaseWorldBehavior.h"
 #include "game/digging/DiggingController.h"
 #include "game/digging/DiggingSpotBehavior.h"
+#include "game/world/BaseWorldBehavior.h"
 
 namespace Veltrane {
 
 BaseWorldBehavior* DiggingSpawnPoint::LinkedWorldBehavior() const { return linkedWorld.get(); }
 
 void DiggingSpawnPoint::SetLinkedWorldBehavior(BaseWorldBehavior* world) { linkedWorld = world; }
+
+bool DiggingSpawnPoint::IsActive() const { return !activePointBehavior; }
+
+DiggingSpotBehavior* DiggingSpawnPoint::ActivePointBehavior() const { return activePointBehavior.get(); }
 
 void DiggingSpawnPoint::ShowOrHide(DiggingSpotBehavior& spot) const {
     if (isGroundOpened)

@@ -34,9 +34,9 @@ public:
 
     int SpawnPriorityWeight() const { return spawnPriorityWeight; }
     // Free: no spot stands on it (whether its ground is open or not).
-    bool IsActive() const { return !activePointBehavior; }
+    bool IsActive() const;
     bool IsGroundOpened() const { return isGroundOpened; }
-    DiggingSpotBehavior* ActivePointBehavior() const { return activePointBehavior.get(); }
+    DiggingSpotBehavior* ActivePointBehavior() const;
 
     // A copy of the template on the point, turned a random whole number of
     // degrees about the vertical.

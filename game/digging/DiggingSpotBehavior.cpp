@@ -38,6 +38,10 @@ void DiggingSpotBehavior::OnWake() {
     }
 }
 
+void DiggingSpotBehavior::LinkSpawnPoint(DiggingSpawnPoint* point) { linkedSpawnPoint = point; }
+
+DiggingSpawnPoint* DiggingSpotBehavior::LinkedSpawnPoint() const { return linkedSpawnPoint.get(); }
+
 void DiggingSpotBehavior::PlaySpawnAnimation() {
     transform()->setLocalScale(engine::Vector3::zero());
     KillCase(spawnTweenCase);

@@ -42,8 +42,8 @@ public:
     engine::Ref<engine::AudioClip> hitAudioClip;
 
     void PlaySpawnAnimation();
-    void LinkSpawnPoint(DiggingSpawnPoint* point) { linkedSpawnPoint = point; }
-    DiggingSpawnPoint* LinkedSpawnPoint() const { return linkedSpawnPoint.get(); }
+    void LinkSpawnPoint(DiggingSpawnPoint* point);
+    DiggingSpawnPoint* LinkedSpawnPoint() const;
     // Lets its hit particle finish, then takes the particle away.
     void Unload();
 

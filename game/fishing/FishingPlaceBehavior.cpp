@@ -81,9 +81,7 @@ void FishingPlaceBehavior::ForceSpawn() {
     Spawn(false);
 }
 
-bool FishingPlaceBehavior::CanBeRespawn() const {
-    return !IsActive() && (!respawnCase || respawnCase->IsCompleted());
-}
+bool FishingPlaceBehavior::CanBeRespawn() const { return !IsActive() && (!respawnCase || respawnCase->IsCompleted()); }
 
 void FishingPlaceBehavior::ActivateInteractionAnimation(Interaction& interaction) {
     AbstractHitableBehavior::ActivateInteractionAnimation(interaction);

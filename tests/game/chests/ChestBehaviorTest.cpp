@@ -27,8 +27,8 @@ class ChestBehaviorTest : public ChestsFixture {
 protected:
     ChestBehavior* MakeChest(ChestBehavior::UnlockType type, ResourcesList content, int single,
                              CurrencyPrice price = {}) {
-        engine::GameObject* object = content::ChestBuilder::Template().Instantiate(Vector3{0, 0, 0},
-                                                                                    engine::Quaternion::identity());
+        engine::GameObject* object =
+            content::ChestBuilder::Template().Instantiate(Vector3{0, 0, 0}, engine::Quaternion::identity());
         auto* chest = object->GetComponent<ChestBehavior>();
         chest->SetDrop(std::move(content), single);
         chest->SetUnlockType(type, price);
@@ -162,7 +162,7 @@ TEST_F(ChestBehaviorTest, TheContentSplitsIntoSingleValuesWithTheRestOnTheLastAn
         std::vector<std::int32_t> pieces;
     };
     const Case cases[] = {
-        {10, 3, {3, 3, 4}}, {2, 3, {2}}, {9, 3, {3, 3, 3}}, {8, 3, {3, 5}},
+        {10, 3, {3, 3, 4}}, {2, 3, {2}},     {9, 3, {3, 3, 3}}, {8, 3, {3, 5}},
         {3, 0, {1, 1, 1}},  {2, -4, {1, 1}}, {0, 1, {0}},
     };
     for (const Case& c : cases)

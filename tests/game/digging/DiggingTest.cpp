@@ -48,7 +48,9 @@ TEST(WeightedChoiceTest, TheFirstEntryWhoseRunningSumReachesTheDrawIsTaken) {
         {{}, 0, std::nullopt},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(WeightedChoice::PickIndexFor(c.weights, [](int w) { return w; }, c.draw), c.taken)
+        EXPECT_EQ(WeightedChoice::PickIndexFor(
+                      c.weights, [](int w) { return w; }, c.draw),
+                  c.taken)
             << "draw " << c.draw << " over " << c.weights.size() << " weights";
 }
 
@@ -243,8 +245,8 @@ TEST_F(DiggingTest, ASpotCannotBeDugWhileTheShovelIsLocked) {
     toolsController->database = &tools;
     toolsController->Initialise();
 
-    DiggingSpotBehavior* spot =
-        spotTemplate->Instantiate(Vector3{0, 0, 0}, engine::Quaternion::identity())->GetComponent<DiggingSpotBehavior>();
+    DiggingSpotBehavior* spot = spotTemplate->Instantiate(Vector3{0, 0, 0}, engine::Quaternion::identity())
+                                    ->GetComponent<DiggingSpotBehavior>();
     EXPECT_FALSE(spot->IsHittable());
     UnlockableToolsController::UnlockTool(InteractionAnimationType::Digging);
     EXPECT_TRUE(spot->IsHittable());
