@@ -386,14 +386,17 @@ TEST_F(ProgramTest, TheMainRoadPausesTheGameAndSellsItsWoodAtTheInventoryPage) {
     ASSERT_EQ(outcome.exitCode, 0) << outcome.errors;
     const std::string text = LogText();
     size_t at = 0;
-    for (const char* line : {"[CurrenciesUIController]: the Wood panel joins the strip",
-                             "[UIPause]: the game is paused", "[UIPause]: sound off", "[UIPause]: sound on",
-                             "[UIPause]: the game goes on", "[InventoryUIPage]: the inventory is open with 1 rows",
-                             "[Player]: carrying 12/20 (Wood 12)", "[InventoryUIPage]: sold 2 Wood for 4 coins"}) {
+    for (const char* line :
+         {"[CurrenciesUIController]: the Wood panel joins the strip", "[UIPause]: the game is paused",
+          "[UIPause]: sound off", "[UIPause]: sound on", "[UIPause]: the game goes on",
+          "[InventoryUIPage]: the inventory is open with 1 rows", "[InventoryUIPage]: sold 2 Wood for 4 coins"}) {
         const size_t found = text.find(line, at);
         ASSERT_NE(found, std::string::npos) << line << "\n" << text.substr(at);
         at = found;
     }
+    // The last of the twelve pieces may be picked up before the pause or
+    // while the page is open: where the drops land is drawn at random.
+    EXPECT_LT(text.find("[Player]: carrying 12/20 (Wood 12)"), at) << "twelve pieces carried before the sale";
     EXPECT_EQ(testing_support::UnexpectedErrors(*log), std::vector<std::string>{});
 }
 
