@@ -53,12 +53,25 @@ GameAssets::GameAssets() {
     gameData.enemiesDatabase = &enemies;
     SkeletonBuilder::Register(enemies);
     currencies.currencies = AllCurrencies();
-    // Stage 0 is where every player starts; the prices join with the
-    // upgrades page.
-    movementSpeed.upgrades = {{5.0f, 20.0f}, {5.75f, 22.0f}, {6.5f, 24.0f}, {7.5f, 26.0f}};
-    capacity.upgrades = {{20}, {30}, {45}, {60}};
-    gathering.upgrades = {{1.0f}, {1.5f}, {2.0f}};
-    swimmingDuration.upgrades = {{20.0f}, {30.0f}, {45.0f}};
+    // Stage 0 is where every player starts; stage i's price is what buying
+    // it costs, paid in the wood and stone the world gives.
+    using Veltrane::CurrencyType;
+    movementSpeed.title = "Speed";
+    movementSpeed.descriptionFormat = "Speed {0} > {1}";
+    movementSpeed.upgrades = {{5.0f, 20.0f},
+                              {5.75f, 22.0f, 10, CurrencyType::Wood},
+                              {6.5f, 24.0f, 25, CurrencyType::Wood},
+                              {7.5f, 26.0f, 20, CurrencyType::Stone}};
+    capacity.title = "Capacity";
+    capacity.descriptionFormat = "Carry {0} > {1}";
+    capacity.upgrades = {
+        {20}, {30, 5, CurrencyType::Wood}, {45, 15, CurrencyType::Wood}, {60, 30, CurrencyType::Stone}};
+    gathering.title = "Gathering";
+    gathering.descriptionFormat = "Hit power x{0} > x{1}";
+    gathering.upgrades = {{1.0f}, {1.5f, 15, CurrencyType::Wood}, {2.0f, 20, CurrencyType::Stone}};
+    swimmingDuration.title = "Swimming";
+    swimmingDuration.descriptionFormat = "Swim {0} s > {1} s";
+    swimmingDuration.upgrades = {{20.0f}, {30.0f, 10, CurrencyType::Wood}, {45.0f, 20, CurrencyType::Stone}};
     upgrades.upgrades = {&movementSpeed, &capacity, &gathering, &swimmingDuration};
     // A full meter lasts twenty fresh sources; an empty one halves the pace
     // of walking and of work.

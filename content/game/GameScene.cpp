@@ -39,6 +39,8 @@
 #include "game/pages/UIGame.h"
 #include "game/pages/UIMainMenu.h"
 #include "game/tools/UnlockableToolsController.h"
+#include "game/upgrades/GlobalUpgradesController.h"
+#include "game/upgrades/UIUpgrades.h"
 
 namespace content {
 
@@ -197,6 +199,44 @@ engine::Image* AddFill(engine::Transform& parent, const char* name, engine::Colo
 
 // The energy meter at the top of the page: the back fill jumps, the front one
 // follows and turns red below a third.
+// The in-game page's upgrades button, under the torch's.
+void AddUpgradesButton(Veltrane::UIGame& page) {
+    engine::GameObject* object = engine::GameObject::Create("Upgrades Button", page.transform());
+    auto* rect = engine::RectTransform::Of(*object);
+    rect->setAnchoredPosition(GameScene::kUpgradesButtonPosition);
+    rect->setSizeDelta({160.0f, 160.0f});
+    object->AddComponent<engine::Image>();
+    object->AddComponent<engine::Button>()->onClick.Add(
+        [] { Veltrane::GlobalUpgradesController::OpenMainUpgradesPage(); });
+}
+
+// The upgrades page: a dimmed backdrop and a panel that slides up from below
+// the screen, its rows laid out from the top of the panel down.
+void AddUpgradesPage(engine::GameObject& root) {
+    auto* page = AddPage<Veltrane::UIUpgrades>(root, "UIUpgrades");
+    engine::GameObject* fade = engine::GameObject::Create("Fade", page->transform());
+    engine::RectTransform::Of(*fade)->StretchToParent();
+    page->fadeImage = fade->AddComponent<engine::Image>();
+    page->fadeImage->setColor({0.0f, 0.0f, 0.0f, 0.0f});
+    page->fadeImage->setRaycastTarget(false);
+
+    engine::GameObject* panel = engine::GameObject::Create("Panel", page->transform());
+    auto* panelRect = engine::RectTransform::Of(*panel);
+    panelRect->setSizeDelta({1000.0f, 1400.0f});
+    panelRect->setAnchoredPosition(page->HIDE_POSITION);
+    page->panelRectTransform = panelRect;
+    engine::GameObject* content = engine::GameObject::Create("Content", panel->transform());
+    engine::RectTransform::Of(*content)->setSizeDelta({1000.0f, 1200.0f});
+    page->contentTransform = content->transform();
+
+    engine::GameObject* close = engine::GameObject::Create("Close Button", panel->transform());
+    auto* closeRect = engine::RectTransform::Of(*close);
+    closeRect->setAnchoredPosition(GameScene::kUpgradesCloseButtonPosition - page->DEFAULT_POSITION);
+    closeRect->setSizeDelta({120.0f, 120.0f});
+    close->AddComponent<engine::Image>();
+    page->closeButton = close->AddComponent<engine::Button>();
+}
+
 void AddHungerPanel(Veltrane::UIGame& page) {
     engine::GameObject* object = engine::GameObject::Create("Hunger Panel", page.transform());
     auto* area = engine::RectTransform::Of(*object);
@@ -248,11 +288,13 @@ MainCanvas BuildMainCanvas(engine::Scene& scene) {
     Veltrane::UIGame* game = AddPage<Veltrane::UIGame>(*root, "UIGame");
     AddJoystick(*game);
     AddHungerPanel(*game);
+    AddUpgradesButton(*game);
     canvas.torch = AddTorchWidgets(*game);
     AddMissionScreens(*game);
     GamePages::AddHeadsUpWidgets(*game);
     // Last, so that it lies over everything else on the page.
     AddWorldChangePopUp(*game);
+    AddUpgradesPage(*root);
     AddPage<Veltrane::UIMainMenu>(*root, "UIMainMenu");
     // Over the in-game page, in this order.
     GamePages::AddInventoryPage(*root);

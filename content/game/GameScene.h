@@ -20,6 +20,10 @@ public:
     static constexpr engine::Vector2 kWorldChangePanelPosition{0.0f, 300.0f};
     // From the centre of the 1080 x 1920 screen: the upper right corner.
     static constexpr engine::Vector2 kTorchButtonPosition{380.0f, 700.0f};
+    // Below the torch: the button that opens the upgrades page.
+    static constexpr engine::Vector2 kUpgradesButtonPosition{380.0f, 450.0f};
+    // The upgrades page's close button, in its panel's upper right corner.
+    static constexpr engine::Vector2 kUpgradesCloseButtonPosition{380.0f, 620.0f};
     static void Build(engine::Scene& scene);
 };
 

@@ -173,7 +173,8 @@ void PlayerBehavior::OnGraphicsUpdated(Veltrane::PlayerGraphics* graphics) {
 }
 
 void PlayerBehavior::RecalculateSpeed() {
-    const MovementSpeedStage stage = speedUpgrade ? speedUpgrade->GetCurrentStage() : MovementSpeedStage{};
+    const MovementSpeedStage* current = speedUpgrade ? speedUpgrade->GetCurrentStage() : nullptr;
+    const MovementSpeedStage stage = current != nullptr ? *current : MovementSpeedStage{};
     maxSpeed = stage.playerMovementSpeed;
     acceleration = stage.playerAcceleration;
     if (!agent) return;
@@ -324,8 +325,8 @@ engine::Routine PlayerBehavior::FallDown(engine::Vector3 landing) {
 }
 
 float PlayerBehavior::SwimmingDurationSeconds() const {
-    const float duration = swimmingUpgrade ? swimmingUpgrade->GetCurrentStage().durationInSeconds
-                                           : SwimmingDurationStage{}.durationInSeconds;
+    const SwimmingDurationStage* stage = swimmingUpgrade ? swimmingUpgrade->GetCurrentStage() : nullptr;
+    const float duration = stage != nullptr ? stage->durationInSeconds : SwimmingDurationStage{}.durationInSeconds;
     return duration == 0.0f ? 1.0f : duration;
 }
 

@@ -7,6 +7,7 @@
 #include "game/core/currencies/CurrenciesController.h"
 #include "game/core/save/SaveController.h"
 #include "game/player/PlayerBehavior.h"
+#include "game/resources/Resource.h"
 #include "game/upgrades/CapacityUpgrade.h"
 #include "game/upgrades/GlobalUpgradesController.h"
 #include "game/upgrades/GlobalUpgradesEventsHandler.h"
@@ -15,11 +16,6 @@ namespace Veltrane {
 
 namespace {
 
-// Sums wrap as 32-bit integers do, without signed overflow.
-std::int32_t WrappingAdd(std::int32_t a, std::int32_t b) {
-    return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) + static_cast<std::uint32_t>(b));
-}
-
 // The registered capacity upgrade's current stage; without one (the look-up
 // logs it) the player still carries the limit it starts with.
 PlayerInventory::CapacitySource RegisteredCapacity() {
@@ -27,7 +23,8 @@ PlayerInventory::CapacitySource RegisteredCapacity() {
         GlobalUpgradesController::GetUpgrade<CapacityUpgrade>(GlobalUpgradeType::Capacity);
     return [upgrade] {
         CapacityUpgrade* current = upgrade.get();
-        return current != nullptr ? current->GetCurrentStage().capacity : PlayerInventory::kCapacityWithoutUpgrade;
+        const CapacityUpgrade::Stage* stage = current != nullptr ? current->GetCurrentStage() : nullptr;
+        return stage != nullptr ? stage->capacity : PlayerInventory::kCapacityWithoutUpgrade;
     };
 }
 

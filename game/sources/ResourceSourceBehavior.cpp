@@ -113,7 +113,8 @@ void ResourceSourceBehavior::SubscribeToGatheringUpgrade() {
 
 float ResourceSourceBehavior::GatheringStageValue() const {
     GatheringUpgrade* upgrade = gatheringUpgrade.get();
-    return upgrade != nullptr ? upgrade->GetCurrentStage().damageMultiplier : 1.0f;
+    const GatheringUpgrade::Stage* stage = upgrade != nullptr ? upgrade->GetCurrentStage() : nullptr;
+    return stage != nullptr ? stage->damageMultiplier : 1.0f;
 }
 
 void ResourceSourceBehavior::OnGatheringUpgraded(float stageValue) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -12,11 +13,15 @@
 
 namespace Veltrane {
 
+class UIUpgrades;
+
 // The upgrades bought with resources that raise the player's abilities for
-// every world. It registers the database's upgrades by type; buying them,
-// their save records and the upgrades page join it later.
+// every world. It registers the database's upgrades by type, each on its save
+// record, and opens the upgrades page with them and the buildings' own.
 class GlobalUpgradesController : public engine::Component {
 public:
+    static constexpr std::string_view SAVE_IDENTIFIER = "upgrades:{0}";
+
     static engine::Ref<GlobalUpgradesController> instance;
 
     // Set on the component.
@@ -32,6 +37,8 @@ public:
         return dynamic_cast<T*>(GetUpgradeByType(type));
     }
     static const std::vector<AbstactGlobalUpgrade*>& ActiveUpgrades() { return activeUpgrades; }
+    // The save key of a type's record: "upgrades:MovementSpeed".
+    static std::string SaveKey(GlobalUpgradeType type);
 
     // The buildings' own upgrades that the main upgrades page lists after the
     // global ones. A building registers each of its upgrades once, however
@@ -41,21 +48,26 @@ public:
     // The living registered upgrades, in registration order.
     static std::vector<IUpgrade*> GlobalSimpleUpgrades();
 
-    // What the upgrades page is asked to list: the buildings' upgrades for
-    // the main page, or a trigger's own list. The page itself reads it.
+    // The page with every global upgrade, then the buildings' ones.
     static void OpenMainUpgradesPage();
+    // The page with the given upgrades only (a building's trigger).
     static void OpenUpgradesPage(const std::vector<IUpgrade*>& upgrades);
+    // What the page was last asked to list.
     static std::vector<IUpgrade*> PageUpgrades();
 
     static void Reset();
 
 private:
+    static void ShowPage(const std::vector<IUpgrade*>& upgrades);
+    static UIUpgrades* FindPage();
+
     bool isInitialised = false;
 
     static std::vector<AbstactGlobalUpgrade*> activeUpgrades;
     static std::map<GlobalUpgradeType, AbstactGlobalUpgrade*> activeUpgradesLink;
     static std::vector<engine::Ref<IUpgrade>> globalSimpleUpgrades;
     static std::vector<engine::Ref<IUpgrade>> pageUpgrades;
+    static engine::Ref<UIUpgrades> uiUpgrades;
 };
 
 }  // namespace Veltrane

@@ -4,8 +4,12 @@
 
 namespace Veltrane {
 
-struct SwimmingDurationStage {
+struct SwimmingDurationStage : GlobalUpgradeStage {
     float durationInSeconds = 20.0f;
+
+    SwimmingDurationStage() = default;
+    SwimmingDurationStage(float seconds, std::int32_t stagePrice = 0, CurrencyType currency = CurrencyType::Coins)
+        : GlobalUpgradeStage{stagePrice, currency}, durationInSeconds(seconds) {}
 };
 
 // How long a full swimming meter lasts in the water.
@@ -16,6 +20,9 @@ public:
     explicit SwimmingDurationUpgrade(std::string name = "Swimming Duration Upgrade") : GlobalUpgrade(std::move(name)) {
         globalUpgradeType = GlobalUpgradeType::SwimmingDuration;
     }
+
+protected:
+    engine::FormatArg DescribedValue(const DurationStage& stage) const override { return stage.durationInSeconds; }
 };
 
 }  // namespace Veltrane
