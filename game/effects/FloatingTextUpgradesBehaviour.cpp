@@ -20,8 +20,8 @@ void FloatingTextUpgradesBehaviour::Activate(const std::string& text, engine::Co
         fadeTween = UITweenCases::DOFade(group, 0.0f, fadeTime)->SetEasing(fadeEasing);
     }
     container->setLocalScale(engine::Vector3::zero());
-    scaleTween = TransformTweenCases::DOScale(container, engine::Vector3::one(), scaleTime)
-                     ->SetCurveEasing(scaleAnimationCurve);
+    scaleTween =
+        TransformTweenCases::DOScale(container, engine::Vector3::one(), scaleTime)->SetCurveEasing(scaleAnimationCurve);
     container->setLocalPosition(engine::Vector3::zero());
     engine::Ref<FloatingTextUpgradesBehaviour> self(this);
     moveTween = TransformTweenCases::DOLocalMove(container, offset, time)->SetEasing(easing)->OnComplete([self] {

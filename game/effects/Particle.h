@@ -17,7 +17,8 @@ class ParticleCase;
 class Particle {
 public:
     Particle() = default;
-    Particle(std::string name, engine::ObjectTemplate* prefab) : particleName(std::move(name)), particlePrefab(prefab) {}
+    Particle(std::string name, engine::ObjectTemplate* prefab)
+        : particleName(std::move(name)), particlePrefab(prefab) {}
 
     // Set on the controller.
     std::string particleName;

@@ -31,8 +31,8 @@ public:
     CasePtr SetDuration(float seconds);
     // Follows the transform from now on, at the local position under it.
     CasePtr SetTarget(engine::Transform* target, engine::Vector3 localPosition);
-    void ForceDisable(engine::ParticleSystem::StopBehavior stopBehavior =
-                          engine::ParticleSystem::StopBehavior::StopEmitting);
+    void ForceDisable(
+        engine::ParticleSystem::StopBehavior stopBehavior = engine::ParticleSystem::StopBehavior::StopEmitting);
 
     bool IsForceDisabledRequired() const;
     float DisableTime() const { return disableTime; }

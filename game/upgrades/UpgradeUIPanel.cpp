@@ -126,8 +126,8 @@ void UpgradeUIPanel::Redraw() {
         }
     } else {
         const Resource cost = upgrade->GetUpgradeCost(upgrade->UpgradeIndex() + 1);
-        const bool affordable = CurrenciesController::IsInitialised() &&
-                                CurrenciesController::HasAmount(cost.currency, cost.amount);
+        const bool affordable =
+            CurrenciesController::IsInitialised() && CurrenciesController::HasAmount(cost.currency, cost.amount);
         if (buttonImage) buttonImage->setSprite(affordable ? buttonActiveSprite : buttonDisableSprite);
         if (priceCanvasGroup) priceCanvasGroup->setAlpha(affordable ? 1.0f : kUnaffordablePriceAlpha);
         if (priceText)
@@ -147,8 +147,7 @@ void UpgradeUIPanel::PlayButtonSound() {
 void UpgradeUIPanel::OnPurchaseButtonClicked() {
     if (upgrade == nullptr || upgrade->IsMaxedOut()) return;
     const Resource cost = upgrade->GetUpgradeCost(upgrade->UpgradeIndex() + 1);
-    if (!CurrenciesController::IsInitialised() || !CurrenciesController::HasAmount(cost.currency, cost.amount))
-        return;
+    if (!CurrenciesController::IsInitialised() || !CurrenciesController::HasAmount(cost.currency, cost.amount)) return;
     PlayButtonSound();
     CurrenciesController::Substract(cost.currency, cost.amount);
     upgrade->UpgradeStage();

@@ -36,7 +36,7 @@ protected:
         texts = holder->AddComponent<FloatingTextController>();
         texts->floatingTextCases = {{"Floating", &floatingTemplate}, {"Hit", &hitTemplate}};
         texts->Inititalise();
-        engine::GameObject* ringHolder = engine::GameObject::Create("Rings", nullptr);
+        engine::GameObject* ringHolder = engine::GameObject::Create("Rings");
         ringHolder->SetActive(false);
         auto* rings = ringHolder->AddComponent<RingEffectController>();
         rings->ringEffectPrefab = &ringTemplate;
@@ -64,9 +64,8 @@ protected:
                                            style->time = 0.3f;
                                            style->disableDelay = 0.2f;
                                        }};
-    engine::ObjectTemplate ringTemplate{"Ring", [](engine::GameObject& root) {
-                                            root.AddComponent<engine::MeshRenderer>();
-                                        }};
+    engine::ObjectTemplate ringTemplate{"Ring",
+                                        [](engine::GameObject& root) { root.AddComponent<engine::MeshRenderer>(); }};
     ParticlesController* particles = nullptr;
     FloatingTextController* texts = nullptr;
 };
@@ -109,7 +108,8 @@ TEST_F(EffectsTest, ADelayedParticleWaitsStoppedAndAClearBeforeItsDelayKillsIt) 
 TEST_F(EffectsTest, RegistrationAndPlayOfUnknownNamesAreLoggedAndGiveNothing) {
     log->Clear();
     EXPECT_EQ(ParticlesController::RegisterParticle("Puff", &ringTemplate), -1);
-    EXPECT_TRUE(log->Contains(engine::LogLevel::Error, "[Particle Controller]: Particle with name Puff already register!"));
+    EXPECT_TRUE(
+        log->Contains(engine::LogLevel::Error, "[Particle Controller]: Particle with name Puff already register!"));
     EXPECT_TRUE(ParticlesController::PlayParticle("Puff")) << "the first registration stays";
     EXPECT_FALSE(ParticlesController::PlayParticle("Smoke"));
     EXPECT_TRUE(log->Contains(engine::LogLevel::Error, "[Particles System]: Particle with type Smoke is missing!"));

@@ -166,10 +166,9 @@ TEST_F(GlobalUpgradesTest, TheBoughtLevelIsSavedUnderTheTypesKeyAndComesBackAfte
     EXPECT_EQ(capacity.UpgradeIndex(), 1);
     EXPECT_EQ(gathering.UpgradeIndex(), 2);
     EXPECT_EQ(speed.UpgradeIndex(), 0);
-    EXPECT_EQ(GlobalUpgradesController::GetUpgrade<CapacityUpgrade>(GlobalUpgradeType::Capacity)
-                  ->GetCurrentStage()
-                  ->capacity,
-              15);
+    EXPECT_EQ(
+        GlobalUpgradesController::GetUpgrade<CapacityUpgrade>(GlobalUpgradeType::Capacity)->GetCurrentStage()->capacity,
+        15);
 }
 
 TEST_F(GlobalUpgradesTest, AStoredIndexPastTheStagesIsClampedAndSavedAndNoStagesGiveNothing) {
