@@ -110,7 +110,7 @@ void GlobalUpgradesController::ShowPage(const std::vector<IUpgrade*>& upgrades) 
     UIUpgrades* page = uiUpgrades.get();
     if (page == nullptr) page = FindPage();
     if (page == nullptr) {
-        engine::Log::Error("[Perks]: there is no upgrades page to open");
+        engine::Log::Warning("[Perks]: there is no upgrades page to open");
         return;
     }
     page->SetUpgrades(upgrades);
