@@ -206,8 +206,7 @@ void AddUpgradesButton(Veltrane::UIGame& page) {
     rect->setAnchoredPosition(GameScene::kUpgradesButtonPosition);
     rect->setSizeDelta({160.0f, 160.0f});
     object->AddComponent<engine::Image>();
-    object->AddComponent<engine::Button>()->onClick.Add(
-        [] { Veltrane::GlobalUpgradesController::OpenMainUpgradesPage(); });
+    page.upgradesButton = object->AddComponent<engine::Button>();
 }
 
 // The upgrades page: a dimmed backdrop and a panel that slides up from below

@@ -18,6 +18,7 @@
 #include "game/pages/PageFeedback.h"
 #include "game/pages/UIPause.h"
 #include "game/player/PlayerBehavior.h"
+#include "game/upgrades/GlobalUpgradesController.h"
 #include "game/world/WorldController.h"
 
 namespace Veltrane {
@@ -122,9 +123,8 @@ void UIGame::OnInventoryButtonClicked() {
 void UIGame::OnUpgradesButonClicked() {
     PageFeedback::ButtonPressed();
     StopUpgradesButtonHighlight();
-    // The upgrades page comes with the upgrades module; until then the
-    // button only answers.
     engine::Log::Info("[UIGame]: the upgrades button is pressed");
+    GlobalUpgradesController::OpenMainUpgradesPage();
 }
 
 void UIGame::OnPauseButtonClicked() {

@@ -8,8 +8,8 @@
 #include "game/resources/Resource.h"
 #include "game/upgrades/GlobalUpgradeType.h"
 #include "game/upgrades/IUpgrade.h"
-#include "game/upgrades/UpgradeType.h"
 #include "game/upgrades/UpgradeSavableObject.h"
+#include "game/upgrades/UpgradeType.h"
 
 namespace engine {
 class Sprite;

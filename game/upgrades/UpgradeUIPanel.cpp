@@ -8,6 +8,7 @@
 #include "game/core/currencies/CurrenciesController.h"
 #include "game/core/currencies/CurrenciesHelper.h"
 #include "game/core/currencies/Currency.h"
+#include "game/resources/Resource.h"
 
 namespace Veltrane {
 

@@ -582,4 +582,35 @@ TEST_F(ProgramTest, TheRoadHiresAWorkerWithEachBuildingAndTheyGoToWork) {
     EXPECT_EQ(testing_support::UnexpectedErrors(*log), std::vector<std::string>{});
 }
 
+// After the sawmill: the upgrades button opens the page with a row per global
+// upgrade, the capacity row's ad button grants its stage (the inventory holds
+// 30 from then on), and the close button shuts the page.
+TEST_F(ProgramTest, TheRoadOpensTheUpgradesPageAndTakesTheCapacityStageThroughItsAdButton) {
+    const Outcome outcome =
+        RunMain({"--seconds", "326", "--data-dir", "$ROOT/data", "--input",
+                 (fs::path(VELTRANE_SOURCE_DIR) / "content" / "scripts" / "main-road.txt").string()});
+    ASSERT_EQ(outcome.exitCode, 0) << outcome.errors;
+    const std::string text = LogText();
+    const std::vector<std::string> inOrder = {
+        "[Converter]: sawmill made 1 Planks",
+        "[UIGame]: the upgrades button is pressed",
+        "[Upgrades]: Speed LVL 1, 10 <sprite name=Wood>",
+        "[Upgrades]: Capacity LVL 1, 5 <sprite name=Wood>",
+        "[Upgrades]: Gathering LVL 1, 15 <sprite name=Wood>",
+        "[Upgrades]: Swimming LVL 1, 10 <sprite name=Wood>",
+        "/30 (Planks",
+        "Monetization module is missing!",
+        "[Upgrades]: the upgrades page is closed",
+    };
+    size_t from = 0;
+    for (const std::string& expected : inOrder) {
+        const size_t at = text.find(expected, from);
+        ASSERT_NE(at, std::string::npos) << "missing after position " << from << ": " << expected << "\n" << text;
+        from = at + expected.size();
+    }
+    // Without the speed row's 10 wood its buy button bought nothing.
+    EXPECT_EQ(text.find("[Upgrades]: Speed bought"), std::string::npos);
+    EXPECT_EQ(testing_support::UnexpectedErrors(*log), std::vector<std::string>{});
+}
+
 }  // namespace
