@@ -7,6 +7,8 @@
 #include "content/game/FloatingTextTemplates.h"
 #include "content/game/GameAssets.h"
 #include "content/game/GamePages.h"
+#include "content/game/GuidancePointerTemplates.h"
+#include "content/game/MissionScreensBuilder.h"
 #include "content/player/PlayerTemplate.h"
 #include "content/tools/ToolAssets.h"
 #include "engine/animation/AnimationClip.h"
@@ -254,20 +256,6 @@ void AddHungerPanel(Veltrane::UIGame& page) {
     page.hungerUI = panel;
 }
 
-// The mission panel in the top corner of the in-game page and the reward
-// pop-up over it; the chain of the loaded world drives both.
-void AddMissionScreens(Veltrane::UIGame& page) {
-    engine::GameObject* panel = engine::GameObject::Create("Mission Panel", page.transform());
-    auto* panelArea = engine::RectTransform::Of(*panel);
-    panelArea->setAnchorMin({0.0f, 1.0f});
-    panelArea->setAnchorMax({0.0f, 1.0f});
-    panelArea->setSizeDelta({420.0f, 140.0f});
-    page.missionUI = panel->AddComponent<Veltrane::MissionUIPanel>();
-    engine::GameObject* popUp = engine::GameObject::Create("Mission Reward Pop-up", page.transform());
-    engine::RectTransform::Of(*popUp)->setSizeDelta({700.0f, 900.0f});
-    page.missionRewardPopUp = popUp->AddComponent<Veltrane::UIMissionRewardPopUp>();
-}
-
 struct MainCanvas {
     Veltrane::UIController* controller = nullptr;
     TorchWidgets torch;
@@ -289,7 +277,7 @@ MainCanvas BuildMainCanvas(engine::Scene& scene) {
     AddHungerPanel(*game);
     AddUpgradesButton(*game);
     canvas.torch = AddTorchWidgets(*game);
-    AddMissionScreens(*game);
+    MissionScreensBuilder::Build(*game);
     GamePages::AddHeadsUpWidgets(*game);
     // Last, so that it lies over everything else on the page.
     AddWorldChangePopUp(*game);
@@ -327,7 +315,7 @@ void BuildScriptsHolder(engine::Scene& scene, const MainCanvas& canvas) {
     holder->AddComponent<Veltrane::GlobalUpgradesController>()->upgradesDatabase = &assets.upgrades;
     holder->AddComponent<Veltrane::MissionsController>();
     holder->AddComponent<Veltrane::ParticlesController>();
-    holder->AddComponent<Veltrane::NavigationHelper>();
+    GuidancePointerTemplates::Configure(*holder->AddComponent<Veltrane::NavigationHelper>());
     auto* floatingTexts = holder->AddComponent<Veltrane::FloatingTextController>();
     floatingTexts->floatingTextCases = {
         {Veltrane::EnergyController::kFloatingTextStyle, &FloatingTextTemplates::Floating()},

@@ -227,6 +227,7 @@ void BuildMissions(WorldBuilder& world, const RoadPlaces& places) {
     auto& arrive = chain.Add<Veltrane::ReachLocationMission>(kWeatherGateMission, "Look around the clearing",
                                                              CurrencyType::Coins, 5);
     arrive.targetLocation = chain.Place("Spawn Point Target", kSpawnPoint);
+    MissionChainBuilder::GuideTo(arrive, arrive.targetLocation.get());
     auto& fire = chain.Add<Veltrane::ReachLocationMission>("m2", "Walk to the camp fire", CurrencyType::Coins, 5);
     fire.targetLocation = chain.Place("Camp Fire Target", kCampFire);
     auto& pond = chain.Add<Veltrane::ReachLocationMission>("m3", "Swim in the pond", CurrencyType::Coins, 5);
@@ -242,11 +243,14 @@ void BuildMissions(WorldBuilder& world, const RoadPlaces& places) {
     auto& wood = chain.Add<Veltrane::CollectMission>("m6", "Gather wood", CurrencyType::Coins, 5);
     wood.currencyType = CurrencyType::Wood;
     wood.amount = 5;
+    engine::Transform* grove = chain.Place("Grove Target", kTrees[0]);
+    MissionChainBuilder::GuideTo(wood, grove);
     auto& north = chain.Add<Veltrane::GroundUnlockMission>("m7", "Open the land to the north", CurrencyType::Coins, 10);
     north.groundTile = places.northTile;
     auto& fireWood = chain.Add<Veltrane::CollectMission>("m8", "Gather wood for the fire", CurrencyType::Coins, 5);
     fireWood.currencyType = CurrencyType::Wood;
     fireWood.amount = 6;
+    MissionChainBuilder::GuideTo(fireWood, grove);
     auto& east = chain.Add<Veltrane::GroundUnlockMission>("m9", "Open the land to the east", CurrencyType::Coins, 10);
     east.groundTile = places.eastTile;
 }

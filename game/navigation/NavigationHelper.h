@@ -4,21 +4,28 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/ObjectTemplate.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
+#include "game/core/pools/Pool.h"
 #include "game/navigation/ArrowLinePointerCase.h"
 #include "game/navigation/ArrowPointerCase.h"
+#include "game/navigation/DirecitonPointersController.h"
 #include "game/navigation/PositionPointerCase.h"
 
 namespace Veltrane {
 
-// The guidance pointers that lead the player to a mission's target. It comes
-// up with the game scene and drops its pointers when a world unloads. For now
-// the pointers are cases that remember their target; their objects, pools and
-// per-frame motion join it later.
+// The guidance pointers that lead the player to a mission's target: pointers
+// standing over a target, and arrows and lines travelling with the player.
+// It comes up with the game scene, drives the arrows and lines late in every
+// frame and takes every pointer back when a world unloads.
 class NavigationHelper : public engine::Component {
 public:
     static engine::Ref<NavigationHelper> instance;
+
+    // Set on the component.
+    engine::Ref<engine::ObjectTemplate> positionPointerPrefab;
+    DirecitonPointersController directionPointersController;
 
     virtual void Initialise();
     bool IsInitialised() const { return isInitialised; }
@@ -26,20 +33,26 @@ public:
     static std::shared_ptr<PositionPointerCase> CreatePositionPointer(engine::Vector3 position);
     static std::shared_ptr<ArrowPointerCase> CreateGuidingArrow(engine::Vector3 position);
     static std::shared_ptr<ArrowLinePointerCase> CreateGuidingLine(engine::Vector3 position);
-    // The pointers made since the last unload that are not disabled.
+    // Position pointers standing and arrows and lines not disabled.
     static int ActivePointersCount();
 
-    // Disables every pointer made so far.
     static void Unload();
     static int UnloadCount() { return unloadCount; }
 
     static void Reset();
 
+protected:
+    void OnLateFrame() override;
+    void OnDestroy() override;
+
 private:
+    Pool* PositionPointerPool() const { return positionPointerPool.get(); }
+
     bool isInitialised = false;
+    std::shared_ptr<Pool> positionPointerPool;
     static int unloadCount;
-    static std::vector<std::shared_ptr<PositionPointerCase>> positionPointers;
-    static std::vector<std::shared_ptr<BaseDirectionPointerCase>> directionPointers;
+    // Every position pointer handed out since the last unload.
+    static std::vector<std::weak_ptr<PositionPointerCase>> positionPointers;
 };
 
 }  // namespace Veltrane

@@ -20,12 +20,18 @@ void MissionChainBuilder::Describe(Veltrane::Mission& mission, const std::string
     // controls away from the player, so the demo does without it.
     mission.showPositionPointer = true;
     mission.showGuidingArrow = true;
+    mission.showGuidingLine = true;
 }
 
 engine::Transform* MissionChainBuilder::Place(const std::string& name, engine::Vector3 position) const {
     engine::GameObject* object = engine::GameObject::Create(name, holder->transform());
     object->transform()->setPosition(position);
     return object->transform();
+}
+
+void MissionChainBuilder::GuideTo(Veltrane::Mission& mission, engine::Transform* target) {
+    mission.useCustomTargetPosition = true;
+    mission.customTargetPosition = target;
 }
 
 }  // namespace content

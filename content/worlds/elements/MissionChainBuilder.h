@@ -29,6 +29,8 @@ public:
 
     // A target of its own for a mission, as a child of the chain's object.
     engine::Transform* Place(const std::string& name, engine::Vector3 position) const;
+    // The mission's pointers lead there rather than to the kind's own target.
+    static void GuideTo(Veltrane::Mission& mission, engine::Transform* target);
 
 private:
     static void Describe(Veltrane::Mission& mission, const std::string& id, const std::string& title,

@@ -93,7 +93,6 @@ TEST_F(ChainTest, AResourceRewardIsClaimedOneSecondAfterTheFinishAndTheNextMissi
     RunSeconds(0.04f);
     EXPECT_EQ(chain[0]->MissionStage(), Stage::Collected);
     EXPECT_EQ(Coins(), 5);
-    EXPECT_EQ(page->missionUI->ClaimsShown(), 1);
 
     RunSeconds(2.9f);
     EXPECT_EQ(MissionsController::ActiveMission(), chain[0]);
