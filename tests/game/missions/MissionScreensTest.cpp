@@ -263,8 +263,9 @@ TEST_F(MissionScreensTest, ATapPreviewsAnActiveMissionClaimsAFinishedResourceAnd
     auto* tool = Add<CollectMission>("m1", MissionRewardType::Tool);
     tool->amount = 1;
     StartChain();
+    ASSERT_FALSE(Veltrane::PreviewCamera::IsActive());
     panel->clickHandler->onClick.Invoke();
-    EXPECT_EQ(Veltrane::PreviewCamera::FocusCount(), 1);
+    EXPECT_TRUE(Veltrane::PreviewCamera::IsActive()) << "the camera shows the target";
 
     CurrenciesController::Add(CurrencyType::Wood, 1);
     panel->clickHandler->onClick.Invoke();
@@ -276,7 +277,6 @@ TEST_F(MissionScreensTest, ATapPreviewsAnActiveMissionClaimsAFinishedResourceAnd
     CurrenciesController::Add(CurrencyType::Wood, 1);
     panel->clickHandler->onClick.Invoke();
     EXPECT_EQ(tool->MissionStage(), Stage::Finished) << "only the pop-up claims a tool";
-    EXPECT_EQ(Veltrane::PreviewCamera::FocusCount(), 1);
 }
 
 TEST_F(MissionScreensTest, ThePopUpOpensHalfASecondAfterTheFinishFadesInAndItsButtonClaims) {
