@@ -10,6 +10,8 @@
 #include "game/buildings/BuildingComplexBehavior.h"
 #include "game/buildings/GroundTileComplexBehavior.h"
 #include "game/core/save/SaveController.h"
+#include "game/core/tween/TransformTweenCases.h"
+#include "game/core/tween/TweenCase.h"
 #include "game/drops/ResourceDropBehavior.h"
 #include "game/energy/UnchargedWorkScope.h"
 #include "game/resources/Resource.h"
@@ -44,15 +46,32 @@ void HelperBehavior::SetLinkedWorldBehavior(BaseWorldBehavior* world) { linkedWo
 void HelperBehavior::OnWorldLoaded() {
     isInitialised = true;
     isOpened = false;
-    graphics = defaultGraphics;
-    if (HelperGraphics* model = graphics.get()) model->Initialise(this);
+    graphicsHolder.Initialise(this, nullptr);
+    graphicsHolder.LinkGraphics(defaultGraphics.get());
     inventory.Initialise(this);
     helperSave = SaveRecord<HelperSave>(HelperSave::kKeyPrefix + id);
     isStoringResourcesActive = HasFlag(availableTasks, HelperTaskType::Storing);
     zoneRestPosition.reset();
 }
 
+void HelperBehavior::OnGraphicsUpdated(HelperGraphics* model) { model->Initialise(this); }
+
+void HelperBehavior::PlaySpawnAnimation() {
+    HelperGraphics* model = Graphics();
+    if (model == nullptr) return;
+    StopSpawnAnimation();
+    model->transform()->setLocalScale(engine::Vector3::zero());
+    spawnCase = TransformTweenCases::DOScale(model->transform(), engine::Vector3::one(), kSpawnAnimationSeconds);
+    if (spawnCase) spawnCase->SetEasing(Ease::Type::BackOut);
+}
+
+void HelperBehavior::StopSpawnAnimation() {
+    if (spawnCase) spawnCase->Kill();
+    spawnCase.reset();
+}
+
 void HelperBehavior::OnWorldUnloaded() {
+    StopSpawnAnimation();
     navMeshAgentBehaviour.Unload();
     emoteBehavior.Unload();
     if (HelperStateMachine* machine = stateMachine.get()) machine->StopMachine();
@@ -119,7 +138,10 @@ void HelperBehavior::CheckIfLinkedElementsOpened() {
 void HelperBehavior::OnLinkedElementOpened() {
     HelperStateMachine* machine = stateMachine.get();
     if (machine != nullptr && machine->IsPlaying) return;
-    if (disableObjectIfZoneIsLocked) gameObject()->SetActive(true);
+    if (disableObjectIfZoneIsLocked) {
+        gameObject()->SetActive(true);
+        PlaySpawnAnimation();
+    }
     UnsubscribeFromLinkedChains();
     engine::Log::Info("[Helper]: " + id + " unlocked");
     isOpened = true;
@@ -148,7 +170,7 @@ void HelperBehavior::OnFrame() {
 
 void HelperBehavior::UpdateMovementMultiplier() {
     engine::NavMeshAgent* agent = navMeshAgent.get();
-    engine::Animator* animator = graphics ? graphics->Animator() : nullptr;
+    engine::Animator* animator = Graphics() != nullptr ? Graphics()->Animator() : nullptr;
     if (agent == nullptr || animator == nullptr) return;
     // An agent that may not move at all stands still rather than dividing by
     // its zero speed.
@@ -163,12 +185,13 @@ void HelperBehavior::OnNavMeshAgentStartedMovement(engine::Vector3 /*point*/) {
 
 void HelperBehavior::OnNavMeshAgentStopped() {
     isRunning = false;
-    if (engine::Animator* animator = graphics ? graphics->Animator() : nullptr)
+    if (engine::Animator* animator = Graphics() != nullptr ? Graphics()->Animator() : nullptr)
         animator->SetFloat(kMovementMultiplierParameter, 0.0f);
 }
 
 void HelperBehavior::SetAnimatorBool(const char* name, bool value) {
-    if (engine::Animator* animator = graphics ? graphics->Animator() : nullptr) animator->SetBool(name, value);
+    if (engine::Animator* animator = Graphics() != nullptr ? Graphics()->Animator() : nullptr)
+        animator->SetBool(name, value);
 }
 
 void HelperBehavior::ActivateWaitingAnimation() {
@@ -179,7 +202,7 @@ void HelperBehavior::ActivateWaitingAnimation() {
 }
 
 void HelperBehavior::DisableInteraction() {
-    if (HelperGraphics* model = graphics.get()) model->Interaction().Disable();
+    if (HelperGraphics* model = Graphics()) model->Interaction().Disable();
 }
 
 void HelperBehavior::SetActiveTask(BaseTask* task) {

@@ -13,6 +13,8 @@
 #include "engine/physics/Collider.h"
 #include "game/core/save/SaveRecord.h"
 #include "game/core/utils/SimpleCallback.h"
+#include "game/player/CharacterGraphicsHolder.h"
+#include "game/player/ICharacterGraphics.h"
 #include "game/sources/IHitter.h"
 #include "game/workers/HelperInventory.h"
 #include "game/workers/HelperSave.h"
@@ -31,6 +33,7 @@ class BuildingComplexBehavior;
 class GroundTileComplexBehavior;
 class HelperGraphics;
 class HelperStateMachine;
+class TweenCase;
 class IUnlockableComplex;
 
 // A worker: locked until its chains open (or from the start), then it picks
@@ -39,6 +42,7 @@ class IUnlockableComplex;
 class HelperBehavior : public engine::Component,
                        public IWorldElement,
                        public INavMeshAgent,
+                       public ICharacterGraphics<HelperGraphics>,
                        public IHitter,
                        public IResourceGiver {
 public:
@@ -46,6 +50,8 @@ public:
     static constexpr const char* kOpeningParameter = "Opening";
     static constexpr const char* kSittingParameter = "Sitting";
     static constexpr const char* kOpeningClipName = "Opening";
+    // The model's pop-in when a hidden worker appears.
+    static constexpr float kSpawnAnimationSeconds = 0.3f;
 
     // Set on the component.
     std::string id;
@@ -68,7 +74,7 @@ public:
     const HelperInventory& Inventory() const { return inventory; }
     SimpleEmoteBehavior& EmoteBehavior() { return emoteBehavior; }
     Veltrane::NavMeshAgentBehaviour& NavMeshAgentBehaviour() { return navMeshAgentBehaviour; }
-    HelperGraphics* Graphics() const { return graphics.get(); }
+    HelperGraphics* Graphics() const { return graphicsHolder.CharacterGraphics(); }
     HelperStateMachine* StateMachine() const { return stateMachine.get(); }
     AbstractHitableBehavior* TtargetHitableBehavior() const { return targetHitableBehavior.get(); }
     BaseTask* ActiveTask() const { return activeTask.lock().get(); }
@@ -105,6 +111,11 @@ public:
     void OnWorldLoaded() override;
     void OnWorldUnloaded() override;
 
+    // ICharacterGraphics
+    engine::Transform* Transform() const override { return transform(); }
+    void OnGraphicsUpdated(HelperGraphics* model) override;
+    void OnGraphicsUnloaded(HelperGraphics* /*model*/) override {}
+
     // INavMeshAgent
     void OnNavMeshInitialised() override;
     void OnNavMeshAgentStartedMovement(engine::Vector3 point) override;
@@ -136,10 +147,13 @@ private:
     void UnsubscribeFromLinkedChains();
     void SetAnimatorBool(const char* name, bool value);
     void UpdateMovementMultiplier();
+    void PlaySpawnAnimation();
+    void StopSpawnAnimation();
 
     Veltrane::NavMeshAgentBehaviour navMeshAgentBehaviour;
     engine::Ref<engine::NavMeshAgent> navMeshAgent;
-    engine::Ref<HelperGraphics> graphics;
+    CharacterGraphicsHolder<HelperGraphics> graphicsHolder;
+    std::shared_ptr<TweenCase> spawnCase;
     engine::Ref<HelperStateMachine> stateMachine;
     engine::Ref<AbstractHitableBehavior> targetHitableBehavior;
     engine::Ref<BaseWorldBehavior> linkedWorld;

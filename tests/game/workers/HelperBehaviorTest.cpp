@@ -107,7 +107,11 @@ TEST_F(HelperBehaviorTest, ALinkedWorkerOpensOnceWhenItsChainOpensAndStaysOpenAf
     LoadTile(TileChain({{CurrencyType::Wood, 2}}, false), build);
     ASSERT_NE(helper, nullptr);
     int unlocked = 0;
-    helper->HelperUnlocked.Add([&] { ++unlocked; });
+    float scaleAtOpening = -1.0f;
+    helper->HelperUnlocked.Add([&] {
+        ++unlocked;
+        scaleAtOpening = helper->Graphics()->transform()->localScale().x;
+    });
     EXPECT_FALSE(helper->gameObject()->activeSelf()) << "hidden while locked";
     EXPECT_FALSE(helper->StateMachine()->IsPlaying);
 
@@ -118,7 +122,9 @@ TEST_F(HelperBehaviorTest, ALinkedWorkerOpensOnceWhenItsChainOpensAndStaysOpenAf
     EXPECT_TRUE(helper->gameObject()->activeSelf());
     EXPECT_TRUE(helper->StateMachine()->IsPlaying);
     EXPECT_TRUE(helper->IsOpened());
+    EXPECT_EQ(scaleAtOpening, 0.0f) << "a hidden worker's model pops in";
     RunSeconds(2.0f);
+    EXPECT_FLOAT_EQ(helper->Graphics()->transform()->localScale().x, 1.0f);
     EXPECT_EQ(unlocked, 1) << "later chain events do not open it again";
 
     Restart();
