@@ -14,7 +14,7 @@ using Veltrane::CurrencyType;
 
 bool ResourceTemplates::HasTemplates(CurrencyType type) {
     return type == CurrencyType::Wood || type == CurrencyType::Stone || type == CurrencyType::Fiber ||
-        type == CurrencyType::Berries;
+        type == CurrencyType::Berries || type == CurrencyType::Fish;
 }
 
 engine::ObjectTemplate* ResourceTemplates::Drop(CurrencyType type) {

@@ -5,7 +5,9 @@
 #include "engine/animation/AnimationEvent.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "game/fishing/FishingRodToolBehavior.h"
 #include "game/player/PlayerAnimationHandler.h"
 #include "game/tools/HammerToolBehavior.h"
 #include "game/tools/ToolBehavior.h"
@@ -31,7 +33,45 @@ void BuildHammer(engine::GameObject& root) {
     hammer->hitParticleSystem = puff->AddComponent<engine::ParticleSystem>();
 }
 
+// The rod's tip, where its line starts; the float hangs beside it until a
+// cast lets it go.
+constexpr engine::Vector3 kRodTip{0.0f, 1.6f, 0.3f};
+
+void BuildFishingRod(engine::GameObject& root) {
+    auto* rod = root.AddComponent<Veltrane::FishingRodToolBehavior>();
+    engine::GameObject* tip = engine::GameObject::Create("Tip", root.transform());
+    tip->transform()->setLocalPosition(kRodTip);
+    rod->lineStartPoint = tip->transform();
+    engine::GameObject* bobber = engine::GameObject::Create("Float", root.transform());
+    bobber->transform()->setLocalPosition(kRodTip);
+    rod->fishingFloat = bobber->transform();
+    rod->lineRenderer = root.AddComponent<engine::LineRenderer>();
+}
+
 }  // namespace
+
+Veltrane::InteractionAnimationData ToolAssets::AddFishing(float swingSeconds, float castSeconds, float catchSeconds) {
+    Veltrane::InteractionAnimationData data =
+        AddWork(InteractionAnimationType::Fishing, "Fishing Rod", swingSeconds, catchSeconds);
+    Tool& rod = tools.back();
+    // The cast lets the float down; it comes up with the catch.
+    engine::AnimationEvent cast;
+    cast.time = castSeconds;
+    cast.functionName = Veltrane::PlayerAnimationHandler::kCustomEvent;
+    cast.stringParameter = Veltrane::FishingRodToolBehavior::EVENT_ENABLE_FISHING_FLOAT;
+    rod.swing->AddEvent(cast);
+    engine::AnimationEvent reel;
+    reel.time = catchSeconds + 0.05f;
+    reel.functionName = Veltrane::PlayerAnimationHandler::kCustomEvent;
+    reel.stringParameter = Veltrane::FishingRodToolBehavior::EVENT_DISABLE_FISHING_FLOAT;
+    rod.swing->AddEvent(reel);
+    rod.prefab = std::make_unique<engine::ObjectTemplate>("Fishing Rod", [](engine::GameObject& root) {
+        root.transform()->setLocalPosition(kGrip);
+        BuildFishingRod(root);
+    });
+    data.toolBehaviorPrefab = rod.prefab.get();
+    return data;
+}
 
 Veltrane::InteractionAnimationData ToolAssets::AddWork(InteractionAnimationType type, const char* toolName,
                                                        float swingSeconds, float strikeSeconds, bool hammer) {
@@ -66,6 +106,7 @@ ToolAssets::ToolAssets() {
         AddWork(InteractionAnimationType::Cutting, "Sickle", 0.6f, 0.3f),
         AddWork(InteractionAnimationType::Building, "Hammer", 0.7f, 0.35f, true),
         AddWork(InteractionAnimationType::Digging, "Shovel", 1.0f, 0.6f),
+        AddFishing(1.6f, 0.4f, 1.3f),
     };
     // Shaking, pulling and the rest are done bare-handed with the base swing.
     playerInteractions.defaultAnimationData.animationType = InteractionAnimationType::Default;
@@ -73,14 +114,12 @@ ToolAssets::ToolAssets() {
     Veltrane::UnlockableTool pickaxe;
     pickaxe.toolType = InteractionAnimationType::Mining;
     pickaxe.customName = "Pickaxe";
-    Veltrane::UnlockableTool shovel;
-    shovel.toolType = InteractionAnimationType::Digging;
-    shovel.customName = "Shovel";
-    for (const Veltrane::InteractionAnimationData& work : playerInteractions.animationsData) {
+    for (const Veltrane::InteractionAnimationData& work : playerInteractions.animationsData)
         if (work.animationType == pickaxe.toolType) pickaxe.icon = work.interactionIcon;
-        if (work.animationType == shovel.toolType) shovel.icon = work.interactionIcon;
-    }
-    unlockableTools.unlockableTools = {pickaxe, shovel};
+    // The shovel is at hand from the start: no mission hands tools out yet
+    // without a tap on its reward screen, and the clearing's mounds are dug
+    // on the main road.
+    unlockableTools.unlockableTools = {pickaxe};
 }
 
 ToolAssets& ToolAssets::Get() {

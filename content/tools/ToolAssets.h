@@ -13,8 +13,8 @@ namespace content {
 
 // What the player works with: a swing per kind of work, each with its strike,
 // the tools held for them, their icons, and the tools that must be earned
-// first (the pickaxe and the shovel; axe, sickle and hammer are there from
-// the start).
+// first (the pickaxe; axe, sickle, hammer, shovel and fishing rod are there
+// from the start).
 class ToolAssets {
 public:
     Veltrane::InteractionData playerInteractions{"Player Interaction Data"};
@@ -32,6 +32,8 @@ private:
     };
     Veltrane::InteractionAnimationData AddWork(Veltrane::InteractionAnimationType type, const char* toolName,
                                                float swingSeconds, float strikeSeconds, bool hammer = false);
+    // The rod's swing: the cast, then the catch a while later.
+    Veltrane::InteractionAnimationData AddFishing(float swingSeconds, float castSeconds, float catchSeconds);
 
     std::vector<Tool> tools;
 };

@@ -9,6 +9,7 @@
 #include "content/worlds/elements/BuildingPlotBuilder.h"
 #include "content/worlds/elements/BushBuilder.h"
 #include "content/worlds/elements/CampFireSiteBuilder.h"
+#include "content/worlds/elements/ClearingTreasuresBuilder.h"
 #include "content/worlds/elements/DemoWorkersBuilder.h"
 #include "content/worlds/elements/FoliageBuilder.h"
 #include "content/worlds/elements/GroundBuilder.h"
@@ -276,6 +277,7 @@ void DemoWorld::Build(engine::Scene& scene) {
     for (const Vector3& at : kBerryBushes) BerryBushBuilder::Build(world, at);
     for (const Vector3& at : kGrass) FoliageBuilder::Build(world, at);
     PondBuilder::Build(world, kPond, kPondWater, kPondShore);
+    ClearingTreasuresBuilder::Build(world, kPond, kPondWater);
     PlateauBuilder::Build(world, kPlateauTop, kPlateauSize, PlateauBuilder::Steps::North);
     engine::GameObject* campFire = CampFireSiteBuilder::Build(world, kCampFire, kCampFireSafeRadius);
     NightCreatureBuilder::Build(world, *campFire->GetComponent<Fireplace>(), kCreatureDen);

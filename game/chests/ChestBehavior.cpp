@@ -57,6 +57,7 @@ void ChestBehavior::Initialise(SaveRecord<ChestSave> save) {
     isInitialised = true;
     chestSave = std::move(save);
     if (const ChestSave* record = chestSave.get(); record != nullptr && record->IsOpened) {
+        engine::Log::Info("[Chest]: " + gameObject()->name() + " was opened before");
         ChestOpened.Invoke(*this);
         gameObject()->SetActive(false);
         return;

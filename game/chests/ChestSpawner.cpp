@@ -65,6 +65,7 @@ void ChestSpawner::Spawn(bool isRespawn) {
         if (object != nullptr) engine::Object::Destroy(object);
         return;
     }
+    object->setName(uniqueSaveID);
     chest->SetDrop(drop, valueOfSingleDropItem);
     chest->SetUnlockType(unlockType, unlockPrice);
     chest->SetLinkedWorldBehavior(linkedWorld.get());

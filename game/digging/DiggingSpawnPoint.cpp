@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Quaternion.h"
+#include "engine/platform/Log.h"
 #include "engine/platform/Random.h"
 #include "game/core/tween/Tween.h"
 #include "game/core/tween/TweenCase.h"
@@ -41,6 +42,8 @@ DiggingSpotBehavior* DiggingSpawnPoint::Spawn(engine::ObjectTemplate* prefab) {
     spot->LinkSpawnPoint(this);
     ShowOrHide(*spot);
     activePointBehavior = spot;
+    object->setName(prefab->name() + " at " + gameObject()->name());
+    engine::Log::Info("[Digging]: a spot appears at " + gameObject()->name());
     return spot;
 }
 
@@ -67,6 +70,7 @@ void DiggingSpawnPoint::OnWorldLoaded() {
     pointSave = SaveRecord<DiggingPointSave>(uniqueSaveID);
     const DiggingPointSave* record = pointSave.get();
     if (record != nullptr && record->IsCollected) {
+        engine::Log::Info("[Digging]: " + uniqueSaveID + " was dug before");
         if (DiggingSpotBehavior* fixed = manualDiggingPoint.get()) engine::Object::Destroy(fixed->gameObject());
         manualDiggingPoint.reset();
         activePointBehavior.reset();

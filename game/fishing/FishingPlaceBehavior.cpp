@@ -17,6 +17,8 @@
 #include "game/sources/IHitter.h"
 #include "game/tools/Interaction.h"
 #include "game/tools/UnlockableToolsController.h"
+#include "game/workers/FishingTask.h"
+#include "game/workers/TaskHandler.h"
 #include "game/world/BaseWorldBehavior.h"
 
 namespace Veltrane {
@@ -59,6 +61,7 @@ void FishingPlaceBehavior::Spawn(bool autoDespawn) {
     if (IsActive()) return;
     health = kMaxHealth;
     SetActive(true);
+    ActivateTask();
     if (engine::ParticleSystem* visuals = visualsParticleSystem.get()) visuals->Play();
     engine::Log::Info("[Fishing]: " + gameObject()->name() + " has fish");
     if (!autoDespawn) return;
@@ -68,9 +71,22 @@ void FishingPlaceBehavior::Spawn(bool autoDespawn) {
     despawnTweenCase = Tween::DelayedCall(time, [this] { Despawn(); });
 }
 
+void FishingPlaceBehavior::ActivateTask() {
+    if (!fishingTask) {
+        fishingTask = std::make_shared<FishingTask>(this, transform());
+        if (BaseWorldBehavior* world = linkedWorld.get()) fishingTask->Register(world->TaskHandler());
+    }
+    fishingTask->Activate();
+}
+
+void FishingPlaceBehavior::DisableTask() {
+    if (fishingTask) fishingTask->Disable();
+}
+
 void FishingPlaceBehavior::Despawn() {
     SetActive(false);
     StopVisuals();
+    DisableTask();
     engine::Log::Info("[Fishing]: the fish leave " + gameObject()->name());
     FishingController::SpawnRandomFishingPlace();
 }
@@ -158,6 +174,7 @@ void FishingPlaceBehavior::UseUp() {
     KillCase(respawnCase);
     respawnCase = Tween::DelayedCall(respawnDuration, [] { FishingController::SpawnRandomFishingPlace(); });
     StopVisuals();
+    DisableTask();
     engine::Log::Info("[Fishing]: " + gameObject()->name() + " is fished out");
 }
 

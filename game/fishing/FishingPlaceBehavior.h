@@ -11,6 +11,7 @@
 #include "game/core/utils/DuoFloat.h"
 #include "game/drops/IGroundOpenable.h"
 #include "game/sources/AbstractHitableBehavior.h"
+#include "game/workers/IFishingPlace.h"
 #include "game/world/IWorldElement.h"
 
 namespace engine {
@@ -20,6 +21,7 @@ class ParticleSystem;
 namespace Veltrane {
 
 class FishingRodToolBehavior;
+class FishingTask;
 class TweenCase;
 
 // A spot on the water where a rod catches fish, one a catch: the fish jumps
@@ -28,8 +30,12 @@ class TweenCase;
 // over; left alone until its lifetime ends, it hands over at once.
 //
 // Health and damage are single precision, as for resource sources: 5 catches
-// to destroy take 6.
-class FishingPlaceBehavior : public AbstractHitableBehavior, public IGroundOpenable, public IWorldElement {
+// to destroy take 6. While active it offers its world's workers a fishing
+// task.
+class FishingPlaceBehavior : public AbstractHitableBehavior,
+                             public IGroundOpenable,
+                             public IWorldElement,
+                             public IFishingPlace {
 public:
     static constexpr const char* kFishingPointName = "[FISHING POINT]";
     static constexpr float kMaxHealth = 1.0f;
@@ -50,9 +56,13 @@ public:
     engine::Ref<engine::ParticleSystem> catchParticleSystem;
     engine::Ref<engine::Transform> fishingPointTransform;
 
-    bool IsHelperTaskActive() const { return isHelperTaskActive; }
+    // IFishingPlace
+    bool IsHelperTaskActive() const override { return isHelperTaskActive; }
+    float Health() const override { return health; }
+    AbstractHitableBehavior* Hittable() override { return this; }
+
     float DamagePerHit() const { return damagePerHit; }
-    float Health() const { return health; }
+    FishingTask* Task() const { return fishingTask.get(); }
     static constexpr float MaxHealth() { return kMaxHealth; }
     engine::Vector3 Position() const { return transform()->position(); }
     engine::Transform* MovingFishingPoint() const { return movingFishingPointTransform.get(); }
@@ -90,6 +100,8 @@ private:
     void CatchFish(engine::Vector3 hitSourcePosition, IHitter* hitter);
     void UseUp();
     void StopVisuals();
+    void ActivateTask();
+    void DisableTask();
 
     engine::Ref<BaseWorldBehavior> linkedWorld;
     engine::Ref<FishingRodToolBehavior> fishingRodToolBehavior;
@@ -99,6 +111,7 @@ private:
     float health = kMaxHealth;
     std::shared_ptr<TweenCase> respawnCase;
     std::shared_ptr<TweenCase> despawnTweenCase;
+    std::shared_ptr<FishingTask> fishingTask;
 };
 
 }  // namespace Veltrane

@@ -12,6 +12,7 @@
 #include "game/fishing/FishingController.h"
 #include "game/fishing/FishingPlaceBehavior.h"
 #include "game/fishing/FishingRodToolBehavior.h"
+#include "game/workers/FishingTask.h"
 #include "tests/game/chests/ChestsFixture.h"
 
 using namespace Veltrane;
@@ -94,6 +95,8 @@ TEST_F(FishingTest, FiveCatchesToDestroyTakeSixAndEachFishFliesToTheCatcher) {
     FishingPlaceBehavior* place = Place(0, 5, 5.0f);
     place->OnGroundOpen(true);
     ASSERT_TRUE(place->IsActive());
+    ASSERT_NE(place->Task(), nullptr);
+    EXPECT_TRUE(place->Task()->IsActive()) << "workers may fish here";
     ChestsHitter* worker = Hitter({0, 0, 2}, true);
 
     int catches = 0;
@@ -107,6 +110,7 @@ TEST_F(FishingTest, FiveCatchesToDestroyTakeSixAndEachFishFliesToTheCatcher) {
     EXPECT_EQ(place->MovingFishingPoint()->position(), place->fishingPointTransform->position())
         << "the point is back under the float";
     EXPECT_FALSE(place->visualsParticleSystem->isEmitting());
+    EXPECT_FALSE(place->Task()->IsActive());
 
     place->GetHit({0, 0, 2}, true, worker);
     EXPECT_EQ(worker->taken.size(), 6u) << "a used-up place gives nothing";
