@@ -6,6 +6,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -96,6 +97,24 @@ protected:
         return ids;
     }
 
+    // The log lines from the (last) start of mission `id` up to the next
+    // mission start.
+    std::vector<std::string> LinesOfMission(const std::string& id) const {
+        std::vector<std::string> lines;
+        bool inside = false;
+        for (const std::string& line : LogLines()) {
+            if (line.starts_with("[Missions]: ") && line.find(" started: ") != std::string::npos) {
+                inside = line.starts_with("[Missions]: " + id + " started: ");
+                if (inside) lines.clear();
+            }
+            if (inside) lines.push_back(line);
+        }
+        return lines;
+    }
+    static bool Has(const std::vector<std::string>& lines, const std::string& text) {
+        return std::any_of(lines.begin(), lines.end(), [&](const std::string& line) { return line == text; });
+    }
+
     // The coins the collected missions' log lines say they paid.
     int CoinsPaidByMissions() const {
         int coins = 0;
@@ -139,6 +158,27 @@ TEST_F(MainRoadMissionsTest, TheRoadCollectsTheMissionsInOrderAndTheNextRunGoesO
     const int coins = kStartingCoins + CoinsPaidByMissions();
     EXPECT_EQ(coins, 60);
     EXPECT_EQ(testing_support::UnexpectedErrors(*log), std::vector<std::string>{});
+
+    // Each mission puts up its guides, and the panel shows its progress.
+    for (const std::string& id : kCollectedInOrder) {
+        const std::vector<std::string> lines = LinesOfMission(id);
+        const auto guide = [&](const char* kind) {
+            return std::any_of(lines.begin(), lines.end(),
+                               [&](const std::string& line) { return line.starts_with(kind); });
+        };
+        EXPECT_TRUE(guide("[Guidance]: a pointer stands over (")) << id;
+        EXPECT_TRUE(guide("[Guidance]: an arrow leads the player to (")) << id;
+        EXPECT_TRUE(guide("[Guidance]: a line leads the player to (")) << id;
+        EXPECT_TRUE(guide("[Mission panel]: ")) << id;
+    }
+    const std::vector<std::string> wood = LinesOfMission("m6");
+    EXPECT_TRUE(std::any_of(wood.begin(), wood.end(), [](const std::string& line) {
+        return line.starts_with("[Guidance]: an arrow leads the player to (-12.0, 0.0, 6.0)");
+    })) << "to the grove";
+    EXPECT_TRUE(Has(wood, "[Mission panel]: Gather wood: 0/5 <sprite name=Wood>"));
+    EXPECT_TRUE(Has(wood, "[Mission panel]: Gather wood: complete, 5 <sprite name=Coins>"));
+    EXPECT_TRUE(Has(wood, "[Guidance]: the player is near (-12.0, 0.0, 6.0); the arrow hides"));
+    EXPECT_TRUE(Has(LinesOfMission("m7"), "[Mission panel]: Open the land to the north: construction 1/3"));
 
     LoadSaveFile();
     EXPECT_EQ(StoredStage<Veltrane::CollectMission::Save>("Veltrane.CollectMission", "m8"), Mission::Stage::Collected);
