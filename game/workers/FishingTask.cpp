@@ -8,7 +8,8 @@ FishingTask::FishingTask(IFishingPlace* place, engine::Transform* placeTransform
     : HittableTask(HelperTaskType::Fishing, placeTransform, 0, true, 0.0f), fishingPlace(place) {}
 
 bool FishingTask::Validate(const HelperBehavior& worker) const {
-    return fishingPlace != nullptr && fishingPlace->IsHelperTaskActive() && !worker.Inventory().IsFull();
+    const IFishingPlace* place = fishingPlace.get();
+    return place != nullptr && place->IsHelperTaskActive() && !worker.Inventory().IsFull();
 }
 
 bool FishingTask::GetStateMachineState(HelperStateMachineState& state) const {
@@ -17,9 +18,13 @@ bool FishingTask::GetStateMachineState(HelperStateMachineState& state) const {
 }
 
 AbstractHitableBehavior* FishingTask::Hittable() const {
-    return fishingPlace != nullptr ? fishingPlace->Hittable() : nullptr;
+    IFishingPlace* place = fishingPlace.get();
+    return place != nullptr ? place->Hittable() : nullptr;
 }
 
-float FishingTask::HittableHealth() const { return fishingPlace != nullptr ? fishingPlace->Health() : 0.0f; }
+float FishingTask::HittableHealth() const {
+    const IFishingPlace* place = fishingPlace.get();
+    return place != nullptr ? place->Health() : 0.0f;
+}
 
 }  // namespace Veltrane

@@ -7,12 +7,12 @@
 namespace Veltrane {
 
 // Fishing at one place; one worker at a time. The place owns the task and
-// must outlive it being offered (it destroys the task when it goes).
+// destroys it when it goes.
 class FishingTask : public HittableTask {
 public:
     FishingTask(IFishingPlace* place, engine::Transform* placeTransform);
 
-    IFishingPlace* FishingPlaceBehavior() const { return fishingPlace; }
+    IFishingPlace* FishingPlaceBehavior() const { return fishingPlace.get(); }
 
     bool Validate(const HelperBehavior& worker) const override;
     bool GetStateMachineState(HelperStateMachineState& state) const override;
@@ -20,7 +20,7 @@ public:
     float HittableHealth() const override;
 
 private:
-    IFishingPlace* fishingPlace;
+    engine::Ref<IFishingPlace> fishingPlace;
 };
 
 }  // namespace Veltrane
