@@ -10,11 +10,14 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "game/core/ui/UIPage.h"
 #include "game/upgrades/IUpgrade.h"
 #include "game/upgrades/UpgradePanelHelper.h"
 
 namespace Veltrane {
+
+class TweenCase;
 
 // The upgrades page: a panel that slides up over the game with a row per
 // upgrade. Walking stops while it is open; its close button slides it away.
@@ -22,12 +25,17 @@ class UIUpgrades : public UIPage, public IUpgradePanel {
 public:
     static constexpr float kAnimationDuration = 0.5f;
     static constexpr float kFadeAlpha = 0.25f;
+    static constexpr float kScrollDuration = 0.2f;
 
     // Set on the page.
     engine::Vector2 DEFAULT_POSITION{0.0f, 95.0f};
     engine::Vector2 HIDE_POSITION{0.0f, -2000.0f};
     engine::Ref<engine::Image> fadeImage;
     engine::Ref<engine::RectTransform> panelRectTransform;
+    // The visible part of the list; stretched over the panel, its height
+    // offset is what the panel's frame takes.
+    engine::Ref<engine::RectTransform> viewportRectTransform;
+    engine::Ref<engine::ScrollRect> scrollRect;
     engine::Ref<engine::Transform> contentTransform;
     engine::Ref<engine::Button> closeButton;
     engine::Color defaultColor{1.0f, 1.0f, 1.0f, 1.0f};
@@ -44,6 +52,7 @@ public:
     // The rows to list the next time the page shows (the controller's lists).
     void SetUpgrades(const std::vector<IUpgrade*>& upgrades);
     UpgradePanelHelper* Helper() const { return upgradeHelper.get(); }
+    int SelectedItemId() const { return selectedItemId; }
 
     // IUpgradePanel
     engine::Transform* ContentTransform() const override { return contentTransform.get(); }
@@ -54,12 +63,23 @@ public:
     engine::Sprite* ButtonActiveSprite() const override { return buttonActiveSprite; }
     engine::Sprite* ButtonDisableSprite() const override { return buttonDisableSprite; }
 
+protected:
+    void OnFrame() override;
+
 private:
     void EnsureHelper();
+    // The panel shrinks to its rows when they do not fill the viewport.
+    void FitPanelToRows();
+    void Select(int index);
+    void MoveSelection(int step);
 
     std::unique_ptr<UpgradePanelHelper> upgradeHelper;
     engine::Subscription hubSubscription;
     bool isSubscribed = false;
+    int selectedItemId = 0;
+    float panelHeight = 0.0f;
+    float viewportHeight = 0.0f;
+    std::shared_ptr<TweenCase> scrollCase;
 };
 
 }  // namespace Veltrane

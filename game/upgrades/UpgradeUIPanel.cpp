@@ -3,11 +3,14 @@
 #include "engine/platform/Log.h"
 #include "engine/text/Format.h"
 #include "engine/ui/RectTransform.h"
+#include "game/control/Control.h"
+#include "game/control/GamepadControl.h"
 #include "game/core/audio/AudioClips.h"
 #include "game/core/audio/AudioController.h"
 #include "game/core/currencies/CurrenciesController.h"
 #include "game/core/currencies/CurrenciesHelper.h"
 #include "game/core/currencies/Currency.h"
+#include "game/pages/UIExtensions.h"
 #include "game/resources/Resource.h"
 
 namespace Veltrane {
@@ -79,9 +82,17 @@ void UpgradeUIPanel::OnWake() {
     if (outline) outline->SetActive(false);
 }
 
+void UpgradeUIPanel::OnFrame() {
+    if (isSelected && Control::InputType() == InputType::Gamepad &&
+        GamepadControl::WasButtonPressedThisFrame(GamepadButtonType::A))
+        UIExtensions::ClickButton(upgradeButton.get());
+}
+
 void UpgradeUIPanel::OnDestroy() {
-    // The subscription is owned by this row and goes with it.
+    // The subscriptions are owned by this row and go with it.
     subscribedCurrency = nullptr;
+    if (followsInput) Control::OnInputChanged.Remove(inputChanged);
+    followsInput = false;
 }
 
 void UpgradeUIPanel::Initialise(IUpgrade* newUpgrade) {
@@ -175,12 +186,22 @@ void UpgradeUIPanel::Disable() {
 
 void UpgradeUIPanel::OnSelect() {
     isSelected = true;
-    if (outline) outline->SetActive(true);
+    // The outline marks the selection only for a gamepad, which is what
+    // moves it.
+    if (outline) outline->SetActive(Control::InputType() == InputType::Gamepad);
+    if (!followsInput) {
+        inputChanged = Control::OnInputChanged.Add(this, [this](InputType type) {
+            if (outline) outline->SetActive(isSelected && type == InputType::Gamepad);
+        });
+        followsInput = true;
+    }
 }
 
 void UpgradeUIPanel::OnDeselect() {
     isSelected = false;
     if (outline) outline->SetActive(false);
+    if (followsInput) Control::OnInputChanged.Remove(inputChanged);
+    followsInput = false;
 }
 
 }  // namespace Veltrane

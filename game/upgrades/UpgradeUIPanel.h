@@ -69,6 +69,7 @@ public:
 
 protected:
     void OnWake() override;
+    void OnFrame() override;
     void OnDestroy() override;
 
 private:
@@ -85,6 +86,8 @@ private:
     CurrencyType listenedCurrency = CurrencyType::Coins;
     engine::Subscription currencySubscription;
     bool isSelected = false;
+    engine::Subscription inputChanged;
+    bool followsInput = false;
 };
 
 }  // namespace Veltrane

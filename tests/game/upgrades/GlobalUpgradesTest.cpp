@@ -4,9 +4,20 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/input/Gamepad.h"
+#include "engine/input/InputSystem.h"
 #include "engine/platform/Log.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "game/control/Control.h"
+#include "game/control/GamepadControl.h"
+#include "game/control/UIGamepadButton.h"
 #include "game/core/currencies/CurrenciesController.h"
 #include "game/core/save/SaveController.h"
+#include "game/core/tween/Tween.h"
+#include "game/core/ui/UIController.h"
 #include "game/player/PlayerInventory.h"
 #include "game/upgrades/CapacityUpgrade.h"
 #include "game/upgrades/GatheringUpgrade.h"
@@ -15,6 +26,7 @@
 #include "game/upgrades/GlobalUpgradesEventsHandler.h"
 #include "game/upgrades/MovementSpeedUpgrade.h"
 #include "game/upgrades/SwimmingDurationUpgrade.h"
+#include "game/upgrades/UIUpgrades.h"
 #include "game/upgrades/UpgradeUIPanel.h"
 #include "tests/game/core/currencies/CurrenciesFixture.h"
 
@@ -217,6 +229,103 @@ TEST_F(GlobalUpgradesTest, APurchaseTellsTheHubFirstAndTheInventoryTakesTheNewCa
     EXPECT_EQ(inventory.MaxCapacity(), 15);
     capacity.ResetUpgrade();
     EXPECT_EQ(inventory.MaxCapacity(), 10);
+}
+
+// The page as the game scene builds it, under a main canvas: a 1400 high
+// panel whose viewport leaves 200 to its frame.
+class UpgradesPageTest : public GlobalUpgradesTest {
+protected:
+    UIUpgrades* BuildPage() {
+        engine::GameObject::Create("[Tween]")->AddComponent<Tween>()->Initialise(300, 30, 30, false);
+        engine::GameObject* canvas = engine::GameObject::Create("Main Canvas");
+        engine::RectTransform::Of(*canvas);
+        canvas->AddComponent<engine::Canvas>();
+        auto* ui = canvas->AddComponent<UIController>();
+        engine::GameObject* pageObject = engine::GameObject::Create("UIUpgrades", canvas->transform());
+        engine::RectTransform::Of(*pageObject);
+        pageObject->AddComponent<engine::Canvas>();
+        auto* page = pageObject->AddComponent<UIUpgrades>();
+        engine::GameObject* panel = engine::GameObject::Create("Panel", pageObject->transform());
+        page->panelRectTransform = engine::RectTransform::Of(*panel);
+        page->panelRectTransform->setSizeDelta({1000.0f, 1400.0f});
+        engine::GameObject* viewport = engine::GameObject::Create("Viewport", panel->transform());
+        page->viewportRectTransform = engine::RectTransform::Of(*viewport);
+        page->viewportRectTransform->StretchToParent();
+        page->viewportRectTransform->setSizeDelta({0.0f, -200.0f});
+        engine::GameObject* content = engine::GameObject::Create("Content", viewport->transform());
+        engine::RectTransform::Of(*content)->setSizeDelta({1000.0f, 1200.0f});
+        page->contentTransform = content->transform();
+        engine::GameObject* close = engine::GameObject::Create("Close", panel->transform());
+        close->AddComponent<engine::Image>();
+        page->closeButton = close->AddComponent<engine::Button>();
+        ui->Initialise();
+        ui->InitialisePages();
+        return page;
+    }
+    void Press(engine::GamepadButton button) {
+        engine::Gamepad& pad = engine::InputSystem::Current().gamepad();
+        pad.SetButton(button, true);
+        Step();
+        pad.SetButton(button, false);
+        Step();
+    }
+};
+
+TEST_F(UpgradesPageTest, AGamepadMovesThroughTheRowsBuysTheSelectedOneAndClosesThePage) {
+    Start();
+    engine::GameObject::Create("Gamepad")->AddComponent<GamepadControl>();
+    engine::InputSystem::Current().gamepad().setConnected(true);
+    Control::SetInputType(InputType::Gamepad);
+    UIUpgrades* page = BuildPage();
+    CurrenciesController::Set(CurrencyType::Coins, 100);
+    GlobalUpgradesController::OpenMainUpgradesPage();
+    Step(40);
+    ASSERT_TRUE(page->IsPageDisplayed());
+    const std::vector<UpgradeUIPanel*> rows = page->Helper()->Rows();
+    ASSERT_EQ(rows.size(), 4u);
+    EXPECT_EQ(UIGamepadButton::ActiveButtonTags, UIGamepadButtonTag::Upgrades);
+    // Four rows of 200 with their spacing fill 880 of the 1200 the viewport
+    // has: the panel shrinks to them and keeps its frame.
+    EXPECT_FLOAT_EQ(page->panelRectTransform->sizeDelta().y, 880.0f + 200.0f);
+    EXPECT_TRUE(rows[0]->IsSelected());
+    EXPECT_TRUE(rows[0]->outline->activeSelf());
+
+    struct Case {
+        engine::GamepadButton button;
+        int selected;
+    };
+    for (const Case& c : {Case{engine::GamepadButton::DpadUp, 0}, Case{engine::GamepadButton::DpadDown, 1},
+                          Case{engine::GamepadButton::DpadDown, 2}, Case{engine::GamepadButton::DpadDown, 3},
+                          Case{engine::GamepadButton::DpadDown, 3}, Case{engine::GamepadButton::DpadUp, 2}}) {
+        Press(c.button);
+        EXPECT_EQ(page->SelectedItemId(), c.selected);
+        for (int i = 0; i < 4; ++i) EXPECT_EQ(rows[static_cast<std::size_t>(i)]->IsSelected(), i == c.selected);
+    }
+    IUpgrade* selected = rows[2]->Upgrade();
+    Press(engine::GamepadButton::South);
+    Step(10);  // a gamepad's press clicks the button a moment later
+    EXPECT_EQ(selected->UpgradeLevel(), 2) << "A buys the selected row's next stage";
+    EXPECT_EQ(rows[1]->Upgrade()->UpgradeLevel(), 1);
+
+    Press(engine::GamepadButton::East);
+    Step(40);
+    EXPECT_FALSE(page->IsPageDisplayed()) << "B closes the page";
+    EXPECT_EQ(UIGamepadButton::ActiveButtonTags, UIGamepadButtonTag::Game);
+    EXPECT_FALSE(rows[2]->IsSelected());
+}
+
+TEST_F(UpgradesPageTest, ATouchOpensThePageWithNoRowSelectedAndALongListKeepsTheFullPanel) {
+    Start();
+    Control::SetInputType(InputType::UIJoystick);
+    UIUpgrades* page = BuildPage();
+    std::vector<IUpgrade*> many(7, &capacity);
+    GlobalUpgradesController::OpenUpgradesPage(many);
+    Step(40);
+    const std::vector<UpgradeUIPanel*> rows = page->Helper()->Rows();
+    ASSERT_EQ(rows.size(), 7u);
+    for (UpgradeUIPanel* row : rows) EXPECT_FALSE(row->IsSelected());
+    EXPECT_FLOAT_EQ(page->panelRectTransform->sizeDelta().y, 1400.0f) << "1540 of rows scroll in the viewport";
+    EXPECT_FLOAT_EQ(engine::RectTransform::Of(*page->contentTransform->gameObject())->sizeDelta().y, 1540.0f);
 }
 
 }  // namespace
