@@ -32,6 +32,7 @@
 #include "game/enemies/EnemySpawnPoint.h"
 #include "game/enemies/EnemySpawnPoints.h"
 #include "game/fire/Fireplace.h"
+#include "game/missions/BuildingMission.h"
 #include "game/missions/CollectMission.h"
 #include "game/missions/GroundUnlockMission.h"
 #include "game/missions/ReachLocationMission.h"
@@ -215,12 +216,15 @@ struct RoadPlaces {
     Veltrane::WorldChangeZoneBehavior* jetty = nullptr;
     Veltrane::GroundTileComplexBehavior* northTile = nullptr;
     Veltrane::GroundTileComplexBehavior* eastTile = nullptr;
+    Veltrane::BuildingComplexBehavior* lumberYard = nullptr;
+    Veltrane::BuildingComplexBehavior* sawmill = nullptr;
 };
 
 // The chain of missions leads a new player along the road: round the
 // clearing, to the camp fire
 // and the pond, into the tent, over to the island and back, the grove's wood,
-// the land to the north, wood for the fire, and the land to the east.
+// the land to the north, wood for the fire, the lumber yard and the sawmill,
+// and the land to the east.
 void BuildMissions(WorldBuilder& world, const RoadPlaces& places) {
     MissionChainBuilder chain(world);
     // The first is met where the player appears, so the day and night cycle
@@ -252,6 +256,10 @@ void BuildMissions(WorldBuilder& world, const RoadPlaces& places) {
     fireWood.currencyType = CurrencyType::Wood;
     fireWood.amount = 6;
     MissionChainBuilder::GuideTo(fireWood, grove);
+    auto& yard = chain.Add<Veltrane::BuildingMission>("m10", "Build the lumber yard", CurrencyType::Coins, 5);
+    yard.buildingComplex = places.lumberYard;
+    auto& sawmill = chain.Add<Veltrane::BuildingMission>("m11", "Build the sawmill", CurrencyType::Coins, 5);
+    sawmill.buildingComplex = places.sawmill;
     auto& east = chain.Add<Veltrane::GroundUnlockMission>("m9", "Open the land to the east", CurrencyType::Coins, 10);
     east.groundTile = places.eastTile;
 }
@@ -288,15 +296,19 @@ void DemoWorld::Build(engine::Scene& scene) {
                                [](engine::GameObject& site, engine::GameObject& opened) {
                                    return ProductionBuildingBuilder::Storage(site, opened, StoragePlotBuilding());
                                });
-    BuildingPlotBuilder::Build(world, "Lumber Yard Plot", kLumberYardPlot, {3.0f, 3.0f}, LumberYardPlot(), nullptr,
-                               [](engine::GameObject& site, engine::GameObject& opened) {
-                                   return ProductionBuildingBuilder::Generator(site, opened, LumberYard());
-                               });
-    BuildingPlotBuilder::Build(world, "Sawmill Plot", kSawmillPlot, {3.0f, 3.0f}, SawmillPlot(), nullptr,
-                               [](engine::GameObject& site, engine::GameObject& opened) {
-                                   return ProductionBuildingBuilder::Converter(site, opened, Sawmill());
-                               });
     RoadPlaces places;
+    places.lumberYard =
+        BuildingPlotBuilder::Build(world, "Lumber Yard Plot", kLumberYardPlot, {3.0f, 3.0f}, LumberYardPlot(), nullptr,
+                                   [](engine::GameObject& site, engine::GameObject& opened) {
+                                       return ProductionBuildingBuilder::Generator(site, opened, LumberYard());
+                                   })
+            .chain;
+    places.sawmill =
+        BuildingPlotBuilder::Build(world, "Sawmill Plot", kSawmillPlot, {3.0f, 3.0f}, SawmillPlot(), nullptr,
+                                   [](engine::GameObject& site, engine::GameObject& opened) {
+                                       return ProductionBuildingBuilder::Converter(site, opened, Sawmill());
+                                   })
+            .chain;
     const GroundTileBuilder::Tile north = GroundTileBuilder::Build(world, kNorthTile, kTileSize, NorthTile());
     places.northTile = north.chain;
     BuildSkeletonPosts(world, *north.tile, *campFire->GetComponent<EnemySpawnPoints>());

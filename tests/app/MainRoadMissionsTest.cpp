@@ -22,6 +22,7 @@
 #include "engine/platform/Log.h"
 #include "game/core/currencies/Currency.h"
 #include "game/core/save/SaveController.h"
+#include "game/missions/BuildingMission.h"
 #include "game/missions/CollectMission.h"
 #include "game/missions/GroundUnlockMission.h"
 #include "tests/fixtures/LogChecks.h"
@@ -154,7 +155,7 @@ TEST_F(MainRoadMissionsTest, TheRoadCollectsTheMissionsInOrderAndTheNextRunGoesO
     ASSERT_GE(collected.size(), kCollectedInOrder.size());
     EXPECT_EQ(std::vector<std::string>(collected.begin(), collected.begin() + kCollectedInOrder.size()),
               kCollectedInOrder);
-    EXPECT_EQ(MissionsThat("started:").back(), "m9") << "the land to the east waits to be paid";
+    EXPECT_EQ(MissionsThat("started:").back(), "m10") << "the lumber yard waits to be paid";
     const int coins = kStartingCoins + CoinsPaidByMissions();
     EXPECT_EQ(coins, 60);
     EXPECT_EQ(testing_support::UnexpectedErrors(*log), std::vector<std::string>{});
@@ -184,8 +185,7 @@ TEST_F(MainRoadMissionsTest, TheRoadCollectsTheMissionsInOrderAndTheNextRunGoesO
     EXPECT_EQ(StoredStage<Veltrane::CollectMission::Save>("Veltrane.CollectMission", "m8"), Mission::Stage::Collected);
     EXPECT_EQ(StoredStage<Veltrane::GroundUnlockMission::Save>("Veltrane.GroundUnlockMission", "m7"),
               Mission::Stage::Collected);
-    EXPECT_EQ(StoredStage<Veltrane::GroundUnlockMission::Save>("Veltrane.GroundUnlockMission", "m9"),
-              Mission::Stage::Active);
+    EXPECT_EQ(StoredStage<Veltrane::BuildingMission::Save>("Veltrane.BuildingMission", "m10"), Mission::Stage::Active);
     EXPECT_EQ(SaveController::GetSaveObject<Veltrane::Currency::Save>("currency:0")->amount,
               coins + kCoinsFromTheRoadsSale);
     engine::ResetRegistry::ResetAll();
@@ -193,7 +193,7 @@ TEST_F(MainRoadMissionsTest, TheRoadCollectsTheMissionsInOrderAndTheNextRunGoesO
 
     log->Clear();
     ASSERT_EQ(RunMain({"--seconds", "6", "--data-dir", (root / "data").string()}), 0);
-    EXPECT_EQ(MissionsThat("started:"), std::vector<std::string>{"m9"}) << "no collected mission starts again";
+    EXPECT_EQ(MissionsThat("started:"), std::vector<std::string>{"m10"}) << "no collected mission starts again";
     EXPECT_TRUE(MissionsThat("collected:").empty());
 }
 

@@ -523,8 +523,9 @@ TEST_F(ProgramTest, TheRoadBuysTheNorthTileWithGatheredWoodAndTheNextRunFindsItO
     EXPECT_NE(text.find("[Unlock]: tile_north_far waits for its price: 8 Wood, 4 Stone"), std::string::npos);
 }
 
-// The road's last stretch: the lumber yard and the sawmill bought with coins,
-// the yard's wood carried into the sawmill and its planks collected.
+// The road's last stretch: the lumber yard and the sawmill bought with coins
+// (each finishing its mission), the yard's wood carried into the sawmill and
+// its planks collected.
 TEST_F(ProgramTest, TheRoadBuysALumberYardAndASawmillAndCollectsThePlanksItMakes) {
     const Outcome outcome =
         RunMain({"--seconds", "320", "--data-dir", "$ROOT/data", "--input",
@@ -533,9 +534,11 @@ TEST_F(ProgramTest, TheRoadBuysALumberYardAndASawmillAndCollectsThePlanksItMakes
     const std::string text = LogText();
     const std::vector<std::string> inOrder = {
         "[Building]: lumber_yard opens",
+        "[Missions]: m10 finished",
         "[Generator]: lumber_yard made 1 Wood",
         "[Player]: carrying",
         "[Building]: sawmill opens",
+        "[Missions]: m11 finished",
         "[Converter]: sawmill made 1 Planks (1 ready)",
         "[Converter]: sawmill made 1 Planks (2 ready)",
     };

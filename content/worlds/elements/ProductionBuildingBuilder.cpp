@@ -8,6 +8,8 @@
 #include "engine/ui/Text.h"
 #include "game/buildings/ResourcesCanvas.h"
 #include "game/production/ConverterResourceCanvas.h"
+#include "game/production/ResGeneratorSplitAnimation.h"
+#include "game/storages/StorageResourcePileBehavior.h"
 #include "game/zones/ResourceGivingPointBehavior.h"
 #include "game/zones/ResourceTakingPointBehavior.h"
 
@@ -47,6 +49,50 @@ Storage* MakeStorage(engine::GameObject& opened, const char* name, Veltrane::Res
     return storage;
 }
 
+// Piles on the plot, one per kind the storage takes, side by side along x;
+// each fills its 2 × 2 × 3 grid in proportion to the storage's capacity.
+void AddPiles(engine::GameObject& site, engine::GameObject& opened, Veltrane::SimpleResourceStorageBehavior& storage,
+              const std::vector<Veltrane::CurrencyType>& kinds) {
+    constexpr float kPileSpacing = 1.5f;
+    const float first = -kPileSpacing * static_cast<float>(kinds.size() - 1) / 2.0f;
+    for (std::size_t i = 0; i < kinds.size(); ++i) {
+        engine::GameObject* object =
+            engine::GameObject::Create(std::string(Veltrane::ToString(kinds[i])) + " Pile", opened.transform());
+        object->transform()->setPosition(site.transform()->position() +
+                                         engine::Vector3(first + kPileSpacing * static_cast<float>(i), 0.0f, 0.0f));
+        auto* pile = object->AddComponent<Veltrane::StorageResourcePileBehavior>();
+        pile->currencyToVisualise = kinds[i];
+        pile->elementSize = {0.5f, 0.3f, 0.5f};
+        pile->elementsOffset = {0.05f, 0.02f, 0.05f};
+        pile->resourceScale = {0.5f, 0.5f, 0.5f};
+        pile->rows = 2;
+        pile->columns = 2;
+        pile->layers = 3;
+        pile->storageReference = &storage;
+        pile->visualizationType = Veltrane::ResourcePileVisType::Relative;
+    }
+}
+
+engine::Transform* AddPoint(engine::GameObject& parent, const char* name, engine::Vector3 position) {
+    engine::GameObject* object = engine::GameObject::Create(name, parent.transform());
+    object->transform()->setPosition(position);
+    return object->transform();
+}
+
+// A wheel on the building that turns while it works, and two pieces of its
+// resource that split apart on their way across it.
+void AddSplitAnimation(engine::GameObject& site, engine::GameObject& opened,
+                       Veltrane::ResourceGeneratorBuildingBehavior& generator) {
+    const engine::Vector3 at = site.transform()->position();
+    auto* animation = opened.AddComponent<Veltrane::ResGeneratorSplitAnimation>();
+    animation->generatorRef = &generator;
+    animation->rotationTransform = AddPoint(opened, "Wheel", at + engine::Vector3(0.0f, 1.5f, 0.0f));
+    animation->rotationSpeed = 120.0f;
+    animation->resStartPosition = AddPoint(opened, "Split Start", at + engine::Vector3(-0.8f, 1.0f, 0.0f));
+    animation->resControlPosition = AddPoint(opened, "Split Control", at + engine::Vector3(0.0f, 2.0f, 0.0f));
+    animation->resDisappearPosition = AddPoint(opened, "Split End", at + engine::Vector3(0.8f, 1.0f, 0.0f));
+}
+
 }  // namespace
 
 Veltrane::ResourceStorageBuildingBehavior* ProductionBuildingBuilder::Storage(engine::GameObject& site,
@@ -71,6 +117,7 @@ Veltrane::ResourceStorageBuildingBehavior* ProductionBuildingBuilder::Storage(en
     building->emptyStorageIndicatorText = indicator->AddComponent<engine::Text>();
     building->fillUpOnGameStartap = settings.fillOnReturn;
     building->minAwayDurationInMinutes = settings.minAwayMinutes;
+    AddPiles(site, opened, *storage, settings.kinds);
     return building;
 }
 
@@ -108,6 +155,7 @@ Veltrane::ResourceGeneratorBuildingBehavior* ProductionBuildingBuilder::Generato
     generator->storageCapacity = settings.capacity;
     generator->generationDuration = settings.duration;
     generator->storage = storage;
+    AddSplitAnimation(site, opened, *generator);
     return generator;
 }
 

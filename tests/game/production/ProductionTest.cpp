@@ -3,7 +3,12 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "content/game/ResourceTemplates.h"
 #include "game/core/currencies/CurrenciesController.h"
+#include "game/core/currencies/Currency.h"
+#include "game/drops/ResourceDropBehavior.h"
+#include "game/production/FoodConverterAnimation.h"
+#include "game/production/ResGeneratorSplitAnimation.h"
 #include "game/production/ResourceConverterBuildingBehavior.h"
 #include "game/production/ResourceGeneratorBuildingBehavior.h"
 #include "tests/game/storages/StoragesFixture.h"
@@ -245,6 +250,88 @@ TEST_F(GeneratorTest, AGeneratorsCapacityUpgradeWidensItsStorage) {
     upgrade->UpgradeStage();
     EXPECT_EQ(generator->storageCapacity, 4);
     EXPECT_EQ(generator->storage->Capacity(), 4);
+}
+
+TEST_F(GeneratorTest, TheSplitAnimationTurnsItsWheelAndSendsTwoPiecesApartOnlyWhileTheGeneratorWorks) {
+    auto* generator = Generator(2);
+    generator->generationDuration = 0.5f;
+    auto place = [](const char* name, engine::Vector3 at) {
+        engine::GameObject* object = engine::GameObject::Create(name);
+        object->transform()->setPosition(at);
+        return object->transform();
+    };
+    engine::GameObject* animated = engine::GameObject::Create("Quarry Animation");
+    animated->SetActive(false);
+    auto* animation = animated->AddComponent<ResGeneratorSplitAnimation>();
+    animation->generatorRef = generator;
+    animation->rotationTransform = place("Wheel", {});
+    animation->rotationSpeed = 90.0f;
+    animation->resStartPosition = place("Start", {0.0f, 1.0f, 0.0f});
+    animation->resControlPosition = place("Control", {1.0f, 2.0f, 0.0f});
+    animation->resDisappearPosition = place("End", {2.0f, 1.0f, 0.0f});
+    animated->SetActive(true);
+    Frame(1);
+    ASSERT_NE(animation->FlyingResource1(), nullptr) << "two pieces of the generator's kind from its pool";
+    ASSERT_NE(animation->FlyingResource2(), nullptr);
+    EXPECT_EQ(animation->FlyingResource2()->localScale(), engine::Vector3::zero());
+    Frame(8);
+    EXPECT_EQ(animation->rotationTransform->localEulerAngles(), engine::Vector3::zero()) << "closed: still";
+
+    generator->SpawnUnlocked();
+    Frame(5);  // the first frame starts the animation; then a quarter of a second at 90 degrees a second
+    EXPECT_NEAR(animation->rotationTransform->localEulerAngles().z, 22.5f, 6.0f);
+    // The routine looks every 0.2 s; within half a second both pieces split.
+    Frame(8);
+    EXPECT_LT(animation->FlyingResource1()->position().z, 0.0f) << "one drifts to -z";
+    EXPECT_GT(animation->FlyingResource2()->position().z, 0.0f) << "the other to +z";
+    EXPECT_GT(animation->FlyingResource1()->position().x, 0.0f) << "both on their way to the end";
+
+    RunSecondsOf(3.0f);
+    ASSERT_TRUE(generator->storage->IsFull());
+    const float stoppedAt = animation->rotationTransform->localEulerAngles().z;
+    RunSecondsOf(1.5f);
+    EXPECT_FLOAT_EQ(animation->rotationTransform->localEulerAngles().z, stoppedAt) << "full: the wheel stops";
+    EXPECT_EQ(animation->FlyingResource1()->localScale(), engine::Vector3::zero()) << "the last round ends hidden";
+    EXPECT_EQ(animation->FlyingResource2()->localScale(), engine::Vector3::zero());
+}
+
+TEST_F(ProductionTest, AConverterShowsOneSampleOfItsFirstResultWhileItHasAny) {
+    CurrencyData& wood = CurrenciesController::GetCurrency(CurrencyType::Wood)->Data();
+    wood.dropResPrefab = content::ResourceTemplates::Get().Drop(CurrencyType::Wood);
+    wood.Initialise(CurrencyType::Wood);
+    auto* converter = Converter({{{CurrencyType::Stone, 1}}, CurrencyType::Wood}, 0.25f);
+    engine::GameObject* spot = engine::GameObject::Create("Preview Spot");
+    spot->transform()->setPosition({3.0f, 0.5f, 1.0f});
+    converter->gameObject()->SetActive(false);
+    auto* preview = converter->gameObject()->AddComponent<FoodConverterAnimation>();
+    preview->resultPreviewSpawnPosition = spot->transform();
+    preview->resultPreviewRotation = {0.0f, 30.0f, 0.0f};
+    converter->gameObject()->SetActive(true);
+    converter->SpawnUnlocked();
+    EXPECT_EQ(preview->ResultPreview(), nullptr);
+
+    converter->InStorage()->AddResources({{CurrencyType::Stone, 2}});
+    for (int i = 0; i < 40 && converter->OutStorage()->IsEmpty(); ++i) Frame(1);
+    engine::GameObject* first = preview->ResultPreview();
+    ASSERT_NE(first, nullptr);
+    const auto* drop = first->GetComponent<ResourceDropBehavior>();
+    ASSERT_NE(drop, nullptr) << "a drop of the result's kind";
+    EXPECT_EQ(drop->CurrencyType(), CurrencyType::Wood);
+    EXPECT_NEAR(first->transform()->position().y, 0.5f + drop->VerticalOffset(), 1e-4f);
+    EXPECT_NEAR(first->transform()->localEulerAngles().y, 30.0f, 1e-3f);
+
+    RunSecondsOf(1.0f);
+    ASSERT_EQ(converter->OutStorage()->GetResourceCount(CurrencyType::Wood), 2);
+    engine::GameObject* second = preview->ResultPreview();
+    ASSERT_NE(second, nullptr);
+    EXPECT_TRUE(second->activeSelf());
+    if (second != first) {
+        EXPECT_FALSE(first->activeSelf()) << "one sample at a time";
+    }
+
+    converter->OutStorage()->GiveResource({CurrencyType::Wood, 2});
+    EXPECT_EQ(preview->ResultPreview(), nullptr);
+    EXPECT_FALSE(second->activeSelf()) << "an empty result storage shows nothing";
 }
 
 }  // namespace
