@@ -2,6 +2,7 @@
 
 #include "content/ads/MonetisationObjects.h"
 #include "content/analytics/AnalyticsObjects.h"
+#include "content/boot/FloatingMessageCanvas.h"
 #include "content/game/GameScene.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/GameObject.h"
@@ -27,6 +28,7 @@
 #include "game/core/startup/SaveInitModule.h"
 #include "game/core/startup/ScreenSettings.h"
 #include "game/core/tween/TweenInitModule.h"
+#include "game/core/ui/FloatingMessageInitModule.h"
 #include "game/flow/StartupSceneLoader.h"
 
 namespace content {
@@ -130,6 +132,8 @@ struct BootAssets {
     Veltrane::TweenInitModule tween{"Tween Init Module"};
     Veltrane::AudioControllerInitModule audio{"Audio Controller Init Module"};
     Veltrane::HapticInitModule haptic{"Haptic Init Module"};
+    engine::ObjectTemplate messageCanvas{"Floating Message Canvas", &FloatingMessageCanvas::Build};
+    Veltrane::FloatingMessageInitModule floatingMessage{"Floating Message Init Module"};
     Veltrane::ScreenSettings screen{"Screen Settings"};
     Veltrane::GameLoadingInitModule loading{"Game Loading Init Module"};
     Veltrane::ControlInitModule control{"Control Init Module"};
@@ -147,7 +151,8 @@ struct BootAssets {
         control.selectAutomatically = false;
         control.inputType = Veltrane::InputType::Keyboard;
         control.gamepadData = &gamepadIcons.asset;
-        settings.modules = {&save, &tween, &audio, &haptic, &screen, &loading, &control};
+        floatingMessage.canvas = &messageCanvas;
+        settings.modules = {&save, &tween, &audio, &haptic, &floatingMessage, &screen, &loading, &control};
     }
 };
 

@@ -13,6 +13,8 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Light.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -138,7 +140,17 @@ void BuildModel(engine::GameObject& root, PlayerBehavior& player) {
     player.Interaction().interactionData = &ToolAssets::Get().playerInteractions;
     player.Interaction().toolHolderTransform = hand->transform();
     graphics->dust = Particles(*model, "Dust");
+    graphics->dust->emission.rateOverDistanceMultiplier = PlayerTemplate::kDustPerMetre;
+    // No dust standing still, all of it at full speed.
+    graphics->dustEmissionCurve = engine::AnimationCurve({{0.0f, 0.0f}, {1.0f, 1.0f}});
     graphics->waterTrail = Particles(*model, "Water Trail");
+    // Swimming in deep water sinks the body to its shoulders.
+    graphics->nearShoreSubmersionCurve = engine::AnimationCurve({{0.0f, 0.0f}, {1.0f, PlayerTemplate::kSwimDepth}});
+    static engine::Material bodyMaterial("Player Body");
+    auto* body = engine::GameObject::Create("Body", model->transform())->AddComponent<engine::MeshRenderer>();
+    body->setSharedMaterial(&bodyMaterial);
+    graphics->bodyRenderer = body;
+    graphics->flashOnHit = true;
     player.playerGraphics = graphics;
 }
 

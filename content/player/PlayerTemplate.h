@@ -25,6 +25,10 @@ public:
     static constexpr float kStrikeSeconds = 0.4f;
     static constexpr float kRunCycleSeconds = 0.6f;
     static constexpr float kWakeUpSeconds = 2.5f;
+    // The running dust at full speed, in particles per metre.
+    static constexpr float kDustPerMetre = 4.0f;
+    // How far the body sinks in deep water.
+    static constexpr float kSwimDepth = -0.5f;
     // The meters' bars float over the head, in world units.
     static constexpr float kHealthBarHeight = 2.3f;
     static constexpr float kBarWidth = 1.0f;

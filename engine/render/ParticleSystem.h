@@ -24,6 +24,8 @@ public:
     struct EmissionModule {
         bool enabled = true;
         float rateOverTime = 10.0f;
+        // Scales the particles made per metre the system moves.
+        float rateOverDistanceMultiplier = 0.0f;
     };
 
     MainModule main;

@@ -1,9 +1,14 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectTemplate.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
+#include "game/core/tween/Ease.h"
+#include "game/core/tween/TransformTweenCases.h"
+#include "game/core/tween/TweenCase.h"
 #include "game/player/ICharacterGraphics.h"
 
 namespace Veltrane {
@@ -43,6 +48,18 @@ public:
         if (T* graphics = characterGraphics.get()) graphics->gameObject()->SetActive(active);
     }
 
+    static constexpr float kSpawnScaleSeconds = 0.3f;
+
+    // The model grows from nothing into its place.
+    void PlaySpawnAnimation() {
+        T* graphics = characterGraphics.get();
+        if (graphics == nullptr) return;
+        if (scaleTweenCase) scaleTweenCase->Kill();
+        graphics->transform()->setLocalScale(engine::Vector3::zero());
+        scaleTweenCase = TransformTweenCases::DOScale(graphics, 1.0f, kSpawnScaleSeconds);
+        if (scaleTweenCase) scaleTweenCase->SetEasing(Ease::Type::BackOut);
+    }
+
     T* CharacterGraphics() const { return characterGraphics.get(); }
     engine::ObjectTemplate* ShownTemplate() const { return playerPrefabGraphics.get(); }
 
@@ -58,6 +75,7 @@ private:
     engine::Ref<engine::ObjectTemplate> playerPrefabGraphics;
     engine::Ref<T> characterGraphics;
     ICharacterGraphics<T>* holder = nullptr;
+    std::shared_ptr<TweenCase> scaleTweenCase;
 };
 
 }  // namespace Veltrane

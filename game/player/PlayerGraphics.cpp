@@ -2,11 +2,17 @@
 
 #include <algorithm>
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Random.h"
 #include "game/controller/GameController.h"
 #include "game/controller/GameData.h"
 #include "game/core/audio/AudioController.h"
+#include "game/core/tween/MaterialTweenCases.h"
+#include "game/core/tween/TweenCase.h"
+#include "game/player/PlayerAnimationHandler.h"
 #include "game/player/PlayerBehavior.h"
 
 namespace Veltrane {
@@ -31,7 +37,61 @@ void PlayerGraphics::SetWaterTrailStatus(bool on) { SetStatus(waterTrail.get(), 
 
 void PlayerGraphics::SetDustEmission(bool on) { SetStatus(dust.get(), on); }
 
-void PlayerGraphics::Inititalise(PlayerBehavior* player) { playerBehavior = player; }
+void PlayerGraphics::Inititalise(PlayerBehavior* player) {
+    playerBehavior = player;
+    PrepareComponents();
+    if (engine::Animator* model = Animator())
+        playerAnimationHandler = model->gameObject()->GetComponent<PlayerAnimationHandler>();
+    if (engine::ParticleSystem* system = dust.get()) maxDustEmmision = system->emission.rateOverDistanceMultiplier;
+}
+
+void PlayerGraphics::SetMovementMultiplier(float multiplier) {
+    movementMultiplier = multiplier;
+    if (engine::ParticleSystem* system = dust.get())
+        system->emission.rateOverDistanceMultiplier = dustEmissionCurve.Evaluate(multiplier) * maxDustEmmision;
+}
+
+void PlayerGraphics::SetSubmersionValue(float value) { submersionTarget = nearShoreSubmersionCurve.Evaluate(value); }
+
+void PlayerGraphics::OnFrame() {
+    engine::Transform* body = transform();
+    engine::Vector3 local = body->localPosition();
+    const float t = std::clamp(kSubmersionSharpness * engine::Time::deltaTime(), 0.0f, 1.0f);
+    local.y += (submersionTarget - local.y) * t;
+    body->setLocalPosition(local);
+}
+
+void PlayerGraphics::OnDestroy() {
+    if (flashCase) flashCase->Kill();
+    flashCase.reset();
+}
+
+void PlayerGraphics::FlashOnHit() {
+    if (!flashOnHit) return;
+    engine::Renderer* body = bodyRenderer.get();
+    engine::Material* material = body != nullptr ? body->material() : nullptr;
+    if (material == nullptr) return;
+    if (flashCase) flashCase->Kill();
+    engine::Ref<PlayerGraphics> self = this;
+    flashCase = MaterialTweenCases::DOColor(material, engine::Shader::PropertyToID(kEmissionColorProperty),
+                                            flashEmissionColor, flashDuration * 0.5f);
+    if (flashCase)
+        flashCase->OnComplete([self] {
+            if (self) self->FlashBack();
+        });
+    if (!loggedFirstFlash) {
+        loggedFirstFlash = true;
+        engine::Log::Info("[PlayerGraphics]: the body flashes from a hit");
+    }
+}
+
+void PlayerGraphics::FlashBack() {
+    engine::Renderer* body = bodyRenderer.get();
+    engine::Material* material = body != nullptr ? body->material() : nullptr;
+    if (material == nullptr) return;
+    flashCase = MaterialTweenCases::DOColor(material, engine::Shader::PropertyToID(kEmissionColorProperty),
+                                            engine::Color::black(), flashDuration * 0.5f);
+}
 
 void PlayerGraphics::StartFalling() {
     if (engine::Animator* model = Animator()) model->SetBool(kFallingParameter, true);

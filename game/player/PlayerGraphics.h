@@ -2,48 +2,63 @@
 
 #include <cstdint>
 
-#include "engine/animation/Animator.h"
-#include "engine/core/Component.h"
+#include <memory>
+
 #include "engine/core/Ref.h"
+#include "engine/math/AnimationCurve.h"
+#include "engine/math/Color.h"
 #include "engine/platform/Random.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/Renderer.h"
+#include "game/player/CharacterGraphics.h"
 
 namespace Veltrane {
 
 class PlayerBehavior;
+class PlayerAnimationHandler;
+class TweenCase;
 
-// The player's model: its animator, the running dust and the water trail,
-// the footsteps and the wake-up animation. The dust's emission curve, the
-// sinking of the model while swimming and the hit flash are not built yet;
-// the movement multiplier and the submersion value are kept as given.
-class PlayerGraphics : public engine::Component {
+// The player's model: the running dust, which thickens with speed, the
+// water trail, the sinking of the body while swimming, the flash of a hit,
+// the footsteps and the wake-up animation.
+class PlayerGraphics : public CharacterGraphics {
 public:
     static constexpr const char* kWakeUpTrigger = "Wake Up";
     static constexpr const char* kFallingParameter = "Falling";
     static constexpr const char* kMovementMultiplierParameter = "Movement Multiplier";
     static constexpr std::uint32_t kStepSoundsSeed = 7;
+    static constexpr const char* kEmissionColorProperty = "_EmissionColor";
+    // How quickly the body follows its submersion target, per second.
+    static constexpr float kSubmersionSharpness = 10.0f;
 
     // Set on the model.
-    engine::Ref<engine::Animator> animator;
+    engine::Ref<engine::Renderer> bodyRenderer;
     engine::Ref<engine::ParticleSystem> dust;
+    engine::AnimationCurve dustEmissionCurve;
     engine::Ref<engine::ParticleSystem> waterTrail;
+    engine::AnimationCurve nearShoreSubmersionCurve;
+    bool flashOnHit = false;
+    engine::Color flashEmissionColor{0.5f, 0.5f, 0.5f, 0.5f};
+    float flashDuration = 0.2f;
 
-    engine::Animator* Animator() const { return animator.get(); }
+    engine::ParticleSystem* Dust() const { return dust.get(); }
 
     // Takes the model into service for its player.
     void Inititalise(PlayerBehavior* player);
     PlayerBehavior* Player() const { return playerBehavior.get(); }
 
-    void SetMovementMultiplier(float multiplier) { movementMultiplier = multiplier; }
+    // Every frame, from the player's movement.
+    void SetMovementMultiplier(float multiplier);
     float MovementMultiplier() const { return movementMultiplier; }
-    void SetSubmersionValue(float value) { submersionTarget = value; }
+    float MaxDustEmission() const { return maxDustEmmision; }
+    // From the water detector's swimming multiplier.
+    void SetSubmersionValue(float value);
     float SubmersionTarget() const { return submersionTarget; }
     void SetDustParticleStatus(bool on);
     void SetWaterTrailStatus(bool on);
     // The dust stops emitting while the player falls down a ledge.
     void SetDustEmission(bool on);
-    // The body flashes when the player is hit; the flash comes with the skins.
-    void FlashOnHit() {}
+    void FlashOnHit();
     void StartFalling();
     void StopFalling();
     void RunWakeUpAnimation();
@@ -53,19 +68,28 @@ public:
     // The volume of a footstep at that movement multiplier; negative for none.
     static float StepVolume(float movementMultiplier, float minSpeed, float lowVolume, float highVolume);
 
+protected:
+    void OnFrame() override;
+    void OnDestroy() override;
+
 private:
     static void SetStatus(engine::ParticleSystem* system, bool on);
     // Which clip a footstep plays is a matter of sound alone: it draws from a
     // seeded sequence of its own, so footsteps never shift the gameplay draws
     // (where drops land, say).
     int DrawStepClip(int count);
+    void FlashBack();
 
     engine::Ref<PlayerBehavior> playerBehavior;
+    engine::Ref<PlayerAnimationHandler> playerAnimationHandler;
+    float maxDustEmmision = 0.0f;
     float movementMultiplier = 0.0f;
+    float submersionTarget = 0.0f;
     bool loggedFirstStep = false;
     bool stepSoundsSeeded = false;
     engine::Random::State stepSoundsState;
-    float submersionTarget = 0.0f;
+    bool loggedFirstFlash = false;
+    std::shared_ptr<TweenCase> flashCase;
 };
 
 }  // namespace Veltrane

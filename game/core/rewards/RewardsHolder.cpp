@@ -19,4 +19,10 @@ void RewardsHolder::ApplyRewards() {
     rewardReceived.Invoke();
 }
 
+bool RewardsHolder::AnyRewardDisabled() const {
+    for (const engine::Ref<Reward>& reward : rewards)
+        if (Reward* live = reward.get(); live != nullptr && live->CheckDisableState()) return true;
+    return false;
+}
+
 }  // namespace Veltrane

@@ -19,6 +19,10 @@ public:
     void InitialiseComponents();
     void ApplyRewards();
 
+protected:
+    // Some reward is no longer to be offered (a skin already owned, say).
+    bool AnyRewardDisabled() const;
+
 private:
     engine::Event<> rewardReceived;
     std::vector<engine::Ref<Reward>> rewards;

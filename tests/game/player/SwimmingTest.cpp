@@ -106,7 +106,9 @@ TEST_F(SwimmingTest, NearTheShoreThePlayerWadesSunkByTheShareOfProbesOverWater) 
     EXPECT_FALSE(Player().IsSwimming());
     EXPECT_FLOAT_EQ(detector->SubmersionMultiplier(), 2.0f / 3.0f);
     EXPECT_EQ(multipliers, (std::vector<float>{2.0f / 3.0f})) << "raised once, on the change";
-    EXPECT_FLOAT_EQ(Player().PlayerGraphics()->SubmersionTarget(), 2.0f / 3.0f);
+    const Veltrane::PlayerGraphics* graphics = Player().PlayerGraphics();
+    EXPECT_FLOAT_EQ(graphics->SubmersionTarget(), graphics->nearShoreSubmersionCurve.Evaluate(2.0f / 3.0f));
+    EXPECT_LT(graphics->SubmersionTarget(), 0.0f) << "the body sinks";
 
     PlaceAt(kDryLand);
     EXPECT_FALSE(detector->IsOnWater());
