@@ -18,8 +18,9 @@ void FloatingMessage::Initialise() {
     engine::Text* text = floatingText.get();
     if (text == nullptr) return;
     auto* trigger = text->gameObject()->AddComponent<engine::EventTrigger>();
-    trigger->Entry(engine::EventTrigger::EventTriggerType::PointerClick)
-        .Add(this, [this](engine::PointerEventData&) { OnPanelClick(); });
+    trigger->Entry(engine::EventTrigger::EventTriggerType::PointerClick).Add(this, [this](engine::PointerEventData&) {
+        OnPanelClick();
+    });
 }
 
 void FloatingMessage::ShowMessage(const std::string& message, float timeMultiplier) {

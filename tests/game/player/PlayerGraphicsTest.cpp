@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/animation/AnimationClip.h"
-#include "engine/audio/AudioClip.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/animation/AnimatorOverrideController.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectTemplate.h"
 #include "engine/core/Transform.h"

@@ -91,13 +91,11 @@ TEST_F(CurvatureManagerTest, ADisabledBendFeedsZerosAndNoCentreButStillWidensThe
 
 TEST_F(CurvatureManagerTest, TheCullingVolumeIsWiderAndFollowsATemporaryTarget) {
     AddManager(true);
-    const auto tangent = [](float degrees) {
-        return std::tan(degrees * std::numbers::pi_v<float> / 180.0f * 0.5f);
-    };
+    const auto tangent = [](float degrees) { return std::tan(degrees * std::numbers::pi_v<float> / 180.0f * 0.5f); };
     const float widened = 60.0f * 1.5f;
     const float aspect = 0.5f * tangent(60.0f) * 1.3f / tangent(widened);
-    const engine::Matrix4x4 expected = engine::Matrix4x4::Perspective(widened, aspect, 0.3f, 1000.0f) *
-                                       camera->transform()->worldToLocalMatrix();
+    const engine::Matrix4x4 expected =
+        engine::Matrix4x4::Perspective(widened, aspect, 0.3f, 1000.0f) * camera->transform()->worldToLocalMatrix();
     EXPECT_TRUE(NearlyEqual(camera->cullingMatrix(), expected));
 
     Step();
@@ -108,8 +106,9 @@ TEST_F(CurvatureManagerTest, TheCullingVolumeIsWiderAndFollowsATemporaryTarget) 
     camera->transform()->setPosition({0.0f, 10.0f, 0.0f});
     Step();
     EXPECT_EQ(Centre(), engine::Vector4(3.0f, 1.0f, 2.0f, 0.0f));
-    EXPECT_TRUE(NearlyEqual(camera->cullingMatrix(), engine::Matrix4x4::Perspective(widened, aspect, 0.3f, 1000.0f) *
-                                                         camera->transform()->worldToLocalMatrix()))
+    EXPECT_TRUE(NearlyEqual(
+        camera->cullingMatrix(),
+        engine::Matrix4x4::Perspective(widened, aspect, 0.3f, 1000.0f) * camera->transform()->worldToLocalMatrix()))
         << "rebuilt every frame while there is a target";
     CurvatureManager::DisableTempTarget();
     EXPECT_EQ(CurvatureManager::TempTarget(), nullptr);

@@ -80,8 +80,9 @@ TEST_F(RewardsHoldersTest, AHolderTakesItsRewardsInComponentOrderAndGrantsThemBe
     object->AddComponent<RecordingReward>()->name = "second";
     holder->InitialiseComponents();
     holder->ApplyRewards();
-    EXPECT_EQ(Calls(), (std::vector<std::string>{"first initialised", "second initialised", "first applied",
-                                                 "second applied", "received"}));
+    EXPECT_EQ(Calls(),
+              (std::vector<std::string>{"first initialised", "second initialised", "first applied", "second applied",
+                                        "received"}));
 }
 
 TEST_F(RewardsHoldersTest, ACurrencyOfferIsPaidThroughItsButtonAndStaysBoughtAcrossARestart) {
