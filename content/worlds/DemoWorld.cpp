@@ -117,10 +117,12 @@ constexpr Vector3 kNorthTile{0.0f, 0.0f, 26.0f};
 constexpr Vector3 kFarNorthTile{0.0f, 0.0f, 38.0f};
 constexpr Vector3 kEastTile{26.0f, 0.0f, 0.0f};
 
-// Skeletons guard the far side of the land north of the clearing; they come
-// with that land and the camp fire's switch turns them on and off.
-constexpr std::array kSkeletonPosts{Vector3{-4.0f, 0.0f, 30.0f}, Vector3{4.0f, 0.0f, 30.0f}};
-constexpr float kSkeletonPostRadius = 6.0f;
+// Skeletons guard the land north of the clearing; they come with that land
+// and the camp fire's switch turns them on and off. A skeleton rises within
+// its post's radius, so the posts keep that far from the land's edges (off
+// the land there is no ground to walk on).
+constexpr std::array kSkeletonPosts{Vector3{-2.5f, 0.0f, 27.5f}, Vector3{2.5f, 0.0f, 27.5f}};
+constexpr float kSkeletonPostRadius = 3.0f;
 
 void BuildSkeletonPosts(WorldBuilder& world, Veltrane::GroundTileBehavior& tile, EnemySpawnPoints& spawnSwitch) {
     int index = 0;
