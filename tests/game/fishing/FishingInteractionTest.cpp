@@ -33,8 +33,8 @@ protected:
         object->transform()->setPosition({4, 0, 0});
         auto* place = object->AddComponent<FishingPlaceBehavior>();
         place->interactionAnimationType = InteractionAnimationType::Fishing;
-        place->catchParticleSystem = engine::GameObject::Create("Splash", object->transform())
-                                         ->AddComponent<engine::ParticleSystem>();
+        place->catchParticleSystem =
+            engine::GameObject::Create("Splash", object->transform())->AddComponent<engine::ParticleSystem>();
         place->catchParticleSystem->main.playOnAwake = false;
         object->SetActive(true);
         return place;
