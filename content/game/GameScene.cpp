@@ -9,6 +9,7 @@
 #include "content/game/GamePages.h"
 #include "content/game/GuidancePointerTemplates.h"
 #include "content/game/MissionScreensBuilder.h"
+#include "content/game/TutorialOverlay.h"
 #include "content/player/PlayerTemplate.h"
 #include "content/tools/ToolAssets.h"
 #include "engine/animation/AnimationClip.h"
@@ -281,6 +282,7 @@ MainCanvas BuildMainCanvas(engine::Scene& scene) {
     GamePages::AddHeadsUpWidgets(*game);
     // Last, so that it lies over everything else on the page.
     AddWorldChangePopUp(*game);
+    TutorialOverlay::Add(*game);
     AddUpgradesPage(*root);
     AddPage<Veltrane::UIMainMenu>(*root, "UIMainMenu");
     // Over the in-game page, in this order.

@@ -1,18 +1,25 @@
 #pragma once
 
-#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "game/buildings/WorldSpaceCanvas.h"
 #include "game/resources/ResourcesList.h"
+
+namespace engine {
+class ObjectTemplate;
+class Transform;
+}  // namespace engine
 
 namespace Veltrane {
 
 // A world panel over a building that shows resources: what a purchase point
-// still asks for, what a storage holds against its capacity. Switched on and
-// off by its owner through Visible.
-class ResourceCanvas : public engine::Component {
+// still asks for, what a storage holds against its capacity. Its owner
+// switches it on and off through Visible.
+class ResourceCanvas : public WorldSpaceCanvas {
 public:
-    // Whether the canvas's object is active.
-    bool Visible() const;
-    void SetVisible(bool visible);
+    // Set on the component: the template of one resource panel and the
+    // object the panels sit under.
+    const engine::ObjectTemplate* resourceUIPrefab = nullptr;
+    engine::Ref<engine::Transform> resourceUIHolder;
 
     // One panel per capacity entry: the current amount of its kind over the capacity.
     virtual void SetData(const ResourcesList& current, const ResourcesList& capacity) = 0;

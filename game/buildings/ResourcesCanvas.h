@@ -5,7 +5,7 @@
 
 #include "engine/core/Ref.h"
 #include "game/buildings/ResourceCanvas.h"
-#include "game/core/currencies/CurrencyType.h"
+#include "game/buildings/ResourceUI.h"
 
 namespace engine {
 class Text;
@@ -14,18 +14,16 @@ class Text;
 namespace Veltrane {
 
 // The resource canvas of purchase points and storages: a row of panels, each
-// a kind and a text.
+// a kind and a text. The panels already under the holder are used first;
+// more are made from the template as a longer list needs them, and surplus
+// ones are destroyed from the end.
 class ResourcesCanvas : public ResourceCanvas {
 public:
-    struct Panel {
-        CurrencyType type = CurrencyType::Coins;
-        std::string text;
-    };
-
     // Set on the component: shown while the storage is full.
     engine::Ref<engine::Text> fullText;
 
-    const std::vector<Panel>& Panels() const { return panels; }
+    // The live panels, in order.
+    std::vector<ResourceUI*> ResourceUIList() const;
     // "6 Wood, 2 Stone": the panels as one line, for the log.
     std::string Describe() const;
 
@@ -33,8 +31,15 @@ public:
     void SetData(const ResourcesList& list) override;
     void SetFullTextActive(bool active) override;
 
+protected:
+    void OnWake() override;
+
 private:
-    std::vector<Panel> panels;
+    engine::Transform* Holder() const;
+    void SetPanelCount(size_t count);
+    ResourceUI* MakePanel();
+
+    std::vector<engine::Ref<ResourceUI>> resourceUIList;
 };
 
 }  // namespace Veltrane

@@ -121,29 +121,31 @@ void DistanceToggle::OnSceneLoaded() {
     }
 }
 
-void DistanceToggle::RunShowAnimation(engine::Transform* transform, SimpleCallback onComplete) {
-    if (transform == nullptr) return;
+std::shared_ptr<TweenCase> DistanceToggle::RunShowAnimation(engine::Transform* transform, SimpleCallback onComplete) {
+    if (transform == nullptr) return nullptr;
     const engine::Vector3 scale = transform->localScale();
     transform->setLocalScale(engine::Vector3::zero());
     auto tween = TransformTweenCases::DOScale(transform, scale, kAnimationDuration);
-    if (!tween) return;
+    if (!tween) return nullptr;
     tween->SetEasing(Ease::Type::BackOut);
     tween->OnComplete([onComplete]() mutable {
         if (onComplete.IsSet()) onComplete.Invoke();
     });
+    return tween;
 }
 
-void DistanceToggle::RunHideAnimation(engine::Transform* transform, SimpleCallback onComplete) {
-    if (transform == nullptr) return;
+std::shared_ptr<TweenCase> DistanceToggle::RunHideAnimation(engine::Transform* transform, SimpleCallback onComplete) {
+    if (transform == nullptr) return nullptr;
     const engine::Vector3 scale = transform->localScale();
     engine::Ref<engine::Transform> target = transform;
     auto tween = TransformTweenCases::DOScale(transform, engine::Vector3::zero(), kAnimationDuration);
-    if (!tween) return;
+    if (!tween) return nullptr;
     tween->SetEasing(Ease::Type::BackIn);
     tween->OnComplete([target, scale, onComplete]() mutable {
         if (target) target->setLocalScale(scale);
         if (onComplete.IsSet()) onComplete.Invoke();
     });
+    return tween;
 }
 
 namespace {

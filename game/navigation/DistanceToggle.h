@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "engine/core/Event.h"
@@ -10,6 +11,8 @@
 #include "game/navigation/IDistanceToggle.h"
 
 namespace Veltrane {
+
+class TweenCase;
 
 // The proximity watch of world objects that show themselves when the player
 // comes near. Every frame each watched object is told when the player comes
@@ -34,9 +37,10 @@ public:
     // The scale pop of the watched objects: from zero back to the current
     // scale (BackOut), and from the current scale to zero (BackIn), after
     // which the scale is put back. The objects switch their own visibility
-    // in onComplete.
-    static void RunShowAnimation(engine::Transform* transform, SimpleCallback onComplete = {});
-    static void RunHideAnimation(engine::Transform* transform, SimpleCallback onComplete = {});
+    // in onComplete. Each returns the running animation (none without a
+    // transform or a tween engine), so that it can be stopped.
+    static std::shared_ptr<TweenCase> RunShowAnimation(engine::Transform* transform, SimpleCallback onComplete = {});
+    static std::shared_ptr<TweenCase> RunHideAnimation(engine::Transform* transform, SimpleCallback onComplete = {});
 
     static bool IsActive() { return isActive; }
     static bool IsInitialised() { return isInitialised; }

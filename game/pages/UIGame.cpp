@@ -18,6 +18,8 @@
 #include "game/pages/PageFeedback.h"
 #include "game/pages/UIPause.h"
 #include "game/player/PlayerBehavior.h"
+#include "game/tutorial/GamepadIndicatorUI.h"
+#include "game/tutorial/TutorialCanvasController.h"
 #include "game/upgrades/GlobalUpgradesController.h"
 #include "game/world/WorldController.h"
 
@@ -36,8 +38,22 @@ void UIGame::Initialise() {
             hunger->gameObject()->SetActive(false);
     }
     if (safeAreaRectTransform) NotchSaveArea::RegisterRectTransform(safeAreaRectTransform.get());
+    if (tutorialCanvasController) tutorialCanvasController->Initialise();
     worldTransitionPopUp.Initialise(*this);
     if (backgroundImage) backgroundImage->setColor(engine::Color::white());
+    if (gamepadInteractor) gamepadInteractor->Init();
+}
+
+void UIGame::HighlightUpgradesButton() {
+    upgradesButtonHighlighted = true;
+    if (upgradesButton)
+        TutorialCanvasController::ActivatePointerScreenPos(upgradesButton->GetComponent<engine::RectTransform>(),
+                                                           TutorialCanvasController::POINTER_DEFAULT);
+}
+
+void UIGame::StopUpgradesButtonHighlight() {
+    upgradesButtonHighlighted = false;
+    TutorialCanvasController::ResetPointer();
 }
 
 void UIGame::PlayShowAnimation() {

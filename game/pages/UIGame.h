@@ -20,7 +20,9 @@
 
 namespace Veltrane {
 
+class GamepadIndicatorUI;
 class PlayerBehavior;
+class TutorialCanvasController;
 class TweenCase;
 
 // The in-game page (heads-up display), shown once a world has loaded: the
@@ -48,6 +50,9 @@ public:
     engine::Ref<engine::GameObject> inventoryTutorial;
     // The picture behind the page, which shows the sky.
     engine::Ref<engine::RawImage> backgroundImage;
+    // The tutorial overlay and the gamepad prompt.
+    engine::Ref<Veltrane::TutorialCanvasController> tutorialCanvasController;
+    engine::Ref<Veltrane::GamepadIndicatorUI> gamepadInteractor;
 
     Veltrane::Joystick* Joystick() const { return joystick.get(); }
     Veltrane::CurrenciesUIController* CurrenciesUIController() const { return currenciesUIController.get(); }
@@ -64,9 +69,10 @@ public:
     engine::Ref<MissionUIPanel> missionUI;
     engine::Ref<UIMissionRewardPopUp> missionRewardPopUp;
 
-    // Draws the eye to the upgrades button (an upgrade mission asks for it).
-    void HighlightUpgradesButton() { upgradesButtonHighlighted = true; }
-    void StopUpgradesButtonHighlight() { upgradesButtonHighlighted = false; }
+    // Draws the eye to the upgrades button with the tutorial pointer (an
+    // upgrade mission asks for it).
+    void HighlightUpgradesButton();
+    void StopUpgradesButtonHighlight();
     bool IsUpgradesButtonHighlighted() const { return upgradesButtonHighlighted; }
 
     // Follows the world's current player: lets go of the previous one's

@@ -11,6 +11,7 @@ engine::Transform* ConverterResourceCanvas::Holder() const {
 }
 
 void ConverterResourceCanvas::OnWake() {
+    ResourceCanvas::OnWake();
     resourceUIList.clear();
     engine::Transform* holder = Holder();
     for (int i = 0; i < holder->childCount(); ++i)

@@ -14,13 +14,10 @@ class Transform;
 namespace Veltrane {
 
 // The canvas of a converter's storage: one panel per kind it holds, made
-// from the panel template as the capacity list asks.
+// from the panel template as the capacity list asks (a bare panel without
+// a template).
 class ConverterResourceCanvas : public ResourceCanvas {
 public:
-    // Set on the component. Without a template a bare panel is made.
-    const engine::ObjectTemplate* resourceUIPrefab = nullptr;
-    engine::Ref<engine::Transform> resourceUIHolder;
-
     std::vector<ConverterResourceUI*> ResourceUIList() const;
     // The panel of the kind; none when it has no panel.
     ConverterResourceUI* PanelOf(CurrencyType kind) const;
