@@ -10,6 +10,7 @@
 #include "content/worlds/elements/BushBuilder.h"
 #include "content/worlds/elements/CampFireSiteBuilder.h"
 #include "content/worlds/elements/ClearingTreasuresBuilder.h"
+#include "content/worlds/elements/DemoSpecialBuildingsBuilder.h"
 #include "content/worlds/elements/DemoWorkersBuilder.h"
 #include "content/worlds/elements/FoliageBuilder.h"
 #include "content/worlds/elements/GroundBuilder.h"
@@ -317,6 +318,7 @@ void DemoWorld::Build(engine::Scene& scene) {
     GroundTileBuilder::Build(world, kFarNorthTile, kTileSize, FarNorthTile());
     places.eastTile = GroundTileBuilder::Build(world, kEastTile, kTileSize, EastTile()).chain;
     places.tentEntrance = BuildTent(world);
+    DemoSpecialBuildingsBuilder::Build(world, *places.tentEntrance);
     places.jetty = WorldChangeZoneBuilder::Build(world, "Jetty", kJetty, kIslandWorldIndex, true).zone;
     BuildMissions(world, places);
     DemoWorkersBuilder::Build(world);

@@ -18,9 +18,9 @@ void HorizontalStorageCanvas::Reset() { indicatorsPool.reset(); }
 void HorizontalStorageCanvas::OnWake() {
     WorldSpaceCanvas::OnWake();
     if (!indicatorsPool && resourceIndicatorPrefab)
-        indicatorsPool = std::make_shared<Pool>(PoolSettings(resourceIndicatorPrefab->name(),
-                                                             resourceIndicatorPrefab.get(), kPoolSize, true,
-                                                             PoolManager::ObjectsContainerTransform()));
+        indicatorsPool =
+            std::make_shared<Pool>(PoolSettings(resourceIndicatorPrefab->name(), resourceIndicatorPrefab.get(),
+                                                kPoolSize, true, PoolManager::ObjectsContainerTransform()));
 }
 
 std::vector<SimpleResourceIndicator*> HorizontalStorageCanvas::Indicators() const {

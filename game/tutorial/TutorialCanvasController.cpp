@@ -104,7 +104,8 @@ engine::GameObject* TutorialCanvasController::TakePointer() {
 }
 
 void TutorialCanvasController::PlayPointer(engine::GameObject& pointer, int animationHash) {
-    if (auto* animator = pointer.GetComponentInChildren<engine::Animator>(true)) animator->Play(animationHash, -1, 0.0f);
+    if (auto* animator = pointer.GetComponentInChildren<engine::Animator>(true))
+        animator->Play(animationHash, -1, 0.0f);
 }
 
 void TutorialCanvasController::ActivatePointer(engine::Vector3 worldPosition, int animationHash) {
@@ -132,8 +133,7 @@ void TutorialCanvasController::ActivatePointerScreenPos(engine::RectTransform* p
 }
 
 engine::Vector2 TutorialCanvasController::WorldToCanvasPosition(engine::RectTransform* canvasRect,
-                                                                engine::Camera* camera,
-                                                                engine::Vector3 worldPosition) {
+                                                                engine::Camera* camera, engine::Vector3 worldPosition) {
     if (canvasRect == nullptr || camera == nullptr) return engine::Vector2::zero();
     const engine::Vector3 screen = camera->WorldToScreenPoint(worldPosition);
     // A screen-space canvas lays its rectangles out in screen pixels, so the
@@ -189,8 +189,8 @@ void TutorialCanvasController::ResetPointer() {
 
 namespace {
 
-const engine::ResetHook kResetHook{"TutorialCanvasController", &TutorialCanvasController::Reset,
-                                   {&Tween::Reset, &PoolManager::Reset}};
+const engine::ResetHook kResetHook{
+    "TutorialCanvasController", &TutorialCanvasController::Reset, {&Tween::Reset, &PoolManager::Reset}};
 
 }  // namespace
 

@@ -13,9 +13,8 @@ namespace {
 // (inactive until then), the building and its chain, opened by its
 // placement helper on the frame after it wakes.
 template <class Building>
-SpecialBuildingBuilder::Site<Building> MakeSite(WorldBuilder& world, const std::string& name,
-                                                engine::Vector3 position, const UnlockChainSettings& unlock,
-                                                engine::GameObject*& opened) {
+SpecialBuildingBuilder::Site<Building> MakeSite(WorldBuilder& world, const std::string& name, engine::Vector3 position,
+                                                const UnlockChainSettings& unlock, engine::GameObject*& opened) {
     engine::GameObject* site =
         engine::GameObject::Create(name, world.Group(SpecialBuildingBuilder::kGroup).transform());
     site->transform()->setPosition(position);
@@ -37,8 +36,9 @@ SpecialBuildingBuilder::Site<Building> MakeSite(WorldBuilder& world, const std::
 
 }  // namespace
 
-SpecialBuildingBuilder::Site<Veltrane::TentBuilding> SpecialBuildingBuilder::Tent(
-    WorldBuilder& world, Veltrane::SubworldEntrance& entrance, const UnlockChainSettings& unlock) {
+SpecialBuildingBuilder::Site<Veltrane::TentBuilding> SpecialBuildingBuilder::Tent(WorldBuilder& world,
+                                                                                  Veltrane::SubworldEntrance& entrance,
+                                                                                  const UnlockChainSettings& unlock) {
     engine::GameObject* opened = nullptr;
     auto site = MakeSite<Veltrane::TentBuilding>(world, "Tent", entrance.transform()->position(), unlock, opened);
     site.building->entrance = &entrance;

@@ -42,8 +42,9 @@ public:
     static Site<Veltrane::RampBuildingBehavior> Ramp(WorldBuilder& world, engine::Vector3 foot, float height,
                                                      float width, bool towardsWest, const UnlockChainSettings& unlock);
     // A deck just above the ground from `west` to `east` (the same z).
-    static Site<Veltrane::BridgeBuildingBehavior> Bridge(WorldBuilder& world, engine::Vector3 west, engine::Vector3 east,
-                                                         float width, const UnlockChainSettings& unlock);
+    static Site<Veltrane::BridgeBuildingBehavior> Bridge(WorldBuilder& world, engine::Vector3 west,
+                                                         engine::Vector3 east, float width,
+                                                         const UnlockChainSettings& unlock);
 };
 
 }  // namespace content

@@ -84,20 +84,23 @@ TEST_F(SpecialBuildingsTest, TheRowboatRampAndBridgeOnlyShowTheirOpenedLookTheRa
          [](content::WorldBuilder& world, const content::UnlockChainSettings& unlock) {
              return content::SpecialBuildingBuilder::Rowboat(world, {6.0f, 0.0f, 4.0f}, 90.0f, unlock).building;
          },
-         {}, 0.0f},
+         {},
+         0.0f},
         {"ramp",
          [](content::WorldBuilder& world, const content::UnlockChainSettings& unlock) {
              return content::SpecialBuildingBuilder::Ramp(world, {4.0f, 0.0f, 4.0f}, 0.9f, 2.0f, false, unlock)
                  .building;
          },
-         {5.5f, 0.6f, 4.0f}, 0.6f},
+         {5.5f, 0.6f, 4.0f},
+         0.6f},
         {"bridge",
          [](content::WorldBuilder& world, const content::UnlockChainSettings& unlock) {
              return content::SpecialBuildingBuilder::Bridge(world, {4.0f, 0.0f, 4.0f}, {10.0f, 0.0f, 4.0f}, 1.6f,
                                                             unlock)
                  .building;
          },
-         {7.0f, 0.3f, 4.0f}, content::SpecialBuildingBuilder::kBridgeDeckHeight},
+         {7.0f, 0.3f, 4.0f},
+         content::SpecialBuildingBuilder::kBridgeDeckHeight},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
@@ -107,7 +110,11 @@ TEST_F(SpecialBuildingsTest, TheRowboatRampAndBridgeOnlyShowTheirOpenedLookTheRa
         ASSERT_TRUE(building);
         EXPECT_FALSE(building->openedVisuals->activeSelf());
         EXPECT_TRUE(building->closedVisuals->activeSelf());
-        if (c.walkedHeight > 0.0f) EXPECT_NEAR(MeshHeight(c.walkedAt), 0.0f, 0.05f) << "only the ground before";
+        // The mesh follows its geometry to within a voxel or so.
+        constexpr float kMeshTolerance = 0.2f;
+        if (c.walkedHeight > 0.0f) {
+            EXPECT_NEAR(MeshHeight(c.walkedAt), 0.0f, kMeshTolerance) << "only the ground before";
+        }
 
         Pay(2);
         ASSERT_TRUE(building->IsUnlocked());
@@ -116,9 +123,10 @@ TEST_F(SpecialBuildingsTest, TheRowboatRampAndBridgeOnlyShowTheirOpenedLookTheRa
         EXPECT_NE(LogIndex(std::string("[Building]: ") + c.id + " opens"), -1);
         EXPECT_TRUE(GlobalUpgradesController::PageUpgrades().empty()) << "no upgrades of their own";
         if (c.walkedHeight > 0.0f) {
-            ASSERT_TRUE(StepUntil(
-                [&] { return LogIndex(std::string("[Building]: the navigation mesh is rebuilt around ") + c.id) != -1; }));
-            EXPECT_NEAR(MeshHeight(c.walkedAt), c.walkedHeight, 0.1f);
+            ASSERT_TRUE(StepUntil([&] {
+                return LogIndex(std::string("[Building]: the navigation mesh is rebuilt around ") + c.id) != -1;
+            }));
+            EXPECT_NEAR(MeshHeight(c.walkedAt), c.walkedHeight, kMeshTolerance);
         }
         Restart();
     }

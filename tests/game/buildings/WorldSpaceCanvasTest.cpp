@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -34,12 +36,17 @@ protected:
         DistanceToggle::Initialise(player->transform());
     }
 
+    // Set up by `setUp` before it wakes.
     template <class Canvas>
-    Canvas* AddCanvas(const char* name, Vector3 at) {
+    Canvas* AddCanvas(const char* name, Vector3 at, const std::function<void(Canvas&)>& setUp = {}) {
         engine::GameObject* object = engine::GameObject::Create(name);
         object->transform()->setPosition(at);
         object->transform()->setLocalScale({0.01f, 0.01f, 0.01f});
-        return object->AddComponent<Canvas>();
+        object->SetActive(false);
+        auto* canvas = object->AddComponent<Canvas>();
+        if (setUp) setUp(*canvas);
+        object->SetActive(true);
+        return canvas;
     }
     void MovePlayer(Vector3 to, float seconds = 0.3f) {
         player->transform()->setPosition(to);
@@ -59,11 +66,12 @@ TEST_F(WorldSpaceCanvasTest, TheCanvasIsHiddenFromItsWakeAndShowsWhileThePlayerI
     StepSeconds(0.15f);
     EXPECT_FALSE(canvas->Visible());
 
-    MovePlayer({0, 0, -5.9f}, 0.1f);
+    MovePlayer({0, 0, -5.9f}, 0.0f);
+    Step();
     EXPECT_TRUE(canvas->Visible()) << "within 6, height ignored";
     EXPECT_TRUE(canvas->IsDistanceToggleInCloseMode());
-    EXPECT_LT(Scale(*canvas), 0.01f) << "popping up from nothing";
-    StepSeconds(0.15f);
+    EXPECT_LT(Scale(*canvas), 0.008f) << "popping up from nothing";
+    StepSeconds(0.25f);
     EXPECT_FLOAT_EQ(Scale(*canvas), 0.01f) << "back at the scale it woke with";
 
     MovePlayer({0, 0, -6.5f});
@@ -91,18 +99,25 @@ TEST_F(WorldSpaceCanvasTest, TheCanvasIsHiddenFromItsWakeAndShowsWhileThePlayerI
 TEST_F(WorldSpaceCanvasTest, LeavingDuringTheShowStopsItAndHidesFromTheScaleReached) {
     auto* canvas = AddCanvas<ResourcesCanvas>("Cost Canvas", {0, 0, 0});
     StepSeconds(0.3f);
-    MovePlayer({0, 0, -3}, 0.08f);
+    MovePlayer({0, 0, -3}, 0.0f);
+    Step(2);
     const float reached = Scale(*canvas);
     ASSERT_GT(reached, 0.0f);
-    ASSERT_LT(reached, 0.0095f);
+    ASSERT_LT(reached, 0.008f);
     player->transform()->setPosition({0, 0, -8});
     Step();
-    EXPECT_LE(Scale(*canvas), reached) << "no longer growing";
-    StepSeconds(0.1f);
-    EXPECT_TRUE(canvas->Visible());
-    EXPECT_LT(Scale(*canvas), reached);
-    StepSeconds(0.15f);
+    EXPECT_FALSE(canvas->IsDistanceToggleInCloseMode());
+    const float hideFrom = Scale(*canvas);
+    // A show left running would hold the canvas at its full scale; the hide
+    // alone takes it down to nothing and puts back the scale it began from.
+    float smallest = hideFrom;
+    for (int frame = 0; frame < 30 && canvas->Visible(); ++frame) {
+        Step();
+        smallest = std::min(smallest, Scale(*canvas));
+    }
+    EXPECT_LT(smallest, hideFrom * 0.6f);
     EXPECT_FALSE(canvas->Visible());
+    EXPECT_NEAR(Scale(*canvas), hideFrom, 1e-5f);
 
     MovePlayer({0, 0, -3});
     EXPECT_FLOAT_EQ(Scale(*canvas), 0.01f) << "a new show starts from the scale it woke with";
@@ -140,7 +155,8 @@ TEST_F(WorldSpaceCanvasTest, TheResourcePanelsFollowTheListsCountFromTheEnd) {
     EXPECT_EQ(holder->transform()->childCount(), 4);
     EXPECT_NE(canvas->ResourceUIList()[3]->resourceAmountText, nullptr) << "made from the template";
 
-    canvas->SetData(ResourcesList{{CurrencyType::Wood, 3}}, ResourcesList{{CurrencyType::Wood, 10}, {CurrencyType::Stone, 5}});
+    canvas->SetData(ResourcesList{{CurrencyType::Wood, 3}},
+                    ResourcesList{{CurrencyType::Wood, 10}, {CurrencyType::Stone, 5}});
     EXPECT_EQ(canvas->Describe(), "3/10 Wood, 0/5 Stone");
     canvas->SetFullTextActive(true);
     EXPECT_TRUE(canvas->fullText->gameObject()->activeSelf());
@@ -156,13 +172,13 @@ void BuildIndicator(engine::GameObject& root) {
 TEST_F(WorldSpaceCanvasTest, TheHorizontalRowTakesItsIndicatorsFromOneSharedPoolAndShowsAnEmptyStorage) {
     static engine::ObjectTemplate indicatorTemplate{"Resource Indicator", &BuildIndicator};
     auto make = [&](const char* name) {
-        auto* canvas = AddCanvas<HorizontalStorageCanvas>(name, {0, 0, 0});
-        canvas->resourceIndicatorPrefab = &indicatorTemplate;
-        canvas->indicatorsContainer = engine::GameObject::Create("Row", canvas->transform())->transform();
-        canvas->emptyStorageIndicator = engine::GameObject::Create("Empty", canvas->transform());
-        canvas->emptyStorageText =
-            engine::GameObject::Create("Empty Text", canvas->transform())->AddComponent<engine::Text>();
-        return canvas;
+        return AddCanvas<HorizontalStorageCanvas>(name, {0, 0, 0}, [](HorizontalStorageCanvas& canvas) {
+            canvas.resourceIndicatorPrefab = &indicatorTemplate;
+            canvas.indicatorsContainer = engine::GameObject::Create("Row", canvas.transform())->transform();
+            canvas.emptyStorageIndicator = engine::GameObject::Create("Empty", canvas.transform());
+            canvas.emptyStorageText =
+                engine::GameObject::Create("Empty Text", canvas.transform())->AddComponent<engine::Text>();
+        });
     };
     HorizontalStorageCanvas* first = make("First");
     HorizontalStorageCanvas* second = make("Second");

@@ -39,7 +39,8 @@ protected:
         EngineTest::SetUp();
         engine::GameObject* prompt = engine::GameObject::Create("Gamepad Prompt");
         indicator = prompt->AddComponent<GamepadIndicatorUI>();
-        indicator->descriptionText = engine::GameObject::Create("Text", prompt->transform())->AddComponent<engine::Text>();
+        indicator->descriptionText =
+            engine::GameObject::Create("Text", prompt->transform())->AddComponent<engine::Text>();
         indicator->rbImage = engine::GameObject::Create("RB", prompt->transform())->AddComponent<engine::Image>();
         indicator->lbImage = engine::GameObject::Create("LB", prompt->transform())->AddComponent<engine::Image>();
         indicator->Init();

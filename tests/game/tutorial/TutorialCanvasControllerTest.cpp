@@ -38,11 +38,11 @@ engine::AnimatorController& PointerAnimator() {
 }
 
 engine::ObjectTemplate& PointerTemplate() {
-    static engine::ObjectTemplate pointer{"Pointer", [](engine::GameObject& root) {
-                                              engine::RectTransform::Of(root);
-                                              root.AddComponent<engine::Animator>()->setRuntimeAnimatorController(
-                                                  &PointerAnimator());
-                                          }};
+    static engine::ObjectTemplate pointer{
+        "Pointer", [](engine::GameObject& root) {
+            engine::RectTransform::Of(root);
+            root.AddComponent<engine::Animator>()->setRuntimeAnimatorController(&PointerAnimator());
+        }};
     return pointer;
 }
 
@@ -185,8 +185,9 @@ TEST_F(TutorialCanvasControllerTest, ALiftedElementKeepsItsPlaceThroughItsPlaceh
     EXPECT_EQ(upgradesButton->anchoredPosition(), position);
     EXPECT_EQ(upgradesButton->sizeDelta(), Vector2(160, 120));
     EXPECT_EQ(upgradesButton->transform()->localScale(), Vector3(1.2f, 1.2f, 1.0f));
-    EXPECT_LT(engine::Quaternion::Angle(upgradesButton->transform()->localRotation(), engine::Quaternion::Euler(0, 0, 15)),
-              0.01f);
+    EXPECT_LT(
+        engine::Quaternion::Angle(upgradesButton->transform()->localRotation(), engine::Quaternion::Euler(0, 0, 15)),
+        0.01f);
 }
 
 TEST_F(TutorialCanvasControllerTest, WithoutAPlaceholderTheLayoutClosesUpAndThePointerResetLeavesTheLift) {
