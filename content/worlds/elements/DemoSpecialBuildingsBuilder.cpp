@@ -24,11 +24,9 @@ void DemoSpecialBuildingsBuilder::Build(WorldBuilder& world, Veltrane::SubworldE
     // Pitched before the player ever arrives: its door lets the player in at once.
     SpecialBuildingBuilder::Tent(world, tentEntrance, {"tent", {}, tentEntrance.transform()->position(), false, 0, {}});
     SpecialBuildingBuilder::Rowboat(world, kRowboatMooring, 90.0f, Priced("rowboat", kRowboatPurchase, 3));
-    SpecialBuildingBuilder::Ramp(world, kRampFoot, kPlateauHeight, kRampWidth, false,
-                                 Priced("ramp", kRampPurchase, 2));
+    SpecialBuildingBuilder::Ramp(world, kRampFoot, kPlateauHeight, kRampWidth, false, Priced("ramp", kRampPurchase, 2));
     PondBuilder::Build(world, kCreek, kCreekWater, kCreekShore);
-    SpecialBuildingBuilder::Bridge(world, kBridgeWest, kBridgeEast, kBridgeWidth,
-                                   Priced("bridge", kBridgePurchase, 2));
+    SpecialBuildingBuilder::Bridge(world, kBridgeWest, kBridgeEast, kBridgeWidth, Priced("bridge", kBridgePurchase, 2));
 }
 
 }  // namespace content

@@ -14,13 +14,13 @@ public:
     static constexpr engine::Vector3 kRowboatMooring{8.25f, 0.0f, 0.0f};
     static constexpr engine::Vector3 kRowboatPurchase{6.5f, 0.0f, 1.5f};
     static constexpr engine::Vector3 kRampFoot{0.5f, 0.0f, -13.0f};
-    static constexpr engine::Vector3 kRampPurchase{1.5f, 0.0f, -10.5f};
-    static constexpr engine::Vector3 kCreek{-16.0f, 0.0f, 0.0f};
+    static constexpr engine::Vector3 kRampPurchase{-0.5f, 0.0f, -10.5f};
+    static constexpr engine::Vector3 kCreek{-17.5f, 0.0f, 0.0f};
     static constexpr engine::Vector2 kCreekWater{1.5f, 6.0f};
     static constexpr float kCreekShore = 0.5f;
-    static constexpr engine::Vector3 kBridgeWest{-18.5f, 0.0f, 0.0f};
-    static constexpr engine::Vector3 kBridgeEast{-13.5f, 0.0f, 0.0f};
-    static constexpr engine::Vector3 kBridgePurchase{-12.0f, 0.0f, 0.0f};
+    static constexpr engine::Vector3 kBridgeWest{-19.5f, 0.0f, 0.0f};
+    static constexpr engine::Vector3 kBridgeEast{-15.0f, 0.0f, 0.0f};
+    static constexpr engine::Vector3 kBridgePurchase{-13.0f, 0.0f, 1.5f};
 
     static void Build(WorldBuilder& world, Veltrane::SubworldEntrance& tentEntrance);
 };
