@@ -637,26 +637,6 @@ TEST_F(ProgramTest, TheRoadOpensAChestDigsAMoundAndCatchesFishAndTheNextRunFinds
         " gives 1 Fish",
         "[Energy]: Fish eaten, +20",
         " is fished out",
-TEST_F(ProgramTest, TheRoadBuysTheBridgeRowboatAndRampAndWalksOverTheBridgeAndUpTheRamp) {
-    const Outcome outcome =
-        RunMain({"--seconds", "362", "--data-dir", "$ROOT/data", "--input",
-                 (fs::path(VELTRANE_SOURCE_DIR) / "content" / "scripts" / "main-road.txt").string()});
-    ASSERT_EQ(outcome.exitCode, 0) << outcome.errors;
-    const std::string text = LogText();
-    const std::vector<std::string> inOrder = {
-        "[Unlock]: tent is open",
-        "[Upgrades]: the upgrades page is closed",
-        "[PurchasePoint]: bridge is paid",
-        "[Building]: bridge opens",
-        "[Building]: the navigation mesh is rebuilt around bridge",
-        // West of the creek, having crossed on the deck.
-        "[PlayerBehavior]: the player stands at (-19.",
-        "[Building]: rowboat opens",
-        "[Building]: ramp opens",
-        "[Building]: the navigation mesh is rebuilt around ramp",
-        // On the plateau's top, a unit up, then off its south edge.
-        ", 1.10, -13.00)",
-        "[PlayerBehavior]: the player drops down a ledge",
     };
     size_t from = 0;
     for (const std::string& expected : inOrder) {
@@ -673,6 +653,37 @@ TEST_F(ProgramTest, TheRoadBuysTheBridgeRowboatAndRampAndWalksOverTheBridgeAndUp
     text = LogText();
     EXPECT_NE(text.find("[Chest]: chest_clearing was opened before"), std::string::npos) << text;
     EXPECT_NE(text.find("[Digging]: dig_clearing was dug before"), std::string::npos) << text;
+}
+
+TEST_F(ProgramTest, TheRoadBuysTheRowboatRampAndBridgeWalksUpTheRampAndOverTheBridge) {
+    const Outcome outcome =
+        RunMain({"--seconds", "381", "--data-dir", "$ROOT/data", "--input",
+                 (fs::path(VELTRANE_SOURCE_DIR) / "content" / "scripts" / "main-road.txt").string()});
+    ASSERT_EQ(outcome.exitCode, 0) << outcome.errors;
+    const std::string text = LogText();
+    const std::vector<std::string> inOrder = {
+        "[Unlock]: tent is open",
+        "[Fishing]: Fishing Place 1 is fished out",
+        "[PurchasePoint]: rowboat is paid",
+        "[Building]: rowboat opens",
+        "[Building]: ramp opens",
+        "[Building]: the navigation mesh is rebuilt around ramp",
+        // On the plateau's top, a unit up, then off its south edge.
+        ", 1.10, -12.",
+        "[PlayerBehavior]: the player drops down a ledge",
+        "[PurchasePoint]: bridge is paid",
+        "[Building]: bridge opens",
+        "[Building]: the navigation mesh is rebuilt around bridge",
+        // South of the creek, having crossed on the deck.
+        "[PlayerBehavior]: the player stands at (15.",
+        ", -19.",
+    };
+    size_t from = 0;
+    for (const std::string& expected : inOrder) {
+        const size_t at = text.find(expected, from);
+        ASSERT_NE(at, std::string::npos) << "missing after position " << from << ": " << expected << "\n" << text;
+        from = at + expected.size();
+    }
     const size_t bridge = text.find("[Building]: bridge opens");
     EXPECT_EQ(text.find("the player swims", bridge), std::string::npos) << "over the creek dry-footed";
     EXPECT_EQ(testing_support::UnexpectedErrors(*log), std::vector<std::string>{});

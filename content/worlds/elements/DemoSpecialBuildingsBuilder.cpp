@@ -26,7 +26,8 @@ void DemoSpecialBuildingsBuilder::Build(WorldBuilder& world, Veltrane::SubworldE
     SpecialBuildingBuilder::Rowboat(world, kRowboatMooring, 90.0f, Priced("rowboat", kRowboatPurchase, 3));
     SpecialBuildingBuilder::Ramp(world, kRampFoot, kPlateauHeight, kRampWidth, false, Priced("ramp", kRampPurchase, 2));
     PondBuilder::Build(world, kCreek, kCreekWater, kCreekShore);
-    SpecialBuildingBuilder::Bridge(world, kBridgeWest, kBridgeEast, kBridgeWidth, Priced("bridge", kBridgePurchase, 2));
+    SpecialBuildingBuilder::Bridge(world, kBridgeNorth, kBridgeSouth, kBridgeWidth,
+                                   Priced("bridge", kBridgePurchase, 2));
 }
 
 }  // namespace content

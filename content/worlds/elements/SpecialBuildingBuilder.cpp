@@ -74,12 +74,14 @@ SpecialBuildingBuilder::Site<Veltrane::RampBuildingBehavior> SpecialBuildingBuil
 }
 
 SpecialBuildingBuilder::Site<Veltrane::BridgeBuildingBehavior> SpecialBuildingBuilder::Bridge(
-    WorldBuilder& world, engine::Vector3 west, engine::Vector3 east, float width, const UnlockChainSettings& unlock) {
+    WorldBuilder& world, engine::Vector3 from, engine::Vector3 to, float width, const UnlockChainSettings& unlock) {
     engine::GameObject* opened = nullptr;
-    const engine::Vector3 middle = (west + east) * 0.5f;
+    const engine::Vector3 middle = (from + to) * 0.5f;
     auto site = MakeSite<Veltrane::BridgeBuildingBehavior>(world, "Bridge", middle, unlock, opened);
-    world.Walkable(*opened, "Bridge Deck", {middle.x, kBridgeDeckHeight, middle.z}, {east.x - west.x, width},
-                   WorldBuilder::kGroundArea);
+    const float alongX = std::fabs(to.x - from.x);
+    const float alongZ = std::fabs(to.z - from.z);
+    const engine::Vector2 size = alongX >= alongZ ? engine::Vector2{alongX, width} : engine::Vector2{width, alongZ};
+    world.Walkable(*opened, "Bridge Deck", {middle.x, kBridgeDeckHeight, middle.z}, size, WorldBuilder::kGroundArea);
     return site;
 }
 
