@@ -227,6 +227,12 @@ void AddUpgradesPage(engine::GameObject& root) {
     panelRect->setSizeDelta({1000.0f, 1400.0f});
     panelRect->setAnchoredPosition(page->HIDE_POSITION);
     page->panelRectTransform = panelRect;
+    // The list's viewport leaves 200 of the panel to its frame and close button.
+    engine::GameObject* viewport = engine::GameObject::Create("Viewport", panel->transform());
+    auto* viewportRect = engine::RectTransform::Of(*viewport);
+    viewportRect->StretchToParent();
+    viewportRect->setSizeDelta({0.0f, -200.0f});
+    page->viewportRectTransform = viewportRect;
     engine::GameObject* content = engine::GameObject::Create("Content", panel->transform());
     engine::RectTransform::Of(*content)->setSizeDelta({1000.0f, 1200.0f});
     page->contentTransform = content->transform();
