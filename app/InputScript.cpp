@@ -115,17 +115,19 @@ InputScript InputScript::Parse(std::string_view text, std::string_view sourceNam
         ++lineNumber;
         start = end + 1;
         std::string reason;
-        const size_t before = script.actions_.size();
+        std::vector<Action>& target = script.bases_.empty() ? script.actions_ : script.bases_.back().actions;
+        const size_t before = target.size();
         if (line.size() > kMaxLineBytes) {
             reason = "the line is longer than " + std::to_string(kMaxLineBytes) + " bytes";
         } else {
             if (size_t hash = line.find('#'); hash != std::string_view::npos) line = line.substr(0, hash);
-            if (script.ParseLine(line, reason)) {
-                for (size_t i = before; i < script.actions_.size(); ++i) script.actions_[i].line = lineNumber;
+            if (script.ParseTimeBase(line, reason)) continue;
+            if (reason.empty() && script.ParseLine(line, reason)) {
+                for (size_t i = before; i < target.size(); ++i) target[i].line = lineNumber;
                 continue;
             }
         }
-        script.actions_.resize(before);
+        target.resize(before);
         if (++badLines <= kMaxReportedBadLines) {
             engine::Log::Error("[InputScript]: " + std::string(sourceName) + " line " + std::to_string(lineNumber) +
                                ": " + reason + "; skipped");
@@ -135,12 +137,53 @@ InputScript InputScript::Parse(std::string_view text, std::string_view sourceNam
         engine::Log::Error("[InputScript]: " + std::string(sourceName) + ": " +
                            std::to_string(badLines - kMaxReportedBadLines) + " more bad lines skipped");
     }
-    std::stable_sort(script.actions_.begin(), script.actions_.end(),
-                     [](const Action& a, const Action& b) { return a.time < b.time; });
+    SortByTime(script.actions_, 0);
+    for (TimeBase& base : script.bases_) SortByTime(base.actions, 0);
     return script;
 }
 
+void InputScript::SortByTime(std::vector<Action>& actions, size_t from) {
+    std::stable_sort(actions.begin() + static_cast<std::ptrdiff_t>(from), actions.end(),
+                     [](const Action& a, const Action& b) { return a.time < b.time; });
+}
+
+bool InputScript::ParseTimeBase(std::string_view line, std::string& reason) {
+    const std::vector<std::string_view> words = SplitWords(line);
+    if (words.empty() || !EqualsIgnoreCase(words[0], "after")) return false;
+    if (words.size() < 3 || !EqualsIgnoreCase(words[1], "scene")) {
+        reason = "expected 'after scene <name>'";
+        return false;
+    }
+    // The name is the rest of the line: scene names may hold spaces.
+    const size_t start = static_cast<size_t>(words[2].data() - line.data());
+    const size_t end = static_cast<size_t>(words.back().data() + words.back().size() - line.data());
+    bases_.push_back({std::string(line.substr(start, end - start)), {}});
+    return true;
+}
+
+size_t InputScript::actionCount() const {
+    size_t count = actions_.size();
+    for (const TimeBase& base : bases_) count += base.actions.size();
+    return count;
+}
+
+void InputScript::SceneActivated(std::string_view name, double now) {
+    if (nextBase_ >= bases_.size() || !EqualsIgnoreCase(bases_[nextBase_].scene, name)) return;
+    std::vector<Action>& later = bases_[nextBase_++].actions;
+    // Lines of earlier bases still waiting stay ahead of these at equal times.
+    const size_t from = actions_.size();
+    for (Action& action : later) {
+        action.time += now;
+        actions_.push_back(action);
+    }
+    later.clear();
+    std::inplace_merge(actions_.begin() + static_cast<std::ptrdiff_t>(next_),
+                       actions_.begin() + static_cast<std::ptrdiff_t>(from), actions_.end(),
+                       [](const Action& a, const Action& b) { return a.time < b.time; });
+}
+
 bool InputScript::ParseLine(std::string_view line, std::string& reason) {
+    std::vector<Action>& out = bases_.empty() ? actions_ : bases_.back().actions;
     const std::vector<std::string_view> words = SplitWords(line);
     if (words.empty()) return true;
     double time = 0;
@@ -182,14 +225,14 @@ bool InputScript::ParseLine(std::string_view line, std::string& reason) {
     double x = 0, y = 0, duration = 0;
     if (verb == "press" || verb == "release") {
         if (!expect(3, 3, "press|release <key>") || !key(words[2], k)) return false;
-        actions_.push_back({time, verb == "press" ? Kind::KeyDown : Kind::KeyUp, k, {}, false});
+        out.push_back({time, verb == "press" ? Kind::KeyDown : Kind::KeyUp, k, {}, false});
         return true;
     }
     if (verb == "hold") {
         if (!expect(4, 4, "hold <key> <duration>") || !key(words[2], k) || !number(words[3], duration, true))
             return false;
-        actions_.push_back({time, Kind::KeyDown, k, {}, false});
-        actions_.push_back({time + duration, Kind::KeyUp, k, {}, false});
+        out.push_back({time, Kind::KeyDown, k, {}, false});
+        out.push_back({time + duration, Kind::KeyUp, k, {}, false});
         return true;
     }
     if (verb == "stick") {
@@ -202,13 +245,13 @@ bool InputScript::ParseLine(std::string_view line, std::string& reason) {
         if (!within(words[3], x, 1.0, "[-1, 1]") || !within(words[4], y, 1.0, "[-1, 1]")) return false;
         if (words.size() == 6 && !number(words[5], duration, true)) return false;
         const Kind kind = left ? Kind::LeftStick : Kind::RightStick;
-        actions_.push_back({time, kind, engine::Key::None, {static_cast<float>(x), static_cast<float>(y)}, false});
-        if (words.size() == 6) actions_.push_back({time + duration, kind, engine::Key::None, {}, false});
+        out.push_back({time, kind, engine::Key::None, {static_cast<float>(x), static_cast<float>(y)}, false});
+        if (words.size() == 6) out.push_back({time + duration, kind, engine::Key::None, {}, false});
         return true;
     }
     if (verb == "tap") {
         if (!expect(4, 4, "tap <x> <y>") || !point(words[2], x) || !point(words[3], y)) return false;
-        actions_.push_back({time, Kind::Tap, engine::Key::None, {static_cast<float>(x), static_cast<float>(y)}, false});
+        out.push_back({time, Kind::Tap, engine::Key::None, {static_cast<float>(x), static_cast<float>(y)}, false});
         return true;
     }
     if (verb == "drag") {
@@ -219,13 +262,17 @@ bool InputScript::ParseLine(std::string_view line, std::string& reason) {
         Action drag{time, Kind::Drag, engine::Key::None, {static_cast<float>(x), static_cast<float>(y)}, false};
         drag.to = {static_cast<float>(x2), static_cast<float>(y2)};
         drag.duration = duration;
-        actions_.push_back(drag);
+        out.push_back(drag);
         return true;
     }
     if (verb == "click") {
         if (!expect(4, 4, "click <x> <y>") || !point(words[2], x) || !point(words[3], y)) return false;
-        actions_.push_back(
-            {time, Kind::Click, engine::Key::None, {static_cast<float>(x), static_cast<float>(y)}, false});
+        out.push_back({time, Kind::Click, engine::Key::None, {static_cast<float>(x), static_cast<float>(y)}, false});
+        return true;
+    }
+    if (verb == "play") {
+        if (!expect(2, 2, "play")) return false;
+        out.push_back({time, Kind::Play, engine::Key::None, {}, false});
         return true;
     }
     if (verb == "focus") {
@@ -235,28 +282,31 @@ bool InputScript::ParseLine(std::string_view line, std::string& reason) {
             reason = "focus is 'lost' or 'regained', not " + QuotedText::Of(words[2]);
             return false;
         }
-        actions_.push_back({time, Kind::Focus, engine::Key::None, {}, regained});
+        out.push_back({time, Kind::Focus, engine::Key::None, {}, regained});
         return true;
     }
-    reason = verb.empty()
-        ? std::string("no action after the time")
-        : "unknown action " + QuotedText::Of(words[1]) + " (press, release, hold, stick, tap, drag, click, focus)";
+    reason = verb.empty() ? std::string("no action after the time")
+                          : "unknown action " + QuotedText::Of(words[1]) +
+            " (press, release, hold, stick, tap, drag, click, focus, play)";
     return false;
 }
 
 void InputScript::ReportNeverApplied(double endTime) const {
     // A drag under way has been applied; only what never started counts.
-    if (next_ >= actions_.size()) return;
+    if (finished()) return;
     // A held key that went down but not up yet counts as its line.
     std::set<int> lines;
     std::string listed;
     constexpr size_t kListed = 5;
-    for (size_t i = next_; i < actions_.size(); ++i) {
-        if (!lines.insert(actions_[i].line).second) continue;
-        if (lines.size() > kListed) continue;
-        listed += (lines.size() == 1 ? "" : ", ") + std::string("line ") + std::to_string(actions_[i].line) + " at " +
-            TimeText(actions_[i].time);
-    }
+    auto list = [&](const Action& action, const std::string& after) {
+        if (!lines.insert(action.line).second || lines.size() > kListed) return;
+        listed += (lines.size() == 1 ? "" : ", ") + std::string("line ") + std::to_string(action.line) + " at " +
+            TimeText(action.time) + after;
+    };
+    for (size_t i = next_; i < actions_.size(); ++i) list(actions_[i], "");
+    for (size_t b = nextBase_; b < bases_.size(); ++b)
+        for (const Action& action : bases_[b].actions) list(action, " after scene '" + bases_[b].scene + "'");
+    if (lines.empty()) return;
     if (lines.size() > kListed) listed += " and " + std::to_string(lines.size() - kListed) + " more";
     engine::Log::Warning("[InputScript]: " + sourceName_ + ": " + std::to_string(lines.size()) +
                          (lines.size() == 1 ? " line was" : " lines were") + " never applied (" + listed +
@@ -312,6 +362,11 @@ void InputScript::Apply(const Action& action) {
         break;
     case Kind::Focus:
         engine::Application::SimulateFocusChange(action.flag);
+        break;
+    case Kind::Play:
+        if (!playHandler || !playHandler())
+            engine::Log::Warning("[InputScript]: " + sourceName_ + " line " + std::to_string(action.line) +
+                                 ": there is no main menu to play from");
         break;
     }
 }

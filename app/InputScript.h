@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,8 +23,15 @@ namespace app {
 //     <seconds> drag <x1> <y1> <x2> <y2> <duration>
 //     <seconds> click <x> <y>
 //     <seconds> focus <lost|regained>
+//     <seconds> play
+//     after scene <name>
 //
 // where <seconds> is unscaled time since start-up; '#' starts a comment.
+// `play` presses the main menu's play button (through the handler the
+// program sets). `after scene <name>` starts a new time base: the lines after
+// it count their seconds from the moment the scene of that name next becomes
+// the active scene, after the previous time base began; they wait until
+// then. Scene names compare without regard to case.
 // Before each frame the program hands every line that is due to the input
 // devices (a stick connects the gamepad; a tap touches the screen for one
 // frame; a drag puts a finger down at the first point and moves it in a
@@ -49,13 +57,19 @@ public:
 
     // Applies every action due at `now` that has not been applied yet.
     void ApplyDue(double now);
-    size_t actionCount() const { return actions_.size(); }
-    bool finished() const { return next_ >= actions_.size() && drags_.empty(); }
+    // The scene `name` became the active scene at `now`: the next time base
+    // waiting for it begins.
+    void SceneActivated(std::string_view name, double now);
+    // What `play` calls; false when there is no menu to play from.
+    std::function<bool()> playHandler;
+
+    size_t actionCount() const;
+    bool finished() const { return next_ >= actions_.size() && drags_.empty() && nextBase_ >= bases_.size(); }
     // Logs the lines with actions still waiting when the run ended at `endTime`.
     void ReportNeverApplied(double endTime) const;
 
 private:
-    enum class Kind { KeyDown, KeyUp, LeftStick, RightStick, Tap, Drag, Click, Focus };
+    enum class Kind { KeyDown, KeyUp, LeftStick, RightStick, Tap, Drag, Click, Focus, Play };
     struct Action {
         double time;
         Kind kind;
@@ -66,6 +80,12 @@ private:
         double duration = 0;  // of a drag
         int line = 0;  // in the file, for messages
     };
+    // Lines after an `after scene` line: their times count from the
+    // moment the scene becomes active.
+    struct TimeBase {
+        std::string scene;
+        std::vector<Action> actions;
+    };
     // A finger on its way from a drag's first point to its second.
     struct Drag {
         int touchId;
@@ -73,12 +93,20 @@ private:
     };
     // False (and a reason) when the line is bad.
     bool ParseLine(std::string_view line, std::string& reason);
+    // True for an `after scene` line; false with a reason when it is a bad
+    // one, false without one when the line is something else.
+    bool ParseTimeBase(std::string_view line, std::string& reason);
+    static void SortByTime(std::vector<Action>& actions, size_t from);
     void Apply(const Action& action);
     void MoveDrags(double now);
 
     std::string sourceName_;
+    // Lines whose time is known, in time order; next_ is the first not applied.
     std::vector<Action> actions_;
     size_t next_ = 0;
+    // The time bases still to begin, in file order, from nextBase_ on.
+    std::vector<TimeBase> bases_;
+    size_t nextBase_ = 0;
     std::vector<Drag> drags_;
     int nextTouchId_ = 1;
 };

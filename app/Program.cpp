@@ -7,10 +7,13 @@
 
 #include "content/ContentRegistry.h"
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/navigation/NavigationSystem.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Random.h"
+#include "game/flow/Mainmenu.h"
 
 namespace app {
 
@@ -65,9 +68,25 @@ std::optional<int> Program::Start() {
         return ProgramOptions::kExitUnusableFiles;
     }
     engine::Log::Info("[veltrane]: data folder " + options_.dataDir.string());
+    if (inputScript_) FollowScenesWithTheScript();
     engine_->LoadScene(0);
     nextFrame_ = std::chrono::steady_clock::now();
     return std::nullopt;
+}
+
+// The script's later time bases begin as their scenes become active, and
+// its play lines press the play button of the menu that is up.
+void Program::FollowScenesWithTheScript() {
+    inputScript_->playHandler = [] {
+        Mainmenu* menu = Mainmenu::MM.get();
+        if (menu == nullptr || !menu->gameObject()->activeInHierarchy()) return false;
+        menu->nextToPlay();
+        return true;
+    };
+    engine_->activeSceneChanged.Add([this](engine::Scene*, engine::Scene* active) {
+        if (active != nullptr && inputScript_)
+            inputScript_->SceneActivated(active->name(), engine_->clocks().unscaledTime);
+    });
 }
 
 bool Program::TimeIsUp() const { return engine_->clocks().unscaledTime + 1e-9 >= options_.seconds; }

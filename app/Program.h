@@ -48,6 +48,7 @@ private:
     bool QuitAsked() const;
     void EndRun();
     void LoseFocusBeforeQuitting();
+    void FollowScenesWithTheScript();
 
     ProgramOptions options_;
     QuitSignals quitSignals_;

@@ -3,7 +3,6 @@
 #include "content/ads/MonetisationObjects.h"
 #include "content/analytics/AnalyticsObjects.h"
 #include "content/boot/FloatingMessageCanvas.h"
-#include "content/game/GameScene.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectTemplate.h"
@@ -29,7 +28,6 @@
 #include "game/core/startup/ScreenSettings.h"
 #include "game/core/tween/TweenInitModule.h"
 #include "game/core/ui/FloatingMessageInitModule.h"
-#include "game/flow/StartupSceneLoader.h"
 
 namespace content {
 
@@ -177,12 +175,8 @@ void BootScene::Build(engine::Scene& scene) {
     // The analytics and attribution reporters, kept across scene loads.
     AnalyticsObjects::Build(scene);
 
-    // The framework is up once loading ends; the game scene comes next.
-    auto* loader =
-        engine::GameObject::Create("Startup Scene Loader", &scene)->AddComponent<Veltrane::StartupSceneLoader>();
-    loader->nextScene = GameScene::kName;
-
-    // The ad hub and the remote switches, kept across scene loads.
+    // The ad hub and the remote switches, kept across scene loads, and the
+    // consent screen, which leads on to the start-up screen.
     MonetisationObjects::Build(scene);
 }
 

@@ -7,7 +7,8 @@ class Scene;
 namespace content {
 
 // The scene the program starts in: the start-up object that brings the
-// framework's services up for the whole process.
+// framework's services up for the whole process, and the consent screen,
+// which leads on to the scene with build index 1 (the start-up screen).
 class BootScene {
 public:
     static constexpr const char* kName = "Boot";

@@ -7,6 +7,7 @@
 #include "content/game/FloatingTextTemplates.h"
 #include "content/game/GameAssets.h"
 #include "content/game/GamePages.h"
+#include "content/game/GamePanelsBuilder.h"
 #include "content/game/GuidancePointerTemplates.h"
 #include "content/game/MissionScreensBuilder.h"
 #include "content/game/TutorialOverlay.h"
@@ -352,6 +353,7 @@ void GameScene::Build(engine::Scene& scene) {
     DayNightBuilder::Build(scene, *canvas.controller->gameObject());
     // The countdown to the next ad break runs while the game scene does.
     AdBreakObjects::BuildCountdown(scene);
+    GamePanelsBuilder::Build(scene);
 }
 
 }  // namespace content

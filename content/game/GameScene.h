@@ -14,7 +14,7 @@ namespace content {
 class GameScene {
 public:
     static constexpr const char* kName = "Game";
-    static constexpr int kBuildIndex = 1;
+    static constexpr int kBuildIndex = 5;
     // Where the world-change pop-up's panel sits, from the screen's centre
     // (its "continue" button is in the panel's middle).
     static constexpr engine::Vector2 kWorldChangePanelPosition{0.0f, 300.0f};

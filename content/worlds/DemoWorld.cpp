@@ -5,6 +5,7 @@
 
 #include "content/game/GameScene.h"
 #include "content/worlds/WorldBuilder.h"
+#include "content/worlds/elements/AxeZoneBuilder.h"
 #include "content/worlds/elements/BerryBushBuilder.h"
 #include "content/worlds/elements/BuildingPlotBuilder.h"
 #include "content/worlds/elements/BushBuilder.h"
@@ -322,6 +323,8 @@ void DemoWorld::Build(engine::Scene& scene) {
     places.jetty = WorldChangeZoneBuilder::Build(world, "Jetty", kJetty, kIslandWorldIndex, true).zone;
     BuildMissions(world, places);
     DemoWorkersBuilder::Build(world);
+    // On the path north from the spawn point: the axe's new look.
+    AxeZoneBuilder::Build(world, {0.0f, 0.0f, -5.0f}, 0.8f);
 
     world.Finish();
 }

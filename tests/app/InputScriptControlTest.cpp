@@ -17,6 +17,7 @@
 #include "game/pages/UIGame.h"
 #include "tests/fixtures/EngineTest.h"
 #include "tests/fixtures/LogChecks.h"
+#include "tests/fixtures/SceneFlow.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         content::ContentRegistry::RegisterScenes(*engine);
-        engine->LoadScene(0);
+        testing_support::BootIntoTheGameScene(*engine);
     }
     // As the program runs: the lines due by a frame's start, then the frame;
     // `check` is asked after every frame.

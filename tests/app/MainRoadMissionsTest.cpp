@@ -26,6 +26,7 @@
 #include "game/missions/CollectMission.h"
 #include "game/missions/GroundUnlockMission.h"
 #include "tests/fixtures/LogChecks.h"
+#include "tests/fixtures/SceneFlow.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ using Veltrane::SaveController;
 
 // Where the road's chain should stand once the player has gathered the wood
 // for the fire; the road plays on beyond it.
-constexpr double kRoadSeconds = 176.0;
+constexpr double kRoadSeconds = 184.0;
 constexpr int kStartingCoins = 10;
 // The road sells two pieces of wood on the inventory page, at 2 coins each.
 constexpr int kCoinsFromTheRoadsSale = 4;
@@ -69,11 +70,12 @@ protected:
     }
 
     // The shipped road with the game sent to the background just before the
-    // run ends, so that the save holds where it got to.
+    // run ends, so that the save holds where it got to. The line goes first,
+    // where times count from start-up.
     fs::path RoadSavedAt(double seconds) const {
         std::ifstream shipped(fs::path(VELTRANE_SOURCE_DIR) / "content" / "scripts" / "main-road.txt");
         std::stringstream text;
-        text << shipped.rdbuf() << "\n" << seconds - 0.5 << " focus lost\n";
+        text << seconds - 0.5 << " focus lost\n" << shipped.rdbuf();
         const fs::path road = root / "road.txt";
         std::ofstream(road) << text.str();
         return road;
@@ -192,7 +194,11 @@ TEST_F(MainRoadMissionsTest, TheRoadCollectsTheMissionsInOrderAndTheNextRunGoesO
     reader.reset();
 
     log->Clear();
-    ASSERT_EQ(RunMain({"--seconds", "6", "--data-dir", (root / "data").string()}), 0);
+    const fs::path play = root / "play.txt";
+    std::ofstream(play) << testing_support::kIntoTheGame;
+    ASSERT_EQ(RunMain({"--seconds", std::to_string(testing_support::kGameStartSeconds + 6), "--data-dir",
+                       (root / "data").string(), "--input", play.string()}),
+              0);
     EXPECT_EQ(MissionsThat("started:"), std::vector<std::string>{"m10"}) << "no collected mission starts again";
     EXPECT_TRUE(MissionsThat("collected:").empty());
 }

@@ -20,18 +20,28 @@
 #include "app/Program.h"
 #include "app/QuitSignals.h"
 #include "content/worlds/elements/TreeBuilder.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Engine.h"
 #include "engine/core/ResetRegistry.h"
+#include "engine/core/Scene.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Log.h"
 #include "game/core/save/SaveController.h"
 #include "game/core/save/SimpleIntSave.h"
+#include "game/flow/BackgroundMusic.h"
 #include "tests/fixtures/LogChecks.h"
+#include "tests/fixtures/SceneFlow.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using testing_support::kGameStartSeconds;
+using testing_support::kIntoTheGame;
 using Veltrane::SaveController;
 using Veltrane::SimpleIntSave;
+
+// Seconds of a run that reach `seconds` into the game scene.
+std::string GameSeconds(double seconds) { return std::to_string(kGameStartSeconds + seconds); }
 
 class ProgramTest : public ::testing::Test {
 protected:
@@ -244,8 +254,9 @@ TEST_F(ProgramTest, ASecondQuitSignalEndsTheProcessAtOnce) {
 // of W at 5 units per second walk it nearly ten units north, and the log says
 // where it came to stand.
 TEST_F(ProgramTest, HoldingWForTwoSecondsWalksThePlayerNorthAndTheLogSaysWhereItStands) {
-    WriteFile("walk-north.txt", "1 hold W 2\n");
-    const Outcome outcome = RunMain({"--seconds", "5", "--data-dir", "$ROOT/data", "--input", "$ROOT/walk-north.txt"});
+    WriteFile("walk-north.txt", std::string(kIntoTheGame) + "1 hold W 2\n");
+    const Outcome outcome =
+        RunMain({"--seconds", GameSeconds(5), "--data-dir", "$ROOT/data", "--input", "$ROOT/walk-north.txt"});
     ASSERT_EQ(outcome.exitCode, 0) << outcome.errors;
     const std::string text = LogText();
     ASSERT_NE(text.find("[WorldController]: player spawned at (0, 0, -8)"), std::string::npos) << text;
@@ -259,7 +270,9 @@ TEST_F(ProgramTest, HoldingWForTwoSecondsWalksThePlayerNorthAndTheLogSaysWhereIt
 }
 
 TEST_F(ProgramTest, APlayerWhoStaysOutsideAtNightIsStruckDownByTheCreatureAndRespawnsAtTheSpawnPoint) {
-    const Outcome outcome = RunMain({"--seconds", "110", "--data-dir", "$ROOT/data"});
+    WriteFile("into-the-game.txt", kIntoTheGame);
+    const Outcome outcome =
+        RunMain({"--seconds", GameSeconds(110), "--data-dir", "$ROOT/data", "--input", "$ROOT/into-the-game.txt"});
     ASSERT_EQ(outcome.exitCode, 0) << outcome.errors;
     const std::string text = LogText();
     const size_t night = text.find("[Analytics]: event night_time");
@@ -277,33 +290,94 @@ TEST_F(ProgramTest, APlayerWhoStaysOutsideAtNightIsStruckDownByTheCreatureAndRes
     EXPECT_EQ(log->Count(engine::LogLevel::Warning), 0) << text;
 }
 
-TEST_F(ProgramTest, TheFirstRunAsksForConsentAndTheNextGoesStraightToTheSplash) {
-    WriteFile("consent.txt", "1 click 540 1560\n11 click 130 1820\n");
-    Outcome outcome = RunMain({"--seconds", "13", "--data-dir", "$ROOT/data", "--input", "$ROOT/consent.txt"});
-    ASSERT_EQ(outcome.exitCode, 0) << outcome.errors;
-    std::string text = LogText();
-    const std::vector<std::string> inOrder = {
+// From a fresh data folder: the consent screen waits for its OK, then the
+// splash, the start-up screen, the main menu with its music, play, the loading
+// panel and the game scene with its world. The next run, with consent stored,
+// goes straight to the splash and on the same way.
+TEST_F(ProgramTest, TheScenesLeadFromTheConsentThroughTheMenuIntoTheGameAndConsentIsAskedOnce) {
+    WriteFile("play.txt", std::string(kIntoTheGame) + "1 click 130 1820\n");
+    const std::vector<std::string> intoTheGame = {
+        "AdsConsentFirstController: loading the next scene",
+        "[Analytics]: event mainmenu_start",
+        "[Mainmenu]: the main menu is up",
+        "[Mainmenu]: play",
+        "[Analytics]: event play_clicked",
+        "[Loading]: loading scene 'Game'",
+        "[WorldController]: loading world 'world_1' (scene 'World 1 [Full Demo]')",
+        "TimerAd: the next ad break in 150 s",
+        "[WorldController]: player spawned at (0, 0, -8)",
+        "RewardedVideoAdz: asking for a rewarded video",
+    };
+    auto expectInOrder = [&](const std::string& text, std::vector<std::string> lines) {
+        size_t from = 0;
+        for (const std::string& expected : lines) {
+            const size_t at = text.find(expected, from);
+            ASSERT_NE(at, std::string::npos) << "missing after position " << from << ": " << expected << "\n" << text;
+            from = at + expected.size();
+        }
+    };
+    std::vector<std::string> first = {
         "AdsConsentFirstController: asking for consent to advertising",
         "AdsConsentFirstController: consent given; showing the splash",
         "Adapter: OfflineMobileAdsAdapter is initialized.",
-        "AdsConsentFirstController: loading the next scene",
-        "TimerAd: the next ad break in 150 s",
-        "RewardedVideoAdz: asking for a rewarded video",
     };
-    size_t from = 0;
-    for (const std::string& expected : inOrder) {
-        const size_t at = text.find(expected, from);
-        ASSERT_NE(at, std::string::npos) << "missing after position " << from << ": " << expected << "\n" << text;
-        from = at + expected.size();
-    }
+    first.insert(first.end(), intoTheGame.begin(), intoTheGame.end());
+    Outcome outcome = RunMain({"--seconds", GameSeconds(2), "--data-dir", "$ROOT/data", "--input", "$ROOT/play.txt"});
+    ASSERT_EQ(outcome.exitCode, 0) << outcome.errors;
+    std::string text = LogText();
+    expectInOrder(text, first);
+    EXPECT_EQ(text.find("[InputScript]"), std::string::npos) << "every line applied";
     EXPECT_EQ(testing_support::UnexpectedErrors(*log), std::vector<std::string>{});
 
     log->Clear();
-    outcome = RunMain({"--seconds", "2", "--data-dir", "$ROOT/data"});
+    outcome = RunMain({"--seconds", GameSeconds(1), "--data-dir", "$ROOT/data", "--input", "$ROOT/play.txt"});
     ASSERT_EQ(outcome.exitCode, 0) << outcome.errors;
     text = LogText();
-    EXPECT_NE(text.find("AdsConsentFirstController: consent is stored; showing the splash"), std::string::npos) << text;
+    std::vector<std::string> next = {"AdsConsentFirstController: consent is stored; showing the splash"};
+    next.insert(next.end(), intoTheGame.begin(), intoTheGame.end());
+    expectInOrder(text, next);
     EXPECT_EQ(text.find("asking for consent"), std::string::npos) << text;
+    EXPECT_EQ(testing_support::UnexpectedErrors(*log), std::vector<std::string>{});
+}
+
+// Home from the game twice: each time the menu comes back, its new music
+// object goes and the first one plays on, and the menu's music button pauses
+// that one.
+TEST_F(ProgramTest, MenuToGameAndBackTwiceKeepsOneMusicObject) {
+    const std::string homeFromTheGame = "3 click 800 1840\n4 click 540 860\nafter scene Mainmenu\n";
+    app::ProgramOptions options = Options(kGameStartSeconds + 30);
+    options.inputScript = WriteFile("twice.txt",
+                                    std::string(kIntoTheGame) + homeFromTheGame + "0.5 play\nafter scene Game\n" +
+                                        homeFromTheGame + "1 click 960 1800\n");
+    app::Program program(options);
+    ASSERT_FALSE(program.Start().has_value());
+    engine::Ref<BackgroundMusic> first;
+    size_t mostAtOnce = 0;
+    while (program.StepFrame()) {
+        const std::vector<BackgroundMusic*> music = engine::Engine::Current().FindObjectsOfType<BackgroundMusic>(true);
+        if (!first && !music.empty()) first = music.front();
+        // A copy lives from its menu's build until the end of that frame.
+        mostAtOnce = std::max(mostAtOnce, music.size());
+    }
+    const std::vector<BackgroundMusic*> music = engine::Engine::Current().FindObjectsOfType<BackgroundMusic>(true);
+    ASSERT_EQ(music.size(), 1u);
+    EXPECT_EQ(music.front(), first.get()) << "the first one survives";
+    EXPECT_EQ(BackgroundMusic::BGM.get(), first.get());
+    EXPECT_LE(mostAtOnce, 2u);
+    EXPECT_EQ(first->gameObject()->scene(), engine::Engine::Current().persistentScene());
+    const auto* source = first->GetComponent<engine::AudioSource>();
+    ASSERT_NE(source, nullptr);
+    EXPECT_TRUE(source->isPaused()) << "the menu's button paused the music that plays";
+    EXPECT_EQ(program.Finish(), 0);
+    auto count = [&](const std::string& message) {
+        int n = 0;
+        for (const engine::LogEntry& entry : log->Entries()) n += entry.message == message;
+        return n;
+    };
+    EXPECT_EQ(count("[Mainmenu]: the main menu is up"), 3);
+    EXPECT_EQ(count("[BackgroundMusic]: the music plays on; this copy goes"), 2);
+    EXPECT_TRUE(log->Contains("[MusicOnOff]: music off"));
+    EXPECT_EQ(testing_support::UnexpectedErrors(*log), std::vector<std::string>{});
 }
 
 // The demo road walks the player to the grove's first tree, which it chops
@@ -311,7 +385,8 @@ TEST_F(ProgramTest, TheFirstRunAsksForConsentAndTheNextGoesStraightToTheSplash) 
 // ends up in the inventory, on top of what the player carried before.
 TEST_F(ProgramTest, TheMainRoadChopsATreeDownAndTheInventoryHoldsAllItsWood) {
     const fs::path road = fs::path(VELTRANE_SOURCE_DIR) / "content" / "scripts" / "main-road.txt";
-    const Outcome outcome = RunMain({"--seconds", "78", "--data-dir", "$ROOT/data", "--input", road.string()});
+    const Outcome outcome =
+        RunMain({"--seconds", GameSeconds(78), "--data-dir", "$ROOT/data", "--input", road.string()});
     ASSERT_EQ(outcome.exitCode, 0) << outcome.errors;
     const std::string text = LogText();
     const std::string drops = "[ResourceSource]: Tree 1 drops ";
@@ -344,15 +419,15 @@ TEST_F(ProgramTest, TheMainRoadChopsATreeDownAndTheInventoryHoldsAllItsWood) {
     EXPECT_EQ(testing_support::UnexpectedErrors(*log), std::vector<std::string>{});
 }
 
-// The night of the road: the game scene that started afresh at the consent
-// has its first night after the player has fed the fire with a full load, and
-// the player lives through it in the fire's area.
+// The night of the road: the game scene that started afresh after the trip
+// to the main menu has its first night after the player has fed the fire with
+// a full load, and the player lives through it in the fire's area.
 TEST_F(ProgramTest, TheRoadFeedsTheFireBeforeNightfallAndThePlayerSurvivesTheNightInItsArea) {
     const fs::path road = fs::path(VELTRANE_SOURCE_DIR) / "content" / "scripts" / "main-road.txt";
-    const Outcome outcome = RunMain({"--seconds", "290", "--data-dir", "$ROOT/data", "--input", road.string()});
+    const Outcome outcome = RunMain({"--seconds", "300", "--data-dir", "$ROOT/data", "--input", road.string()});
     ASSERT_EQ(outcome.exitCode, 0) << outcome.errors;
     const std::string text = LogText();
-    const size_t restart = text.find("AdsConsentFirstController: loading the next scene");
+    const size_t restart = text.find("[GamePanelController]: home to the main menu");
     ASSERT_NE(restart, std::string::npos) << text;
     const size_t fed = text.find("[Fireplace]: the camp fire burns", restart);
     ASSERT_NE(fed, std::string::npos) << text;
@@ -382,7 +457,8 @@ TEST_F(ProgramTest, TheRoadFeedsTheFireBeforeNightfallAndThePlayerSurvivesTheNig
 // for coins.
 TEST_F(ProgramTest, TheMainRoadPausesTheGameAndSellsItsWoodAtTheInventoryPage) {
     const fs::path road = fs::path(VELTRANE_SOURCE_DIR) / "content" / "scripts" / "main-road.txt";
-    const Outcome outcome = RunMain({"--seconds", "90", "--data-dir", "$ROOT/data", "--input", road.string()});
+    const Outcome outcome =
+        RunMain({"--seconds", GameSeconds(90), "--data-dir", "$ROOT/data", "--input", road.string()});
     ASSERT_EQ(outcome.exitCode, 0) << outcome.errors;
     const std::string text = LogText();
     size_t at = 0;
@@ -423,7 +499,7 @@ TEST_F(ProgramTest, TheRoadGoesThroughTheTentAndOnTheRaftToTheIslandWhereTheNext
     ASSERT_GT(lastTime, 0.0) << "the road clicks continue on the jetty";
     road += std::to_string(lastTime + 2.0) + " focus lost\n";
     WriteFile("to-the-island.txt", road);
-    const std::string seconds = std::to_string(lastTime + 2.5);
+    const std::string seconds = GameSeconds(lastTime + 2.5);
     Outcome outcome = RunMain({"--seconds", seconds, "--data-dir", "$ROOT/data", "--input", "$ROOT/to-the-island.txt"});
     ASSERT_EQ(outcome.exitCode, 0) << outcome.errors;
     std::string text = LogText();
@@ -448,7 +524,8 @@ TEST_F(ProgramTest, TheRoadGoesThroughTheTentAndOnTheRaftToTheIslandWhereTheNext
     EXPECT_EQ(testing_support::UnexpectedErrors(*log), std::vector<std::string>{});
 
     log->Clear();
-    outcome = RunMain({"--seconds", "3", "--data-dir", "$ROOT/data"});
+    WriteFile("into-the-game.txt", kIntoTheGame);
+    outcome = RunMain({"--seconds", GameSeconds(3), "--data-dir", "$ROOT/data", "--input", "$ROOT/into-the-game.txt"});
     ASSERT_EQ(outcome.exitCode, 0) << outcome.errors;
     text = LogText();
     EXPECT_NE(text.find("[WorldController]: loading world 'world_2'"), std::string::npos) << text;
@@ -461,7 +538,7 @@ TEST_F(ProgramTest, TheRoadGoesThroughTheTentAndOnTheRaftToTheIslandWhereTheNext
 // price each.
 TEST_F(ProgramTest, TheRoadShowsALockedToolAndSpendsEnergyOnTheToolsAtWork) {
     const Outcome outcome =
-        RunMain({"--seconds", "62", "--data-dir", "$ROOT/data", "--input",
+        RunMain({"--seconds", GameSeconds(62), "--data-dir", "$ROOT/data", "--input",
                  (fs::path(VELTRANE_SOURCE_DIR) / "content" / "scripts" / "main-road.txt").string()});
     ASSERT_EQ(outcome.exitCode, 0) << outcome.errors;
     const std::string text = LogText();
@@ -488,7 +565,7 @@ namespace {
 // which saves. The next run finds the land open.
 TEST_F(ProgramTest, TheRoadBuysTheNorthTileWithGatheredWoodAndTheNextRunFindsItOpen) {
     const fs::path road = fs::path(VELTRANE_SOURCE_DIR) / "content" / "scripts" / "main-road.txt";
-    Outcome outcome = RunMain({"--seconds", "148", "--data-dir", "$ROOT/data", "--input", road.string()});
+    Outcome outcome = RunMain({"--seconds", "158", "--data-dir", "$ROOT/data", "--input", road.string()});
     ASSERT_EQ(outcome.exitCode, 0) << outcome.errors;
     std::string text = LogText();
     const std::vector<std::string> inOrder = {
@@ -516,7 +593,8 @@ TEST_F(ProgramTest, TheRoadBuysTheNorthTileWithGatheredWoodAndTheNextRunFindsItO
     EXPECT_EQ(testing_support::UnexpectedErrors(*log), std::vector<std::string>{});
 
     log->Clear();
-    outcome = RunMain({"--seconds", "2", "--data-dir", "$ROOT/data"});
+    WriteFile("into-the-game.txt", kIntoTheGame);
+    outcome = RunMain({"--seconds", GameSeconds(2), "--data-dir", "$ROOT/data", "--input", "$ROOT/into-the-game.txt"});
     ASSERT_EQ(outcome.exitCode, 0) << outcome.errors;
     text = LogText();
     EXPECT_NE(text.find("[Unlock]: tile_north is open"), std::string::npos) << text;
@@ -528,7 +606,7 @@ TEST_F(ProgramTest, TheRoadBuysTheNorthTileWithGatheredWoodAndTheNextRunFindsItO
 // its planks collected.
 TEST_F(ProgramTest, TheRoadBuysALumberYardAndASawmillAndCollectsThePlanksItMakes) {
     const Outcome outcome =
-        RunMain({"--seconds", "320", "--data-dir", "$ROOT/data", "--input",
+        RunMain({"--seconds", "330", "--data-dir", "$ROOT/data", "--input",
                  (fs::path(VELTRANE_SOURCE_DIR) / "content" / "scripts" / "main-road.txt").string()});
     ASSERT_EQ(outcome.exitCode, 0) << outcome.errors;
     const std::string text = LogText();
@@ -559,7 +637,7 @@ TEST_F(ProgramTest, TheRoadBuysALumberYardAndASawmillAndCollectsThePlanksItMakes
 // energy.
 TEST_F(ProgramTest, TheRoadHiresAWorkerWithEachBuildingAndTheyGoToWork) {
     const Outcome outcome =
-        RunMain({"--seconds", "340", "--data-dir", "$ROOT/data", "--input",
+        RunMain({"--seconds", "350", "--data-dir", "$ROOT/data", "--input",
                  (fs::path(VELTRANE_SOURCE_DIR) / "content" / "scripts" / "main-road.txt").string()});
     ASSERT_EQ(outcome.exitCode, 0) << outcome.errors;
     const std::string text = LogText();
@@ -592,7 +670,7 @@ TEST_F(ProgramTest, TheRoadHiresAWorkerWithEachBuildingAndTheyGoToWork) {
 // 30 from then on), and the close button shuts the page.
 TEST_F(ProgramTest, TheRoadOpensTheUpgradesPageAndTakesTheCapacityStageThroughItsAdButton) {
     const Outcome outcome =
-        RunMain({"--seconds", "326", "--data-dir", "$ROOT/data", "--input",
+        RunMain({"--seconds", "336", "--data-dir", "$ROOT/data", "--input",
                  (fs::path(VELTRANE_SOURCE_DIR) / "content" / "scripts" / "main-road.txt").string()});
     ASSERT_EQ(outcome.exitCode, 0) << outcome.errors;
     const std::string text = LogText();
@@ -624,7 +702,7 @@ TEST_F(ProgramTest, TheRoadOpensTheUpgradesPageAndTakesTheCapacityStageThroughIt
 // gone.
 TEST_F(ProgramTest, TheRoadOpensAChestDigsAMoundAndCatchesFishAndTheNextRunFindsThemGone) {
     const fs::path road = fs::path(VELTRANE_SOURCE_DIR) / "content" / "scripts" / "main-road.txt";
-    Outcome outcome = RunMain({"--seconds", "356", "--data-dir", "$ROOT/data", "--input", road.string()});
+    Outcome outcome = RunMain({"--seconds", "365", "--data-dir", "$ROOT/data", "--input", road.string()});
     ASSERT_EQ(outcome.exitCode, 0) << outcome.errors;
     std::string text = LogText();
     const std::vector<std::string> inOrder = {
@@ -632,7 +710,9 @@ TEST_F(ProgramTest, TheRoadOpensAChestDigsAMoundAndCatchesFishAndTheNextRunFinds
         "[Chest]: chest_clearing drops 2 Stone",
         "[Interaction]: Player starts Digging with Shovel",
         "[Digging]: dig_clearing is dug",
-        "[Digging]: dig_clearing drops 1 Stone",
+        // What comes out (stone and fiber, or now and then a chest) is drawn
+        // at random.
+        "dig_clearing",
         "[Interaction]: Player starts Fishing with Fishing Rod",
         " gives 1 Fish",
         "[Energy]: Fish eaten, +20",
@@ -648,7 +728,8 @@ TEST_F(ProgramTest, TheRoadOpensAChestDigsAMoundAndCatchesFishAndTheNextRunFinds
 
     // The focus change at the end of the road saved both records.
     log->Clear();
-    outcome = RunMain({"--seconds", "2", "--data-dir", "$ROOT/data"});
+    WriteFile("into-the-game.txt", kIntoTheGame);
+    outcome = RunMain({"--seconds", GameSeconds(2), "--data-dir", "$ROOT/data", "--input", "$ROOT/into-the-game.txt"});
     ASSERT_EQ(outcome.exitCode, 0) << outcome.errors;
     text = LogText();
     EXPECT_NE(text.find("[Chest]: chest_clearing was opened before"), std::string::npos) << text;
@@ -657,7 +738,7 @@ TEST_F(ProgramTest, TheRoadOpensAChestDigsAMoundAndCatchesFishAndTheNextRunFinds
 
 TEST_F(ProgramTest, TheRoadBuysTheRowboatRampAndBridgeWalksUpTheRampAndOverTheBridge) {
     const Outcome outcome =
-        RunMain({"--seconds", "381", "--data-dir", "$ROOT/data", "--input",
+        RunMain({"--seconds", "390", "--data-dir", "$ROOT/data", "--input",
                  (fs::path(VELTRANE_SOURCE_DIR) / "content" / "scripts" / "main-road.txt").string()});
     ASSERT_EQ(outcome.exitCode, 0) << outcome.errors;
     const std::string text = LogText();

@@ -22,6 +22,7 @@
 #include "services/attribution/OfflineAttributionService.h"
 #include "tests/fixtures/EngineTest.h"
 #include "tests/fixtures/LogChecks.h"
+#include "tests/fixtures/SceneFlow.h"
 
 namespace {
 
@@ -47,7 +48,7 @@ protected:
 
 TEST_F(AnalyticsObjectsTest, AShortSessionLeavesTheGamesEventsInTheOfflineServicesFiles) {
     // Long enough for a night and the next day.
-    engine->LoadScene(0);
+    testing_support::BootIntoTheGameScene(*engine);
     engine->StepSeconds(170.0f, 1.0f / 30.0f);
 
     ASSERT_TRUE(FirebaseManager::instance);
@@ -69,7 +70,9 @@ TEST_F(AnalyticsObjectsTest, AShortSessionLeavesTheGamesEventsInTheOfflineServic
         EXPECT_GE(line["time"].get<double>(), previous);
         previous = line["time"].get<double>();
     }
-    EXPECT_EQ(events, (std::vector<std::string>{"gameplay_start", "night_time", "day_time"}));
+    // The player stays outside: the night creature strikes it down, and the
+    // revive panel opens at its death.
+    EXPECT_EQ(events, (std::vector<std::string>{"gameplay_start", "night_time", "revive", "day_time"}));
     EXPECT_EQ(FirebaseManager::instance->SentEvents(), events);
 
     const std::vector<nlohmann::json> attribution = ReadLines(dataDir / services::OfflineAttributionService::kFileName);

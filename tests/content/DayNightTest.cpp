@@ -20,6 +20,7 @@
 #include "game/fire/Fireplace.h"
 #include "tests/fixtures/EngineTest.h"
 #include "tests/fixtures/LogChecks.h"
+#include "tests/fixtures/SceneFlow.h"
 
 using namespace Veltrane;
 
@@ -43,7 +44,7 @@ protected:
         while (engine->clocks().time < worldLoadedAt + seconds) engine->Step(kFrame);
     }
     void BootUntilTheWorldIsUp() {
-        engine->LoadScene(0);
+        testing_support::BootIntoTheGameScene(*engine);
         while (!EnvironmentController::IsDayNightRoutineRunning()) engine->Step(kFrame);
         worldLoadedAt = engine->clocks().time;
     }

@@ -27,6 +27,7 @@
 #include "game/world/WorldController.h"
 #include "tests/fixtures/EngineTest.h"
 #include "tests/fixtures/LogChecks.h"
+#include "tests/fixtures/SceneFlow.h"
 
 using namespace Veltrane;
 
@@ -41,7 +42,7 @@ protected:
         content::ContentRegistry::RegisterScenes(*engine);
     }
     void Boot() {
-        engine->LoadScene(0);
+        testing_support::BootIntoTheGameScene(*engine);
         RunSeconds(4.0f);
     }
     void RunSeconds(float seconds) { engine->StepSeconds(seconds, kFrame); }

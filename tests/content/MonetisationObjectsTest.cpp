@@ -6,13 +6,13 @@
 
 #include "content/ContentRegistry.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/Preferences.h"
 #include "engine/ui/Button.h"
 #include "game/ads/AdsConsentFirstController.h"
 #include "game/ads/AdsManager.h"
 #include "game/ads/RemoteConfigurationSetting.h"
-#include "game/ads/TimerAd.h"
 #include "game/core/save/SaveController.h"
 #include "tests/fixtures/EngineTest.h"
 #include "tests/fixtures/LogChecks.h"
@@ -52,14 +52,13 @@ TEST_F(MonetisationObjectsTest, TheHubAndTheRemoteHolderComeUpOnTheOfflineServic
     EXPECT_TRUE(AdsManager::instance->isAdmobInitialized);
 }
 
-TEST_F(MonetisationObjectsTest, TheConsentAskedAtTheFirstStartLeadsToAFreshGameSceneAfterOk) {
+TEST_F(MonetisationObjectsTest, TheConsentAskedAtTheFirstStartLeadsToTheStartUpScreenAfterOk) {
     engine->LoadScene(0);
     engine->StepSeconds(2.0f, 1.0f / 60.0f);
     EXPECT_TRUE(log->Contains("AdsConsentFirstController: asking for consent to advertising"));
     auto* screen = engine->FindObjectOfType<AdsConsentFirstController>();
-    ASSERT_NE(screen, nullptr) << "kept over the game while it waits";
-    ASSERT_TRUE(TimerAd::instance) << "the game scene runs underneath, with its ad-break countdown";
-    engine::Ref<TimerAd> firstCountdown = TimerAd::instance;
+    ASSERT_NE(screen, nullptr) << "it waits for the answer";
+    EXPECT_EQ(engine->activeScene()->buildIndex(), 0) << "nothing goes on before the answer";
 
     engine::GameObject* ok = screen->consentad_untickpanel->transform()->Find("OK")->gameObject();
     ok->GetComponent<engine::Button>()->onClick.Invoke();
@@ -69,8 +68,8 @@ TEST_F(MonetisationObjectsTest, TheConsentAskedAtTheFirstStartLeadsToAFreshGameS
     EXPECT_TRUE(log->Contains("AdsConsentFirstController: loading the next scene"));
     engine->StepSeconds(0.5f, 1.0f / 60.0f);
     EXPECT_EQ(engine->FindObjectOfType<AdsConsentFirstController>(), nullptr) << "the screen ends with its wait";
-    EXPECT_FALSE(firstCountdown) << "the game scene was loaded afresh";
-    EXPECT_TRUE(TimerAd::instance);
+    EXPECT_EQ(engine->activeScene()->buildIndex(), 1);
+    EXPECT_TRUE(AdsManager::instance) << "the hub lives on";
     EXPECT_EQ(testing_support::UnexpectedErrors(*log), std::vector<std::string>{});
 }
 
