@@ -19,6 +19,7 @@
 #include "game/tutorial/GamepadIndicatorUI.h"
 #include "game/tutorial/TutorialCanvasController.h"
 #include "tests/fixtures/EngineTest.h"
+#include "tests/fixtures/SceneFlow.h"
 
 using namespace Veltrane;
 
@@ -36,7 +37,7 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         content::ContentRegistry::RegisterScenes(*engine);
-        engine->LoadScene(0);
+        testing_support::BootIntoTheGameScene(*engine);
         engine->StepSeconds(4.0f, 1.0f / 60.0f);
         page = UIController::GetPage<UIGame>();
         ASSERT_NE(page, nullptr);
