@@ -7,9 +7,12 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/buildings/ResourcesCanvas.h"
+#include "game/pages/WorldSpaceButton.h"
 #include "game/production/ConverterResourceCanvas.h"
 #include "game/production/ResGeneratorSplitAnimation.h"
 #include "game/storages/StorageResourcePileBehavior.h"
+#include "game/upgrades/ButtonUpgradesTrigger.h"
+#include "game/upgrades/SimpleIntUpgrade.h"
 #include "game/zones/ResourceGivingPointBehavior.h"
 #include "game/zones/ResourceTakingPointBehavior.h"
 
@@ -93,6 +96,38 @@ void AddSplitAnimation(engine::GameObject& site, engine::GameObject& opened,
     animation->resDisappearPosition = AddPoint(opened, "Split End", at + engine::Vector3(0.8f, 1.0f, 0.0f));
 }
 
+// A second stage of the storage's capacity for coins, offered by a button that
+// pops up over the storage while the player is near (and by the gamepad
+// prompt). The first stage keeps the capacity set for the building.
+void AddCapacityUpgrade(engine::GameObject& site, engine::GameObject& opened,
+                        Veltrane::ResourceStorageBuildingBehavior& building) {
+    constexpr std::int32_t kPrice = 10;
+    auto* upgrade = site.AddComponent<Veltrane::SimpleIntUpgrade>();
+    upgrade->title = "Storage capacity";
+    upgrade->descriptionFormat = "{0} -> {1}";
+    upgrade->stages = {{{Veltrane::CurrencyType::Coins, 0}, building.capacity},
+                       {{Veltrane::CurrencyType::Coins, kPrice}, building.capacity * 2}};
+    building.buildingUpgrades.push_back({Veltrane::BuildingUpgradeType::StorageCapacity, upgrade});
+
+    engine::GameObject* object = engine::GameObject::Create("Upgrades Button Trigger", opened.transform());
+    object->SetActive(false);
+    object->transform()->setLocalPosition({0.0f, 0.0f, 0.0f});
+    engine::GameObject* canvasObject = engine::GameObject::Create("Upgrades Button Canvas", object->transform());
+    engine::RectTransform::Of(*canvasObject);
+    canvasObject->transform()->setLocalPosition({0.0f, 4.5f, 0.0f});
+    auto* canvas = canvasObject->AddComponent<engine::Canvas>();
+    canvas->setRenderMode(engine::Canvas::RenderMode::WorldSpace);
+    engine::GameObject* buttonObject = engine::GameObject::Create("Upgrades Button", canvasObject->transform());
+    auto* box = buttonObject->AddComponent<engine::BoxCollider>();
+    box->setIsTrigger(true);  // pointer rays only: nothing walks into it
+    auto* trigger = object->AddComponent<Veltrane::ButtonUpgradesTrigger>();
+    trigger->canvasRef = canvas;
+    trigger->worldSpaceButtonRef = buttonObject->AddComponent<Veltrane::WorldSpaceButton>();
+    trigger->worldSpaceButtonRef->boxCollider = box;
+    building.upgradesTrigger = trigger;
+    object->SetActive(true);
+}
+
 }  // namespace
 
 Veltrane::ResourceStorageBuildingBehavior* ProductionBuildingBuilder::Storage(engine::GameObject& site,
@@ -118,6 +153,7 @@ Veltrane::ResourceStorageBuildingBehavior* ProductionBuildingBuilder::Storage(en
     building->fillUpOnGameStartap = settings.fillOnReturn;
     building->minAwayDurationInMinutes = settings.minAwayMinutes;
     AddPiles(site, opened, *storage, settings.kinds);
+    AddCapacityUpgrade(site, opened, *building);
     return building;
 }
 

@@ -2,9 +2,16 @@
 
 #include <stdexcept>
 
+#include "engine/physics/BoxCollider.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
+#include "game/control/Control.h"
 #include "game/core/save/SaveController.h"
+#include "game/navigation/DistanceToggle.h"
+#include "game/pages/WorldSpaceButton.h"
 #include "game/storages/ResourceStorageBuildingBehavior.h"
+#include "game/tutorial/GamepadIndicatorUI.h"
+#include "game/upgrades/ButtonUpgradesTrigger.h"
 #include "game/upgrades/GlobalUpgradesController.h"
 #include "game/upgrades/PhysicalUpgradesTrigger.h"
 #include "game/upgrades/SimpleFloatUpgrade.h"
@@ -164,6 +171,81 @@ TEST_F(LocalUpgradesTest, ATriggerOpensItsBuildingsUpgradesAndWithoutAnyTheMainP
     plain->upgradesTrigger = unused->AddComponent<PhysicalUpgradesTrigger>();
     plain->SpawnUnlocked();
     EXPECT_FALSE(unused->activeSelf()) << "a building without upgrades hides its trigger";
+}
+
+// A building's button trigger with its world canvas and button, the player
+// far off, and the in-game gamepad prompt.
+class ButtonUpgradesTriggerTest : public LocalUpgradesTest {
+protected:
+    void SetUp() override {
+        LocalUpgradesTest::SetUp();
+        player = engine::GameObject::Create("Player");
+        player->setTag("Player");
+        player->transform()->setPosition({0.0f, 0.0f, -20.0f});
+        DistanceToggle::Initialise(player->transform());
+        engine::GameObject* promptObject = engine::GameObject::Create("Gamepad Prompt");
+        prompt = promptObject->AddComponent<GamepadIndicatorUI>();
+        prompt->descriptionText = promptObject->AddComponent<engine::Text>();
+        prompt->Init();
+    }
+    ButtonUpgradesTrigger* MakeTrigger(ResourceStorageBuildingBehavior& building) {
+        engine::GameObject* object = engine::GameObject::Create("Upgrades Button Trigger");
+        object->SetActive(false);
+        object->transform()->setPosition({10.0f, 0.0f, 0.0f});
+        engine::GameObject* canvasObject = engine::GameObject::Create("Button Canvas", object->transform());
+        canvasObject->transform()->setLocalScale({0.01f, 0.01f, 0.01f});
+        auto* trigger = object->AddComponent<ButtonUpgradesTrigger>();
+        trigger->canvasRef = canvasObject->AddComponent<engine::Canvas>();
+        engine::GameObject* buttonObject = engine::GameObject::Create("Button", canvasObject->transform());
+        auto* button = buttonObject->AddComponent<WorldSpaceButton>();
+        button->boxCollider = buttonObject->AddComponent<engine::BoxCollider>();
+        trigger->worldSpaceButtonRef = button;
+        building.upgradesTrigger = trigger;
+        object->SetActive(true);
+        return trigger;
+    }
+    void MovePlayer(engine::Vector3 to) {
+        player->transform()->setPosition(to);
+        Frame(6);
+    }
+
+    engine::GameObject* player = nullptr;
+    GamepadIndicatorUI* prompt = nullptr;
+};
+
+TEST_F(ButtonUpgradesTriggerTest, TheButtonShowsNearTheBuildingAndOpensItsUpgradesAndThePromptOffersThemToo) {
+    auto* building = Warehouse({8, 12});
+    ButtonUpgradesTrigger* trigger = MakeTrigger(*building);
+    building->SpawnUnlocked();
+    ASSERT_EQ(trigger->Upgrades().size(), 1u);
+    EXPECT_TRUE(trigger->DistanceToggleActivated());
+    EXPECT_FALSE(trigger->IsCanvasShown()) << "hidden until the player comes near";
+    EXPECT_EQ(trigger->OriginPositionOfDT(), engine::Vector3(10.0f, 0.0f, 0.0f));
+
+    MovePlayer({10.0f, 0.0f, -5.0f});
+    EXPECT_TRUE(trigger->IsDistanceToggleInCloseMode());
+    EXPECT_TRUE(trigger->IsCanvasShown());
+    EXPECT_EQ(prompt->InteractionsCount(), 1);
+    trigger->worldSpaceButtonRef->Press();
+    EXPECT_EQ(GlobalUpgradesController::PageUpgrades(), trigger->Upgrades()) << "the button opens the building's own";
+
+    MovePlayer({10.0f, 0.0f, -7.0f});
+    EXPECT_FALSE(trigger->IsDistanceToggleInCloseMode());
+    EXPECT_FALSE(trigger->IsCanvasShown()) << "gone once its hide is over";
+    EXPECT_EQ(prompt->InteractionsCount(), 0);
+
+    Control::SetInputType(InputType::Gamepad);
+    MovePlayer({10.0f, 0.0f, -5.0f});
+    EXPECT_FALSE(trigger->IsCanvasShown()) << "a gamepad goes through the prompt instead";
+    ASSERT_EQ(prompt->SelectedInteraction(), trigger);
+    EXPECT_EQ(trigger->Description(), "Upgrades");
+    GlobalUpgradesController::OpenUpgradesPage({});
+    prompt->SelectedInteraction()->Interact();
+    EXPECT_EQ(GlobalUpgradesController::PageUpgrades(), trigger->Upgrades());
+
+    engine::GameObject::Destroy(trigger->gameObject());
+    Frame(1);
+    EXPECT_EQ(prompt->InteractionsCount(), 0) << "a destroyed trigger leaves the prompt";
 }
 
 }  // namespace
