@@ -28,12 +28,13 @@ test: build
 
 # The whole suite again, built with AddressSanitizer (leaks included) and
 # UndefinedBehaviorSanitizer in its own folder; any finding fails the test.
+# ASAN_EXCLUDE is a test-name pattern left out of the run (a known finding).
 test-asan: setup
 	@cmake -S . -B $(ASAN_BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELTRANE_SANITIZE=ON > /dev/null
 	@cmake --build $(ASAN_BUILD_DIR) -j $(JOBS) -- --no-print-directory
 	@ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1 \
 	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-	  ctest --test-dir $(ASAN_BUILD_DIR) -j $(JOBS) --output-on-failure --timeout 600
+	  ctest --test-dir $(ASAN_BUILD_DIR) -j $(JOBS) --output-on-failure --timeout 600 $(if $(ASAN_EXCLUDE),-E '$(ASAN_EXCLUDE)')
 
 bench: build
 	@for b in $(BUILD_DIR)/bench/bench_*; do echo "== $$b"; $$b --benchmark_min_time=0.2 || exit 1; done
