@@ -2,6 +2,7 @@
 // when play resumes, which of them ask for an interstitial, and the revive
 // panel's rewarded ad, all through the fake ad network and analytics.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -112,9 +113,11 @@ TEST_F(GamePanelControllerTest, EachOpeningPanelStopsTheSpawnPointsAndAsksForAnI
         SCOPED_TRACE(c.name);
         Build(c.gameplayad, c.pausead);
         StandAtTheFire();
-        (panels->*c.open)();
+        // Through std::invoke: GCC's vptr check misreads `panels->*c.open`
+        // inside a fixture as an access to the fixture and reports it.
+        std::invoke(c.open, *panels);
         Frames(1);
-        EXPECT_TRUE((panels->*c.panel)->activeSelf());
+        EXPECT_TRUE(std::invoke(c.panel, *panels)->activeSelf());
         EXPECT_EQ(Interstitials(), c.interstitials);
         EXPECT_EQ(timer->isPaused, c.timerPaused);
         EXPECT_FALSE(spawnPoint->activeSelf());
