@@ -40,6 +40,7 @@
 #include "game/missions/ReachLocationMission.h"
 #include "game/missions/SubworldEnterMission.h"
 #include "game/missions/WorldChangeMission.h"
+#include "game/player/FirstAnimationEnabler.h"
 
 namespace content {
 
@@ -278,6 +279,9 @@ void DemoWorld::Build(engine::Scene& scene) {
     root.resetCurrencyOnFirstTimeLoad = true;
     root.defaultCurrency = {{Veltrane::CurrencyType::Coins, 10}};
     root.restoreHungerPointsOnFirstTimeLoad = true;
+    // The player wakes up on the save's first entry into this world; movement
+    // waits for the animation.
+    root.gameObject()->AddComponent<Veltrane::FirstAnimationEnabler>()->id = kSaveName;
 
     GroundBuilder::Build(world, {0.0f, 0.0f, 0.0f}, kClearingSize);
     world.SetSpawnPoint(kSpawnPoint);

@@ -250,16 +250,18 @@ TEST_F(ProgramTest, ASecondQuitSignalEndsTheProcessAtOnce) {
         testing::KilledBySignal(SIGINT), "");
 }
 
-// The player starts at the demo world's spawn point, (0, 0, -8); two seconds
-// of W at 5 units per second walk it nearly ten units north, and the log says
+// The player starts at the demo world's spawn point, (0, 0, -8), and wakes
+// up first: W held during the wake-up moves nothing. Two seconds of W at 5
+// units per second then walk it nearly ten units north, and the log says
 // where it came to stand.
 TEST_F(ProgramTest, HoldingWForTwoSecondsWalksThePlayerNorthAndTheLogSaysWhereItStands) {
-    WriteFile("walk-north.txt", std::string(kIntoTheGame) + "1 hold W 2\n");
+    WriteFile("walk-north.txt", std::string(kIntoTheGame) + "1 hold W 1.5\n3.3 hold W 2\n");
     const Outcome outcome =
-        RunMain({"--seconds", GameSeconds(5), "--data-dir", "$ROOT/data", "--input", "$ROOT/walk-north.txt"});
+        RunMain({"--seconds", GameSeconds(7.5), "--data-dir", "$ROOT/data", "--input", "$ROOT/walk-north.txt"});
     ASSERT_EQ(outcome.exitCode, 0) << outcome.errors;
     const std::string text = LogText();
     ASSERT_NE(text.find("[WorldController]: player spawned at (0, 0, -8)"), std::string::npos) << text;
+    EXPECT_NE(text.find("[PlayerGraphics]: the player wakes up"), std::string::npos) << text;
     const std::string stands = "[PlayerBehavior]: the player stands at (";
     const size_t at = text.find(stands);
     ASSERT_NE(at, std::string::npos) << text;
