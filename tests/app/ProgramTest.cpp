@@ -310,14 +310,6 @@ TEST_F(ProgramTest, TheScenesLeadFromTheConsentThroughTheMenuIntoTheGameAndConse
         "[WorldController]: player spawned at (0, 0, -8)",
         "RewardedVideoAdz: asking for a rewarded video",
     };
-    auto expectInOrder = [&](const std::string& text, std::vector<std::string> lines) {
-        size_t from = 0;
-        for (const std::string& expected : lines) {
-            const size_t at = text.find(expected, from);
-            ASSERT_NE(at, std::string::npos) << "missing after position " << from << ": " << expected << "\n" << text;
-            from = at + expected.size();
-        }
-    };
     std::vector<std::string> first = {
         "AdsConsentFirstController: asking for consent to advertising",
         "AdsConsentFirstController: consent given; showing the splash",
@@ -327,7 +319,7 @@ TEST_F(ProgramTest, TheScenesLeadFromTheConsentThroughTheMenuIntoTheGameAndConse
     Outcome outcome = RunMain({"--seconds", GameSeconds(2), "--data-dir", "$ROOT/data", "--input", "$ROOT/play.txt"});
     ASSERT_EQ(outcome.exitCode, 0) << outcome.errors;
     std::string text = LogText();
-    expectInOrder(text, first);
+    EXPECT_TRUE(testing_support::AppearInOrder(text, first));
     EXPECT_EQ(text.find("[InputScript]"), std::string::npos) << "every line applied";
     EXPECT_EQ(testing_support::UnexpectedErrors(*log), std::vector<std::string>{});
 
@@ -337,7 +329,7 @@ TEST_F(ProgramTest, TheScenesLeadFromTheConsentThroughTheMenuIntoTheGameAndConse
     text = LogText();
     std::vector<std::string> next = {"AdsConsentFirstController: consent is stored; showing the splash"};
     next.insert(next.end(), intoTheGame.begin(), intoTheGame.end());
-    expectInOrder(text, next);
+    EXPECT_TRUE(testing_support::AppearInOrder(text, next));
     EXPECT_EQ(text.find("asking for consent"), std::string::npos) << text;
     EXPECT_EQ(testing_support::UnexpectedErrors(*log), std::vector<std::string>{});
 }
@@ -421,6 +413,39 @@ TEST_F(ProgramTest, TheMainRoadChopsATreeDownAndTheInventoryHoldsAllItsWood) {
     EXPECT_EQ(testing_support::UnexpectedErrors(*log), std::vector<std::string>{});
 }
 
+// The road's fight, in the daylight before the first night of the second
+// game scene: with a full load of wood the player walks onto the land north
+// of the clearing, where a skeleton rises at the eastern post, chases and
+// strikes it, falls to the axe and drops its stone; the player still brings
+// all its wood to the fire.
+TEST_F(ProgramTest, TheRoadFightsASkeletonOnTheNorthLandInDaylightAndKeepsItsWoodForTheFire) {
+    const fs::path road = fs::path(VELTRANE_SOURCE_DIR) / "content" / "scripts" / "main-road.txt";
+    const Outcome outcome = RunMain({"--seconds", "215", "--data-dir", "$ROOT/data", "--input", road.string()});
+    ASSERT_EQ(outcome.exitCode, 0) << outcome.errors;
+    const std::string text = LogText();
+    const size_t restart = text.find("[GamePanelController]: home to the main menu");
+    ASSERT_NE(restart, std::string::npos) << text;
+    const std::vector<std::string> inOrder = {
+        "[Player]: carrying 20/20 (Wood 20)",
+        "[EnemySpawnPoint]: Skeleton Post 2 spawned Skeleton",
+        "[Skeleton]: Skeleton",
+        " chases the player",
+        " strikes the player",
+        "[PlayerBehavior]: the player takes 10 damage, health 90/100",
+        "[Enemy]: Skeleton",
+        " dies",
+        "drops 3 Stone",
+        "drops 4 Stone",
+        "Player wood: 20",
+        "[Fireplace]: the camp fire burns 100 s",
+        "[Analytics]: event night_time",
+    };
+    ASSERT_TRUE(testing_support::AppearInOrder(text, inOrder, restart));
+    EXPECT_EQ(text.find("Skeleton Post 1 spawned"), std::string::npos) << "the western post stays out of reach";
+    EXPECT_EQ(text.find("[PlayerBehavior]: the player died"), std::string::npos);
+    EXPECT_EQ(testing_support::UnexpectedErrors(*log), std::vector<std::string>{});
+}
+
 // The night of the road: the game scene that started afresh after the trip
 // to the main menu has its first night after the player has fed the fire with
 // a full load, and the player lives through it in the fire's area.
@@ -444,12 +469,7 @@ TEST_F(ProgramTest, TheRoadFeedsTheFireBeforeNightfallAndThePlayerSurvivesTheNig
         "[EnemyAI]: the night creature wanders; the player is safe at the burning camp fire",
         "[Analytics]: event day_time",
     };
-    size_t from = fed;
-    for (const std::string& expected : inOrder) {
-        const size_t at = text.find(expected, from);
-        ASSERT_NE(at, std::string::npos) << "missing after position " << from << ": " << expected << "\n" << text;
-        from = at + expected.size();
-    }
+    ASSERT_TRUE(testing_support::AppearInOrder(text, inOrder, fed));
     EXPECT_EQ(text.find("[PlayerBehavior]: the player died"), std::string::npos) << "it lives through the night";
     EXPECT_EQ(testing_support::UnexpectedErrors(*log), std::vector<std::string>{});
 }
@@ -517,12 +537,7 @@ TEST_F(ProgramTest, TheRoadGoesThroughTheTentAndOnTheRaftToTheIslandWhereTheNext
         "[WorldController]: loading world 'world_2'",
         "[WorldController]: player spawned at (0, 0, -4)",
     };
-    size_t from = 0;
-    for (const std::string& expected : inOrder) {
-        const size_t at = text.find(expected, from);
-        ASSERT_NE(at, std::string::npos) << "missing after position " << from << ": " << expected << "\n" << text;
-        from = at + expected.size();
-    }
+    ASSERT_TRUE(testing_support::AppearInOrder(text, inOrder));
     EXPECT_EQ(testing_support::UnexpectedErrors(*log), std::vector<std::string>{});
 
     log->Clear();
@@ -549,12 +564,7 @@ TEST_F(ProgramTest, TheRoadShowsALockedToolAndSpendsEnergyOnTheToolsAtWork) {
         "[Interaction]: Player starts Chopping with Axe",   "[Energy]: harvesting costs 5 (95 of 100 left)",
         "[Interaction]: Player starts Shaking bare-handed", "[Energy]: harvesting costs 5 (90 of 100 left)",
     };
-    size_t from = 0;
-    for (const std::string& expected : inOrder) {
-        const size_t at = text.find(expected, from);
-        ASSERT_NE(at, std::string::npos) << "missing after position " << from << ": " << expected << "\n" << text;
-        from = at + expected.size();
-    }
+    ASSERT_TRUE(testing_support::AppearInOrder(text, inOrder));
     EXPECT_EQ(text.find("starts Mining"), std::string::npos) << "no swing at the rock without the pickaxe";
     EXPECT_EQ(testing_support::UnexpectedErrors(*log), std::vector<std::string>{});
 }
@@ -581,11 +591,7 @@ TEST_F(ProgramTest, TheRoadBuysTheNorthTileWithGatheredWoodAndTheNextRunFindsItO
         "[GroundTile]: tile_north is walkable; the navigation mesh is rebuilt",
     };
     size_t from = 0;
-    for (const std::string& expected : inOrder) {
-        const size_t at = text.find(expected, from);
-        ASSERT_NE(at, std::string::npos) << "missing after position " << from << ": " << expected << "\n" << text;
-        from = at + expected.size();
-    }
+    ASSERT_TRUE(testing_support::AppearInOrder(text, inOrder, from, &from));
     const std::string stands = "[PlayerBehavior]: the player stands at (";
     const size_t last = text.rfind(stands);
     ASSERT_GT(last, from) << "the player walks on after the tile opened\n" << text;
@@ -623,11 +629,7 @@ TEST_F(ProgramTest, TheRoadBuysALumberYardAndASawmillAndCollectsThePlanksItMakes
         "[Converter]: sawmill made 1 Planks (2 ready)",
     };
     size_t from = 0;
-    for (const std::string& expected : inOrder) {
-        const size_t at = text.find(expected, from);
-        ASSERT_NE(at, std::string::npos) << "missing after position " << from << ": " << expected << "\n" << text;
-        from = at + expected.size();
-    }
+    ASSERT_TRUE(testing_support::AppearInOrder(text, inOrder, from, &from));
     // The planks flew to the player: the sawmill's results drop back to one.
     EXPECT_NE(text.find("[Converter]: sawmill made 1 Planks (1 ready)", from), std::string::npos);
     EXPECT_EQ(testing_support::UnexpectedErrors(*log), std::vector<std::string>{});
@@ -657,12 +659,7 @@ TEST_F(ProgramTest, TheRoadHiresAWorkerWithEachBuildingAndTheyGoToWork) {
         "[Helper]: carrier takes a converter storing task",
         "[Converter]: sawmill made 1 Planks",
     };
-    size_t from = yard;
-    for (const std::string& expected : inOrder) {
-        const size_t at = text.find(expected, from);
-        ASSERT_NE(at, std::string::npos) << "missing after position " << from << ": " << expected << "\n" << text;
-        from = at + expected.size();
-    }
+    ASSERT_TRUE(testing_support::AppearInOrder(text, inOrder, yard));
     EXPECT_EQ(text.find("[Energy]: harvesting costs", yard), std::string::npos) << "their work is not the player's";
     EXPECT_EQ(testing_support::UnexpectedErrors(*log), std::vector<std::string>{});
 }
@@ -687,12 +684,7 @@ TEST_F(ProgramTest, TheRoadOpensTheUpgradesPageAndTakesTheCapacityStageThroughIt
         "Monetization module is missing!",
         "[Upgrades]: the upgrades page is closed",
     };
-    size_t from = 0;
-    for (const std::string& expected : inOrder) {
-        const size_t at = text.find(expected, from);
-        ASSERT_NE(at, std::string::npos) << "missing after position " << from << ": " << expected << "\n" << text;
-        from = at + expected.size();
-    }
+    ASSERT_TRUE(testing_support::AppearInOrder(text, inOrder));
     // Without the speed row's 10 wood its buy button bought nothing.
     EXPECT_EQ(text.find("[Upgrades]: Speed bought"), std::string::npos);
     EXPECT_EQ(testing_support::UnexpectedErrors(*log), std::vector<std::string>{});
@@ -720,12 +712,7 @@ TEST_F(ProgramTest, TheRoadOpensAChestDigsAMoundAndCatchesFishAndTheNextRunFinds
         "[Energy]: Fish eaten, +20",
         " is fished out",
     };
-    size_t from = 0;
-    for (const std::string& expected : inOrder) {
-        const size_t at = text.find(expected, from);
-        ASSERT_NE(at, std::string::npos) << "missing after position " << from << ": " << expected << "\n" << text;
-        from = at + expected.size();
-    }
+    ASSERT_TRUE(testing_support::AppearInOrder(text, inOrder));
     EXPECT_EQ(testing_support::UnexpectedErrors(*log), std::vector<std::string>{});
 
     // The focus change at the end of the road saved both records.
@@ -746,7 +733,8 @@ TEST_F(ProgramTest, TheRoadBuysTheRowboatRampAndBridgeWalksUpTheRampAndOverTheBr
     const std::string text = LogText();
     const std::vector<std::string> inOrder = {
         "[Unlock]: tent is open",
-        "[Fishing]: Fishing Place 1 is fished out",
+        // Whichever of the two places has fish when the player comes.
+        " is fished out",
         "[PurchasePoint]: rowboat is paid",
         "[Building]: rowboat opens",
         "[Building]: ramp opens",
@@ -761,12 +749,7 @@ TEST_F(ProgramTest, TheRoadBuysTheRowboatRampAndBridgeWalksUpTheRampAndOverTheBr
         "[PlayerBehavior]: the player stands at (15.",
         ", -19.",
     };
-    size_t from = 0;
-    for (const std::string& expected : inOrder) {
-        const size_t at = text.find(expected, from);
-        ASSERT_NE(at, std::string::npos) << "missing after position " << from << ": " << expected << "\n" << text;
-        from = at + expected.size();
-    }
+    ASSERT_TRUE(testing_support::AppearInOrder(text, inOrder));
     const size_t bridge = text.find("[Building]: bridge opens");
     EXPECT_EQ(text.find("the player swims", bridge), std::string::npos) << "over the creek dry-footed";
     EXPECT_EQ(testing_support::UnexpectedErrors(*log), std::vector<std::string>{});
