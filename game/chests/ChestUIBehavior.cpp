@@ -11,6 +11,7 @@
 #include "game/chests/ChestBehavior.h"
 #include "game/core/tween/TweenCase.h"
 #include "game/core/tween/UITweenCases.h"
+#include "game/tutorial/GamepadIndicatorUI.h"
 
 namespace Veltrane {
 
@@ -66,11 +67,12 @@ void ChestUIBehavior::Activate() {
     StopFade();
     if (engine::CanvasGroup* group = canvasGroup.get())
         stateTweenCase = UITweenCases::DOFade(group, 1.0f, kFadeDuration);
-    // The gamepad prompt takes this chest's "Open Chest" once it is in the game.
+    if (GamepadIndicatorUI* prompt = GamepadIndicatorUI::Instance()) prompt->AddGamepadInteractiopPoint(this);
 }
 
 void ChestUIBehavior::Disable() {
     StopFade();
+    LeavePrompt();
     engine::CanvasGroup* group = canvasGroup.get();
     if (group == nullptr) {
         if (engine::Canvas* c = canvas.get()) c->setEnabled(false);
@@ -123,6 +125,13 @@ void ChestUIBehavior::StopFade() {
     stateTweenCase.reset();
 }
 
-void ChestUIBehavior::OnDestroy() { StopFade(); }
+void ChestUIBehavior::LeavePrompt() {
+    if (GamepadIndicatorUI* prompt = GamepadIndicatorUI::Instance()) prompt->RemoveGamepadInteractiopPoint(this);
+}
+
+void ChestUIBehavior::OnDestroy() {
+    StopFade();
+    LeavePrompt();
+}
 
 }  // namespace Veltrane

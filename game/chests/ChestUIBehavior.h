@@ -5,6 +5,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "game/tutorial/IGamepadInteraction.h"
 
 namespace engine {
 class Button;
@@ -20,8 +21,9 @@ class TweenCase;
 
 // The small canvas over a locked chest: its price with a buy button, or an
 // ad button. It fades in while the player stands near and out when the
-// player leaves or the chest is unlocked.
-class ChestUIBehavior : public engine::Component {
+// player leaves or the chest is unlocked; while shown, the gamepad prompt
+// offers it too.
+class ChestUIBehavior : public engine::Component, public IGamepadInteraction {
 public:
     static constexpr const char* kDescription = "Open Chest";
     static constexpr const char* kMonetizationMissingWarning = "Monetization module is missing!";
@@ -38,9 +40,9 @@ public:
     void Activate();
     void Disable();
 
-    // The gamepad prompt's answers.
-    std::string Description() const { return kDescription; }
-    void Interact();
+    // IGamepadInteraction
+    std::string Description() const override { return kDescription; }
+    void Interact() override;
 
     ChestBehavior* Chest() const;
     bool IsShown() const;
@@ -54,6 +56,7 @@ private:
     void OnAdButtonClicked();
     void FitPurchaseButton();
     void StopFade();
+    void LeavePrompt();
 
     engine::Ref<ChestBehavior> chestBehavior;
     engine::Ref<engine::Canvas> canvas;

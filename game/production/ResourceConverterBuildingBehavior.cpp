@@ -71,6 +71,11 @@ void ResourceConverterBuildingBehavior::Init() {
     InitStorages();
     inStorageResourceCanvas = ConverterCanvasOf(*inStorage);
     outStorageResourceCanvas = ConverterCanvasOf(*outStorage);
+    // Both canvases come and go with the player's distance to the converter,
+    // not to where each one floats.
+    const engine::Vector3 origin = transform()->position();
+    if (inStorageResourceCanvas) inStorageResourceCanvas->distanceToggleOriginPosition = origin;
+    if (outStorageResourceCanvas) outStorageResourceCanvas->distanceToggleOriginPosition = origin;
     UpdatePanelTexts();
     initialised = true;
     StartConversionIfTimed();

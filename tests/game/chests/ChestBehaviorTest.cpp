@@ -16,6 +16,7 @@
 #include "game/chests/AnimatorEventListener.h"
 #include "game/chests/ChestBehavior.h"
 #include "game/chests/ChestUIBehavior.h"
+#include "game/tutorial/GamepadIndicatorUI.h"
 #include "tests/game/chests/ChestsFixture.h"
 
 using namespace Veltrane;
@@ -91,6 +92,10 @@ TEST_F(ChestBehaviorTest, APurchaseChestOpensOnlyOncePaidAndItsCanvasShowsThePri
                                      CurrencyPrice(CurrencyType::Coins, 5));
     chest->Initialise(SaveRecord<ChestSave>("chest_a"));
     ChestUIBehavior* ui = chest->chestUI.get();
+    engine::GameObject* promptObject = engine::GameObject::Create("Gamepad Prompt");
+    GamepadIndicatorUI* prompt = promptObject->AddComponent<GamepadIndicatorUI>();
+    prompt->descriptionText = promptObject->AddComponent<engine::Text>();
+    prompt->Init();
     EXPECT_EQ(ui->priceText->text(), "<sprite name=Coins>5");
     EXPECT_FALSE(ui->IsShown());
 
@@ -102,6 +107,9 @@ TEST_F(ChestBehaviorTest, APurchaseChestOpensOnlyOncePaidAndItsCanvasShowsThePri
     EXPECT_TRUE(chest->IsDistanceToggleInCloseMode());
     EXPECT_TRUE(chest->animatorRef->GetBool(ChestBehavior::kIsPlayerNearParameter));
     EXPECT_TRUE(ui->IsShown());
+    ASSERT_EQ(prompt->InteractionsCount(), 1);
+    EXPECT_EQ(prompt->SelectedInteraction(), ui) << "the gamepad prompt offers the shown canvas";
+    EXPECT_EQ(prompt->SelectedInteraction()->Description(), "Open Chest");
 
     CurrenciesController::Set(CurrencyType::Coins, 4);
     ui->Interact();
@@ -115,6 +123,7 @@ TEST_F(ChestBehaviorTest, APurchaseChestOpensOnlyOncePaidAndItsCanvasShowsThePri
     EXPECT_EQ(CurrenciesController::Get(CurrencyType::Coins), 2);
     Run(ChestUIBehavior::kFadeDuration + 0.05f);
     EXPECT_FALSE(ui->IsShown()) << "faded out once unlocked";
+    EXPECT_EQ(prompt->InteractionsCount(), 0) << "and off the gamepad prompt";
 
     Hit(*chest);
     EXPECT_TRUE(chest->IsOpened());

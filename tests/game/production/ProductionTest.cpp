@@ -63,8 +63,14 @@ protected:
 
 TEST_F(ProductionTest, TheIngredientStorageHoldsTheInputCapacityOfRecipesAndShowsTheRecipe) {
     auto* converter = Converter({{{CurrencyType::Wood, 2}, {CurrencyType::Stone, 1}}, CurrencyType::Bricks}, 10.0f);
+    const engine::Vector3 at{4.0f, 0.0f, -3.0f};
+    converter->transform()->setPosition(at);
+    converter->InStorage()->transform()->setLocalPosition({1.0f, 2.5f, 0.0f});
     converter->SpawnUnlocked();
     EXPECT_EQ(Shown(converter->InStorage()->MaxCapacity()), "20Wood 10Stone ");
+    for (ResourceStorageBehavior* storage : {static_cast<ResourceStorageBehavior*>(converter->InStorage()),
+                                             static_cast<ResourceStorageBehavior*>(converter->OutStorage())})
+        EXPECT_EQ(CanvasOf(*storage).OriginPositionOfDT(), at) << "the player's distance counts to the converter";
     EXPECT_EQ(converter->OutStorage()->StoredResourceTypes(), std::vector<CurrencyType>{CurrencyType::Bricks});
     const auto panels = CanvasOf(*converter->InStorage()).ResourceUIList();
     ASSERT_EQ(panels.size(), 2u);
