@@ -15,6 +15,7 @@
 #include "game/upgrades/GlobalUpgradesDatabase.h"
 #include "game/upgrades/GlobalUpgradesEventsHandler.h"
 #include "game/upgrades/MovementSpeedUpgrade.h"
+#include "game/upgrades/SimpleIntUpgrade.h"
 #include "tests/game/missions/MissionsFixture.h"
 
 namespace missions_test {
@@ -207,6 +208,73 @@ TEST_F(UpgradeTest, AnUnregisteredGlobalUpgradeIsReportedAndTheMissionWaitsWitho
     Buy();
     Veltrane::GlobalUpgradesEventsHandler::InvokeOnUpgraded(GlobalUpgradeType::Capacity, nullptr);
     RunSeconds(2.0f);
+    EXPECT_EQ(mission->MissionStage(), Stage::Active);
+}
+
+TEST_F(UpgradeTest, ALevelReachedAtActivationIsNotFinishedAgainByALaterPurchase) {
+    auto* mission = AddUpgradeMission(GlobalUpgradeType::MovementSpeed, 1);
+    StartChain();
+    ASSERT_EQ(mission->MissionStage(), Stage::Finished);
+    RunSeconds(1.1f);
+    ASSERT_EQ(mission->MissionStage(), Stage::Collected);
+    const int coins = CurrenciesController::Get(CurrencyType::Coins);
+    Buy();
+    RunSeconds(2.0f);
+    EXPECT_EQ(mission->MissionStage(), Stage::Collected) << "still listening until the next mission, but done";
+    EXPECT_EQ(CurrenciesController::Get(CurrencyType::Coins), coins) << "the reward is paid once";
+}
+
+// A building's own upgrade: the mission listens to that upgrade and leads the
+// player to its building.
+class LocalUpgradeMissionTest : public MissionsTest {
+protected:
+    UpgradeMission* AddLocal(int level) {
+        auto* building = engine::GameObject::Create("Sawmill");
+        building->transform()->setPosition({7.0f, 0.0f, -3.0f});
+        local = building->AddComponent<Veltrane::SimpleIntUpgrade>();
+        local->stages = {{{CurrencyType::Coins, 0}, 1}, {{CurrencyType::Coins, 5}, 2}, {{CurrencyType::Coins, 9}, 3}};
+        auto* mission = Add<UpgradeMission>("m0");
+        mission->upgradeType = Veltrane::UpgradeType::Local;
+        mission->localUpgrade = local;
+        mission->upgradeLevel = level;
+        return mission;
+    }
+    Veltrane::SimpleIntUpgrade* local = nullptr;
+};
+
+TEST_F(LocalUpgradeMissionTest, ItFinishesWhenItsBuildingsUpgradeReachesTheLevelAndLeadsToTheBuilding) {
+    auto* mission = AddLocal(3);
+    mission->highlightInTheList = true;
+    StartChain();
+    EXPECT_EQ(mission->Upgrade(), local);
+    EXPECT_EQ(mission->MissionStage(), Stage::Active);
+    EXPECT_TRUE(local->IsHighlighted());
+    EXPECT_EQ(mission->GetPreviewPosition(), (engine::Vector3{7.0f, 0.0f, -3.0f}));
+    local->UpgradeStage();
+    EXPECT_EQ(mission->MissionStage(), Stage::Active) << "level 2 of 3";
+    EXPECT_EQ(mission->GetProgress(), 0.0f);
+    Veltrane::GlobalUpgradesEventsHandler::InvokeOnUpgraded(GlobalUpgradeType::None, nullptr);
+    EXPECT_EQ(mission->MissionStage(), Stage::Active) << "the global hub is not its business";
+    local->UpgradeStage();
+    EXPECT_EQ(mission->MissionStage(), Stage::Finished);
+    EXPECT_EQ(mission->GetProgress(), 1.0f);
+    EXPECT_FALSE(local->IsHighlighted());
+}
+
+TEST_F(LocalUpgradeMissionTest, ALevelAlreadyOwnedFinishesAtActivationWithoutStarting) {
+    auto* mission = AddLocal(1);
+    std::vector<Stage> stages;
+    mission->OnStageChanged.Add([&](Stage, Stage current) { stages.push_back(current); });
+    StartChain();
+    EXPECT_EQ(stages, std::vector<Stage>{Stage::Finished});
+}
+
+TEST_F(LocalUpgradeMissionTest, ADeactivatedMissionNoLongerListensToItsUpgrade) {
+    auto* mission = AddLocal(3);
+    StartChain();
+    mission->Deactivate();
+    local->UpgradeStage();
+    local->UpgradeStage();
     EXPECT_EQ(mission->MissionStage(), Stage::Active);
 }
 
