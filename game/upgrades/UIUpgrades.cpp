@@ -7,6 +7,7 @@
 #include "game/control/UIGamepadButton.h"
 #include "game/core/audio/AudioClips.h"
 #include "game/core/audio/AudioController.h"
+#include "game/core/haptic/Haptic.h"
 #include "game/core/tween/Ease.h"
 #include "game/core/tween/GraphicTweenCases.h"
 #include "game/core/tween/RectTransformTweenCases.h"
@@ -146,6 +147,7 @@ void UIUpgrades::OnFrame() {
 }
 
 void UIUpgrades::OnCloseButtonClicked() {
+    Haptic::Play(Haptic::HAPTIC_LIGHT);
     if (AudioClips* clips = AudioController::AudioClips())
         if (clips->buttonSound) AudioController::PlaySound(clips->buttonSound.get(), 1.0f);
     engine::Log::Info("[Upgrades]: the upgrades page is closed");

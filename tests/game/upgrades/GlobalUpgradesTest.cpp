@@ -7,6 +7,7 @@
 #include "engine/input/Gamepad.h"
 #include "engine/input/InputSystem.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/Vibrator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -15,6 +16,7 @@
 #include "game/control/GamepadControl.h"
 #include "game/control/UIGamepadButton.h"
 #include "game/core/currencies/CurrenciesController.h"
+#include "game/core/haptic/Haptic.h"
 #include "game/core/save/SaveController.h"
 #include "game/core/tween/Tween.h"
 #include "game/core/ui/UIController.h"
@@ -307,9 +309,14 @@ TEST_F(UpgradesPageTest, AGamepadMovesThroughTheRowsBuysTheSelectedOneAndClosesT
     EXPECT_EQ(selected->UpgradeLevel(), 2) << "A buys the selected row's next stage";
     EXPECT_EQ(rows[1]->Upgrade()->UpgradeLevel(), 1);
 
+    Haptic::Initialise();
+    Haptic::SetIsActive(true);
+    engine::Vibrator::ClearCalls();
     Press(engine::GamepadButton::East);
     Step(40);
     EXPECT_FALSE(page->IsPageDisplayed()) << "B closes the page";
+    const std::vector<engine::Vibrator::Call> lightPulse{{engine::Vibrator::CallKind::OneShot, {50}, {1}, -1}};
+    EXPECT_EQ(engine::Vibrator::Calls(), lightPulse) << "closing gives a light pulse";
     EXPECT_EQ(UIGamepadButton::ActiveButtonTags, UIGamepadButtonTag::Game);
     EXPECT_FALSE(rows[2]->IsSelected());
 }
