@@ -26,6 +26,19 @@
 
 namespace Veltrane {
 
+namespace {
+
+// The point shows the icon of the work the player does on it, when the
+// player has a look of its own for that work.
+void ShowInteractionIcon(engine::Image* iconImage, InteractionAnimationType type) {
+    PlayerBehavior* player = PlayerBehavior::GetBehavior();
+    if (iconImage == nullptr || player == nullptr) return;
+    const InteractionAnimationData& data = player->Interaction().GetAnimationData(type);
+    if (data.animationType == type && data.interactionIcon) iconImage->setSprite(data.interactionIcon.get());
+}
+
+}  // namespace
+
 void ConstructionPointBehavior::OnWake() { boxCollider = GetComponent<engine::BoxCollider>(); }
 
 void ConstructionPointBehavior::OnDestroy() {
@@ -54,6 +67,7 @@ bool ConstructionPointBehavior::Init(IUnlockableComplex* complex) {
         Destroy();
         return false;
     }
+    ShowInteractionIcon(constructionIconImage.get(), interactionAnimationType);
     ShowProgress();
     if (canvas) canvasDefaultScale = canvas->transform()->localScale();
     if (!isRegistered) DistanceToggle::AddObject(this);
@@ -171,7 +185,7 @@ void ConstructionPointBehavior::PlayerEnteredZone() {
     canvas->gameObject()->SetActive(true);
     StopCanvasAnimation();
     canvas->transform()->setLocalScale(canvasDefaultScale);
-    DistanceToggle::RunShowAnimation(canvas->transform());
+    canvasAppearCase = DistanceToggle::RunShowAnimation(canvas->transform());
 }
 
 void ConstructionPointBehavior::PlayerLeavedZone() {
@@ -179,7 +193,9 @@ void ConstructionPointBehavior::PlayerLeavedZone() {
     if (!canvas) return;
     StopCanvasAnimation();
     engine::Ref<engine::Canvas> shown = canvas;
-    DistanceToggle::RunHideAnimation(canvas->transform(), [shown] {
+    // Kept, so that coming back before it ends stops it from hiding the
+    // canvas again.
+    canvasAppearCase = DistanceToggle::RunHideAnimation(canvas->transform(), [shown] {
         if (shown) shown->gameObject()->SetActive(false);
     });
 }

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "game/control/Control.h"
+#include "game/control/UIGamepadButton.h"
 #include "game/core/tween/TweenExtensions.h"
 #include "game/navigation/DistanceToggle.h"
 #include "game/tutorial/GamepadIndicatorUI.h"
@@ -28,6 +29,12 @@ void ButtonUpgradesTrigger::OnDestroy() {
     TweenExtensions::KillActive(canvasAppearCase);
     DistanceToggle::RemoveObject(this);
     if (GamepadIndicatorUI* prompt = GamepadIndicatorUI::Instance()) prompt->RemoveGamepadInteractiopPoint(this);
+}
+
+void ButtonUpgradesTrigger::ShowUpgradesPanel() {
+    UpgradesTrigger::ShowUpgradesPanel();
+    UIGamepadButton::EnableTag(UIGamepadButtonTag::Upgrades);
+    UIGamepadButton::DisableTag(UIGamepadButtonTag::Game);
 }
 
 engine::Vector3 ButtonUpgradesTrigger::OriginPositionOfDT() const { return transform()->position(); }

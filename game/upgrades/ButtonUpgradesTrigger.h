@@ -30,6 +30,9 @@ public:
 
     bool IsCanvasShown() const;
 
+    // The page opens, and the gamepad's buttons move from the game to it.
+    void ShowUpgradesPanel() override;
+
     // IDistanceToggle
     bool DistanceToggleActivated() const override { return distanceToggleActivated; }
     bool IsDistanceToggleInCloseMode() const override { return isDistanceToggleInCloseMode; }

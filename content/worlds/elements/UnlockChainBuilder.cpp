@@ -4,6 +4,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/buildings/ResourcesCanvas.h"
@@ -56,11 +57,14 @@ Veltrane::ConstructionPointBehavior* UnlockChainBuilder::ConstructionPoint(engin
     engine::GameObject* canvasObject = WorldCanvas(*point, "Progress Canvas");
     engine::GameObject* textObject = engine::GameObject::Create("Progress", canvasObject->transform());
     engine::RectTransform::Of(*textObject);
+    engine::GameObject* iconObject = engine::GameObject::Create("Work Icon", canvasObject->transform());
+    engine::RectTransform::Of(*iconObject);
 
     auto* construction = point->AddComponent<Veltrane::ConstructionPointBehavior>();
     construction->interactionAnimationType = Veltrane::InteractionAnimationType::Building;
     construction->canvas = canvasObject->GetComponent<engine::Canvas>();
     construction->progressText = textObject->AddComponent<engine::Text>();
+    construction->constructionIconImage = iconObject->AddComponent<engine::Image>();
     return construction;
 }
 

@@ -2,6 +2,8 @@
 
 #include <chrono>
 
+#include "engine/render/Sprite.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "game/buildings/PurchasePointSave.h"
 #include "game/buildings/ResourcesCanvas.h"
@@ -280,6 +282,68 @@ TEST_F(UnlockChainTest, ABuildingOpenedInPlayShowsItsOpenLookAtOnceAndRebuildsTh
     EXPECT_EQ(LogIndex(rebuilt), -1) << "not before the animation's 0.7 s";
     RunSeconds(0.3f);
     EXPECT_NE(LogIndex(rebuilt), -1);
+}
+
+TEST_F(UnlockChainTest, TheConstructionPointShowsTheIconOfThePlayersWorkWhenThePlayerHasOne) {
+    struct Case {
+        InteractionAnimationType work;
+        bool hasIcon;
+    };
+    for (const Case& c :
+         {Case{InteractionAnimationType::Building, true}, Case{InteractionAnimationType::Pulling, false}}) {
+        SCOPED_TRACE(std::string(ToString(c.work)));
+        content::UnlockChainSettings settings = TileChain({{CurrencyType::Wood, 2}});
+        settings.id = "tile_" + std::string(ToString(c.work));
+        const auto load = [this, &settings, &c] {
+            LoadTile(settings, [&c](content::WorldBuilder&, const content::GroundTileBuilder::Tile& tile) {
+                tile.chain->constructionPoint->interactionAnimationType = c.work;
+            });
+        };
+        load();
+        Carry(CurrencyType::Wood, 2);
+        VisitPurchasePoint(1.0f);
+        ASSERT_TRUE(Chain()->CanBeConstructed());
+        engine::Sprite* icon = Chain()->GetConstrutionIcon();
+        if (c.hasIcon) {
+            ASSERT_NE(icon, nullptr);
+            EXPECT_EQ(icon, Player().Interaction().GetAnimationData(c.work).interactionIcon.get());
+        } else {
+            EXPECT_EQ(icon, nullptr) << "bare-handed work has no icon of its own";
+        }
+
+        Restart();
+        load();
+        ASSERT_TRUE(Chain()->CanBeConstructed());
+        EXPECT_EQ(Chain()->GetConstrutionIcon(), icon) << "a paid chain loaded again shows the same icon";
+        Restart();
+    }
+}
+
+TEST_F(UnlockChainTest, ConstructionCanvasStaysUpWhenThePlayerComesBackWhileItIsHiding) {
+    LoadTile(TileChain({{CurrencyType::Wood, 2}}));
+    Carry(CurrencyType::Wood, 2);
+    VisitPurchasePoint(1.0f);
+    ASSERT_TRUE(Chain()->CanBeConstructed());
+    engine::GameObject* canvas = Construction()->canvas->gameObject();
+    const Vector3 shownScale = canvas->transform()->localScale();
+    EXPECT_FALSE(canvas->activeSelf()) << "far from the point";
+
+    const Vector3 near = kConstructionAt - Vector3{0.0f, 0.0f, 6.0f};
+    const Vector3 far = kConstructionAt - Vector3{0.0f, 0.0f, 12.0f};
+    PlaceAt(near);
+    RunSeconds(0.5f);
+    ASSERT_TRUE(canvas->activeSelf());
+    PlaceAt(far, 2);  // the hide animation has begun
+    ASSERT_TRUE(canvas->activeSelf());
+    PlaceAt(near, 2);
+    RunSeconds(1.0f);
+    EXPECT_TRUE(canvas->activeSelf()) << "the hiding that was cut short does not hide the canvas";
+    EXPECT_EQ(canvas->transform()->localScale(), shownScale);
+
+    PlaceAt(far);
+    RunSeconds(0.5f);
+    EXPECT_FALSE(canvas->activeSelf());
+    EXPECT_EQ(canvas->transform()->localScale(), shownScale) << "the hide puts the scale back for the next show";
 }
 
 TEST(UnlockCanvasTest, TheCountdownCompareTotalsButShowsComponents) {

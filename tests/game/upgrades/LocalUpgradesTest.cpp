@@ -6,6 +6,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "game/control/Control.h"
+#include "game/control/UIGamepadButton.h"
 #include "game/core/save/SaveController.h"
 #include "game/navigation/DistanceToggle.h"
 #include "game/pages/WorldSpaceButton.h"
@@ -226,8 +227,11 @@ TEST_F(ButtonUpgradesTriggerTest, TheButtonShowsNearTheBuildingAndOpensItsUpgrad
     EXPECT_TRUE(trigger->IsDistanceToggleInCloseMode());
     EXPECT_TRUE(trigger->IsCanvasShown());
     EXPECT_EQ(prompt->InteractionsCount(), 1);
+    UIGamepadButton::ActiveButtonTags = UIGamepadButtonTag::Game | UIGamepadButtonTag::Inventory;
     trigger->worldSpaceButtonRef->Press();
     EXPECT_EQ(GlobalUpgradesController::PageUpgrades(), trigger->Upgrades()) << "the button opens the building's own";
+    EXPECT_EQ(UIGamepadButton::ActiveButtonTags, UIGamepadButtonTag::Upgrades | UIGamepadButtonTag::Inventory)
+        << "the gamepad's buttons move from the game to the upgrades";
 
     MovePlayer({10.0f, 0.0f, -7.0f});
     EXPECT_FALSE(trigger->IsDistanceToggleInCloseMode());
@@ -240,8 +244,10 @@ TEST_F(ButtonUpgradesTriggerTest, TheButtonShowsNearTheBuildingAndOpensItsUpgrad
     ASSERT_EQ(prompt->SelectedInteraction(), trigger);
     EXPECT_EQ(trigger->Description(), "Upgrades");
     GlobalUpgradesController::OpenUpgradesPage({});
+    UIGamepadButton::ActiveButtonTags = UIGamepadButtonTag::Game;
     prompt->SelectedInteraction()->Interact();
     EXPECT_EQ(GlobalUpgradesController::PageUpgrades(), trigger->Upgrades());
+    EXPECT_EQ(UIGamepadButton::ActiveButtonTags, UIGamepadButtonTag::Upgrades);
 
     engine::GameObject::Destroy(trigger->gameObject());
     Frame(1);
