@@ -20,6 +20,8 @@ public:
     engine::Ref<engine::RuntimeAnimatorController> defaultAnimator;
 
     std::vector<PlayerSkinData>& Skins() { return skins; }
+    engine::ObjectTemplate* TemplatePrefab() const { return templatePrefab.get(); }
+    engine::RuntimeAnimatorController* DefaultAnimator() const { return defaultAnimator.get(); }
 };
 
 }  // namespace Veltrane

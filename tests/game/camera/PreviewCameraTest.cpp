@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "game/camera/PreviewCamera.h"
+#include "game/camera/VirtualCameraCase.h"
 #include "game/control/Control.h"
 #include "game/control/KeyboardControl.h"
 #include "tests/fixtures/GameFixture.h"
@@ -11,6 +12,10 @@
 namespace {
 
 using Veltrane::PreviewCamera;
+
+// The rig roles are stored by number.
+static_assert(static_cast<int>(Veltrane::CameraType::Gameplay) == 0);
+static_assert(static_cast<int>(Veltrane::CameraType::Preview) == 1);
 
 class PreviewCameraTest : public testing_support::GameFixture {
 protected:
