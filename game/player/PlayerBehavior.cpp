@@ -70,6 +70,8 @@ std::string Describe(const engine::Vector3& p) { return engine::Format("({0:F2},
 
 engine::Ref<PlayerBehavior> PlayerBehavior::playerBehavior;
 engine::Event<FlyingResourceBehavior*> PlayerBehavior::OnResourceWillBeReceived;
+const std::int32_t PlayerBehavior::FULL_FLOATING_TEXT_HASH =
+    FloatingTextController::GetHash(PlayerResourceIndicator::kFloatingTextStyle);
 
 engine::Vector3 PlayerBehavior::Position() {
     return playerBehavior ? playerBehavior->transform()->position() : engine::Vector3{};
@@ -154,11 +156,11 @@ void PlayerBehavior::Initialise() {
 
 void PlayerBehavior::SetUpGraphics() {
     graphicsHolder.Initialise(this, nullptr);
+    // The template's model is worn first, so that a skin with a model of
+    // its own replaces it rather than standing beside it.
+    if (playerGraphics) graphicsHolder.LinkGraphics(playerGraphics.get());
     PlayerSkinData* skin = PlayerSkinsController::GetActiveSkin();
-    if (skin != nullptr && skin->Prefab() != nullptr)
-        graphicsHolder.SetGraphics(skin->Prefab());
-    else if (playerGraphics)
-        graphicsHolder.LinkGraphics(playerGraphics.get());
+    if (skin != nullptr && skin->Prefab() != nullptr) graphicsHolder.SetGraphics(skin->Prefab());
     if (skin != nullptr) engine::Log::Info("[PlayerBehavior]: wears the skin '" + skin->ID() + "'");
     PlayerSkinsController::SkinSelected.RemoveOwner(this);
     PlayerSkinsController::SkinSelected.Add(this, [this](PlayerSkinData* selected) {
@@ -167,9 +169,34 @@ void PlayerBehavior::SetUpGraphics() {
 }
 
 void PlayerBehavior::OnGraphicsUpdated(Veltrane::PlayerGraphics* graphics) {
+    // The model taken off is destroyed only at the end of the frame.
+    engine::Ref<Veltrane::PlayerGraphics> previous = playerGraphics;
     graphics->Inititalise(this);
     playerGraphics = graphics;
     modelAnimator = graphics->animator;
+    if (PlayerAnimationHandler* handler = graphics->AnimationHandler()) animationHandler = handler;
+    if (previous && previous.get() != graphics) MoveWorkAnimationOnto(*previous, *graphics);
+}
+
+void PlayerBehavior::MoveWorkAnimationOnto(Veltrane::PlayerGraphics& previous, Veltrane::PlayerGraphics& worn) {
+    // A hand on the old model becomes the hand of the same name on the new
+    // one, or the new model itself when it has none.
+    engine::Transform* hand = interaction.toolHolderTransform.get();
+    if (hand != nullptr && hand->IsChildOf(previous.transform())) {
+        std::string path;
+        for (const engine::Transform* t = hand; t != previous.transform(); t = t->parent())
+            path = t->gameObject()->name() + (path.empty() ? "" : "/" + path);
+        engine::Transform* counterpart = path.empty() ? nullptr : worn.transform()->Find(path);
+        interaction.toolHolderTransform = counterpart != nullptr ? counterpart : worn.transform();
+    }
+    // Set-up binds the work animation to the model it ends up with.
+    if (!isInitialised) return;
+    // The work stops with the old model (its tool goes too) and starts again
+    // on the new one as soon as the hitting next finds its target.
+    hitting.StopHittingAnimation();
+    interaction.Initialise(modelAnimator.get());
+    hitting.Initialise(transform(), &interaction, modelAnimator.get());
+    if (PlayerAnimationHandler* handler = animationHandler.get()) handler->Inititalise(this, &interaction);
 }
 
 void PlayerBehavior::RecalculateSpeed() {
@@ -498,7 +525,7 @@ void PlayerBehavior::ShowFullFloatingText(bool force) {
     const float now = engine::Time::time();
     if (!force && now <= lastFullMessageTime) return;
     engine::Log::Info("[Player]: FULL!");
-    FloatingTextController::SpawnFloatingText(PlayerResourceIndicator::kFloatingTextStyle, "FULL!",
+    FloatingTextController::SpawnFloatingText(FULL_FLOATING_TEXT_HASH, "FULL!",
                                               transform()->position() + engine::Vector3(0.0f, 2.0f, 0.0f),
                                               engine::Quaternion::identity(), engine::Color(1.0f, 0.0f, 0.0f, 1.0f));
     lastFullMessageTime = now + static_cast<float>(FULL_FLOATING_TEXT_DELAY);

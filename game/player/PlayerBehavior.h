@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -173,6 +174,8 @@ public:
 
     // Seconds between two "FULL!" texts.
     static constexpr int FULL_FLOATING_TEXT_DELAY = 2;
+    // The floating-text style "FULL!" shows in.
+    static const std::int32_t FULL_FLOATING_TEXT_HASH;
 
     PlayerInventory& Inventory() { return inventory; }
     // The kinds transfer zones may hand to the player.
@@ -216,6 +219,10 @@ private:
     // Dresses the player in the selected skin; a skin without a model of its
     // own keeps the model the template was built with.
     void SetUpGraphics();
+    // A model that replaces another takes over the work animation: its hand
+    // holds the tool and, once set-up is done, its animator plays the work
+    // and its animation events strike.
+    void MoveWorkAnimationOnto(Veltrane::PlayerGraphics& previous, Veltrane::PlayerGraphics& worn);
     void RecalculateSpeed();
     void SwitchAgentOnWhenMeshIsReady();
     void SubscribeToWaterDetector();

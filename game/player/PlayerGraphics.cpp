@@ -108,6 +108,13 @@ void PlayerGraphics::RunWakeUpAnimation() {
     engine::Log::Info("[PlayerGraphics]: the player wakes up");
 }
 
+const InteractionAnimationData& PlayerGraphics::GetInteractionData(InteractionAnimationType type) const {
+    // The interaction belongs to the player, not to the model it wears.
+    static const InteractionAnimationData kNoWearer;
+    PlayerBehavior* wearer = playerBehavior.get();
+    return wearer != nullptr ? wearer->Interaction().GetAnimationData(type) : kNoWearer;
+}
+
 float PlayerGraphics::StepVolume(float movementMultiplier, float minSpeed, float lowVolume, float highVolume) {
     if (movementMultiplier < minSpeed) return -1.0f;
     // A threshold of 1 leaves no range to spread the volume over.

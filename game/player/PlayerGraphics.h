@@ -11,6 +11,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
 #include "game/player/CharacterGraphics.h"
+#include "game/tools/InteractionAnimationData.h"
 
 namespace Veltrane {
 
@@ -46,6 +47,8 @@ public:
     // Takes the model into service for its player.
     void Inititalise(PlayerBehavior* player);
     PlayerBehavior* Player() const { return playerBehavior.get(); }
+    // The receiver of this model's animation events, found at set-up.
+    PlayerAnimationHandler* AnimationHandler() const { return playerAnimationHandler.get(); }
 
     // Every frame, from the player's movement.
     void SetMovementMultiplier(float multiplier);
@@ -62,6 +65,10 @@ public:
     void StartFalling();
     void StopFalling();
     void RunWakeUpAnimation();
+    // How the wearer's interaction shows that kind of work (construction
+    // points take their icon from it); the undefined data when the wearer
+    // has none for the kind, or there is no wearer.
+    const InteractionAnimationData& GetInteractionData(InteractionAnimationType type) const;
     // The footstep of the run animation: louder the faster the player runs,
     // silent below the game's step threshold.
     void Step();

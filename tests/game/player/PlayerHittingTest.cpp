@@ -3,14 +3,21 @@
 
 #include "content/ProjectLayers.h"
 #include "content/player/PlayerTemplate.h"
+#include "engine/animation/AnimationClip.h"
+#include "engine/animation/AnimationEvent.h"
 #include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Quaternion.h"
 #include "engine/physics/BoxCollider.h"
 #include "game/core/tween/Tween.h"
+#include "game/player/PlayerAnimationHandler.h"
 #include "game/player/PlayerBehavior.h"
+#include "game/player/PlayerGraphics.h"
 #include "game/player/PlayerHitting.h"
+#include "game/player/PlayerSkinData.h"
+#include "game/player/PlayerSkinsController.h"
 #include "game/sources/AbstractHitableBehavior.h"
 #include "game/sources/ResourceSourceBehavior.h"
 #include "game/tools/Interaction.h"
@@ -250,6 +257,79 @@ TEST_F(PlayerStrikeTest, TheTreeIsHitOnTheAnimationsHitEvent) {
     EXPECT_FLOAT_EQ(source->Health(), 0.9f);
     StepSeconds(content::PlayerTemplate::kSwingSeconds);
     EXPECT_FLOAT_EQ(source->Health(), 0.8f) << "one strike a swing";
+}
+
+// A skin's own model: an animator whose work layer swings with one strike
+// halfway, the receiver of its animation events, and a hand.
+class SkinModel {
+public:
+    SkinModel() {
+        engine::AnimationEvent strike;
+        strike.time = kStrike;
+        strike.functionName = Veltrane::PlayerAnimationHandler::kHitEvent;
+        swing.AddEvent(strike);
+        using Mode = engine::AnimatorController::ConditionMode;
+        const std::string on = Veltrane::Interaction::kInteractionParameter;
+        controller.AddParameter(on, engine::AnimatorController::ParameterType::Bool);
+        controller.AddFloatParameter(Veltrane::PlayerBehavior::kHarvestingMultiplierParameter, 1.0f);
+        controller.AddState(controller.AddLayer("Base Layer"), "Idle", nullptr);
+        const int work = controller.AddLayer(Veltrane::Interaction::kLayerName, 0.0f);
+        controller.AddState(work, "Empty", nullptr);
+        controller.AddState(work, "Interaction", &swing);
+        controller.AddTransition(work, "Empty", {"Interaction", {{on, Mode::If}}});
+        controller.AddTransition(work, "Interaction", {"Empty", {{on, Mode::IfNot}}});
+    }
+
+    static constexpr float kSwing = 1.0f;
+    static constexpr float kStrike = 0.5f;
+
+    engine::AnimationClip swing{"Skin Swing", kSwing, true};
+    engine::AnimatorController controller{"Skin Animator"};
+    engine::ObjectTemplate model{"Skin Model", [this](engine::GameObject& root) {
+                                     auto* graphics = root.AddComponent<Veltrane::PlayerGraphics>();
+                                     graphics->animator = root.AddComponent<engine::Animator>();
+                                     graphics->animator->setRuntimeAnimatorController(&controller);
+                                     root.AddComponent<Veltrane::PlayerAnimationHandler>();
+                                     engine::GameObject::Create("Hand", root.transform());
+                                 }};
+};
+
+// The skin outlives the scene, whose objects go at tear-down.
+class PlayerSkinStrikeTest : public PlayerStrikeTest {
+protected:
+    SkinModel skin;
+};
+
+TEST_F(PlayerSkinStrikeTest, AModelWornLaterSwingsAndStrikesInPlaceOfTheOldOne) {
+    engine::GameObject* tree = engine::GameObject::Create("Tree");
+    tree->SetActive(false);
+    tree->transform()->setPosition({0, 0, 1});
+    tree->setLayer(content::ProjectLayers::kHittable);
+    tree->AddComponent<engine::BoxCollider>();
+    auto* source = tree->AddComponent<Veltrane::ResourceSourceBehavior>();
+    source->interactionAnimationType = Veltrane::InteractionAnimationType::Chopping;
+    tree->SetActive(true);
+    engine::GameObject* playerObject = content::PlayerTemplate::Get().Instantiate();
+    auto* player = playerObject->GetComponent<Veltrane::PlayerBehavior>();
+    player->Initialise();
+    Step(2);
+    ASSERT_TRUE(player->IsHitting());
+
+    // Put on while the template's model swings.
+    Veltrane::PlayerSkinData data("skin", &skin.model);
+    Veltrane::PlayerSkinsController::SkinSelected.Invoke(&data);
+    Veltrane::PlayerGraphics* worn = player->PlayerGraphics();
+    ASSERT_EQ(worn->gameObject()->name(), "Skin Model");
+    Step(2);
+    EXPECT_EQ(player->Interaction().ToolHolder(), worn->transform()->Find("Hand"))
+        << "the axe goes into the new model's hand";
+    EXPECT_TRUE(player->IsHitting());
+    StepSeconds(SkinModel::kStrike - 3 * kStep);
+    EXPECT_EQ(source->Health(), 1.0f) << "the old swing ended with its model";
+    StepSeconds(6 * kStep);
+    EXPECT_FLOAT_EQ(source->Health(), 0.9f) << "the new model's swing strikes";
+    StepSeconds(SkinModel::kSwing);
+    EXPECT_FLOAT_EQ(source->Health(), 0.8f);
 }
 
 }  // namespace

@@ -144,10 +144,29 @@ TEST_F(PlayerSkinsTest, ASelectedSkinWithItsOwnModelReplacesTheModelOnce) {
     EXPECT_EQ(worn->Player(), &Player());
     EXPECT_EQ(worn->transform()->parent(), Player().transform());
     EXPECT_EQ(Player().GraphicsHolder().ShownTemplate(), &model);
+    // The work the player knows stays with the player, whatever it wears.
+    const auto& chopping = worn->GetInteractionData(Veltrane::InteractionAnimationType::Chopping);
+    EXPECT_EQ(chopping.animationType, Veltrane::InteractionAnimationType::Chopping);
+    EXPECT_NE(chopping.interactionIcon.get(), nullptr);
+    EXPECT_EQ(worn->GetInteractionData(Veltrane::InteractionAnimationType::Shaking).animationType,
+              Veltrane::InteractionAnimationType::Default)
+        << "bare-handed work has no data of its own";
 
     PlayerSkinsController::SelectSkin("second");
     Frames(1);
     EXPECT_EQ(Player().PlayerGraphics(), worn) << "the model shown is not rebuilt";
+}
+
+TEST_F(PlayerSkinsTest, AWornSkinWithItsOwnModelReplacesTheTemplatesModelFromTheStart) {
+    engine::ObjectTemplate model("Plain Model", &BuildPlainModel);
+    database.skins[0].prefab = &model;
+    LoadWorld();
+    PlayerGraphics* worn = Player().PlayerGraphics();
+    ASSERT_NE(worn, nullptr);
+    EXPECT_EQ(Player().GraphicsHolder().ShownTemplate(), &model);
+    EXPECT_EQ(worn->Player(), &Player());
+    EXPECT_EQ(Player().gameObject()->GetComponentsInChildren<PlayerGraphics>(true).size(), 1u)
+        << "the template's model does not stay beside the skin's";
 }
 
 TEST_F(PlayerSkinsTest, ASkinRewardUnlocksAndSelectsItsSkinAndItsOfferGoesAway) {
