@@ -80,7 +80,7 @@ void CurrenciesUIController::OnCurrencyChanged(Currency& currency, std::int32_t 
     } else if (!currency.Data().DisplayAlways()) {
         engine::Ref<CurrenciesUIController> self = this;
         engine::Ref<CurrencyUI> hidden = panel;
-        panel->DisableAfter(kDisablePanelInSeconds, [self, type, hidden] {
+        panel->DisableAfter(DISALBE_PANEL_IN_SECONDS, [self, type, hidden] {
             if (!self) return;
             // Only this panel's own entry goes: a newer panel of the type stays.
             auto found = self->activePanelsUI.find(type);

@@ -24,7 +24,7 @@ class Pool;
 // get a pooled panel.
 class CurrenciesUIController : public engine::Component {
 public:
-    static constexpr float kDisablePanelInSeconds = 5.0f;
+    static constexpr float DISALBE_PANEL_IN_SECONDS = 5.0f;
     static constexpr const char* kPoolName = "Currency Panel";
 
     struct StaticCurrencyUI {

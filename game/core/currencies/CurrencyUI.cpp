@@ -28,7 +28,7 @@ void CurrencyUI::Initialise(Veltrane::Currency& currency) {
     layoutElement = GetComponent<engine::LayoutElement>();
     rectTransform = GetComponent<engine::RectTransform>();
     if (canvasGroup) canvasGroup->setAlpha(0.0f);
-    if (layoutElement) layoutElement->preferredHeight = CurrencyUIHelper::kPanelHeight;
+    if (layoutElement) layoutElement->preferredHeight = CurrencyUIHelper::PANEL_HEIGHT;
     SetIcon(currency.Icon());
     Redraw();
 }
@@ -61,7 +61,7 @@ void CurrencyUI::ShowImmediately() {
     gameObject()->SetActive(true);
     if (canvasGroup) canvasGroup->setAlpha(1.0f);
     // A panel caught collapsing stands at its full height again.
-    if (layoutElement) layoutElement->preferredHeight = CurrencyUIHelper::kPanelHeight;
+    if (layoutElement) layoutElement->preferredHeight = CurrencyUIHelper::PANEL_HEIGHT;
 }
 
 void CurrencyUI::Hide() {

@@ -3,8 +3,8 @@
 namespace Veltrane {
 
 engine::Vector2 CurrencyUIHelper::GetPanelSize(int index) {
-    if (index < 0 || index >= static_cast<int>(kPanelSizes.size())) return kPanelSizes.back();
-    return kPanelSizes[static_cast<std::size_t>(index)];
+    if (index < 0 || index >= static_cast<int>(PANEL_SIZES.size())) return PANEL_SIZES.back();
+    return PANEL_SIZES[static_cast<std::size_t>(index)];
 }
 
 }  // namespace Veltrane

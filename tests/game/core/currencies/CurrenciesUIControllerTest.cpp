@@ -1,6 +1,6 @@
 // The currency strip: panels that come with a first gain and go 5 s after
 // the amount falls to 0, the fixed panels, the kinds that never get one, and
-// the panel sizes.
+// the panel sizes; beside the strip, the price button and the lone counter.
 
 #include <gtest/gtest.h>
 
@@ -8,6 +8,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectTemplate.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutElement.h"
@@ -16,6 +18,8 @@
 #include "game/core/currencies/CurrenciesUIController.h"
 #include "game/core/currencies/CurrencyUI.h"
 #include "game/core/currencies/CurrencyUIHelper.h"
+#include "game/core/currencies/CurrencyUIPanelSimple.h"
+#include "game/core/currencies/UICurrencyButton.h"
 #include "game/core/tween/Tween.h"
 #include "tests/game/core/currencies/CurrenciesFixture.h"
 
@@ -197,6 +201,114 @@ TEST_F(CurrenciesUIControllerTest, PanelsAreAsWideAsTheirText) {
     EXPECT_FLOAT_EQ(CurrencyUIHelper::GetPanelSize(-1).x, 300.0f);
     EXPECT_FLOAT_EQ(CurrencyUIHelper::GetPanelSize(0).y, 115.0f);
     (void)strip;
+}
+
+// A price button over Wood, with every part it dresses.
+UICurrencyButton* MakePriceButton(UICurrencyButton::DisableMode mode, engine::Sprite& active,
+                                  engine::Sprite& disabled) {
+    engine::GameObject* object = engine::GameObject::Create("Price Button");
+    auto* button = object->AddComponent<UICurrencyButton>();
+    button->button = object->AddComponent<engine::Button>();
+    button->buttonImage = object->AddComponent<engine::Image>();
+    button->textAndIconCanvasGroup = object->AddComponent<engine::CanvasGroup>();
+    button->buttonText = engine::GameObject::Create("Text", object->transform())->AddComponent<engine::Text>();
+    button->currencyImage = engine::GameObject::Create("Icon", object->transform())->AddComponent<engine::Image>();
+    button->disableMode = mode;
+    button->activeButtonSprite = &active;
+    button->disabledButtonSprite = &disabled;
+    button->activeButtonColor = engine::Color(0.0f, 1.0f, 0.0f, 1.0f);
+    button->disabledButtonColor = engine::Color(0.5f, 0.5f, 0.5f, 1.0f);
+    return button;
+}
+
+TEST_F(CurrenciesUIControllerTest, APriceButtonLooksDisabledWhileThePriceIsOutOfReachAndPaysWhenPressed) {
+    engine::Sprite woodIcon{"Wood Icon"};
+    CurrenciesController::GetCurrency(CurrencyType::Wood)->icon = &woodIcon;
+    engine::Sprite activeSprite{"Active"};
+    engine::Sprite disabledSprite{"Disabled"};
+    for (const UICurrencyButton::DisableMode mode :
+         {UICurrencyButton::DisableMode::Color, UICurrencyButton::DisableMode::Sprite}) {
+        SCOPED_TRACE(mode == UICurrencyButton::DisableMode::Color ? "colour" : "sprite");
+        CurrenciesController::Set(CurrencyType::Wood, 2);
+        UICurrencyButton* button = MakePriceButton(mode, activeSprite, disabledSprite);
+        int purchases = 0;
+        button->Purchased.Add([&purchases] { ++purchases; });
+        const auto looksAffordable = [&](bool affordable) {
+            EXPECT_EQ(button->button->interactable(), affordable);
+            EXPECT_FLOAT_EQ(button->textAndIconCanvasGroup->alpha(), affordable ? 1.0f : 0.6f);
+            if (mode == UICurrencyButton::DisableMode::Color)
+                EXPECT_EQ(button->buttonImage->color(),
+                          affordable ? button->activeButtonColor : button->disabledButtonColor);
+            else
+                EXPECT_EQ(button->buttonImage->sprite(), affordable ? &activeSprite : &disabledSprite);
+        };
+
+        button->Init(3, CurrencyType::Wood);
+        EXPECT_EQ(button->currencyImage->sprite(), &woodIcon);
+        EXPECT_EQ(button->buttonText->text(), "2") << "the balance, as the button is told to show";
+        looksAffordable(false);
+        EXPECT_FALSE(button->button->Click());
+
+        CurrenciesController::Add(CurrencyType::Wood, 1);
+        looksAffordable(true);
+        ASSERT_TRUE(button->button->Click());
+        EXPECT_EQ(CurrenciesController::Get(CurrencyType::Wood), 0);
+        EXPECT_EQ(purchases, 1);
+        looksAffordable(false);
+
+        // A disabled button stops following the balance and catches up when enabled again.
+        button->setEnabled(false);
+        CurrenciesController::Add(CurrencyType::Wood, 5);
+        EXPECT_FALSE(button->button->interactable());
+        button->setEnabled(true);
+        looksAffordable(true);
+    }
+}
+
+class CurrencyCounterTest : public CurrenciesFixture {
+protected:
+    CurrencyUIPanelSimple* MakeCounter(bool formatted) {
+        engine::GameObject* object = engine::GameObject::Create("Counter");
+        object->SetActive(false);
+        engine::RectTransform::Of(*object);
+        auto* counter = object->AddComponent<CurrencyUIPanelSimple>();
+        counter->currencyType = CurrencyType::Wood;
+        counter->useFormattedAmount = formatted;
+        counter->text = engine::GameObject::Create("Text", object->transform())->AddComponent<engine::Text>();
+        counter->icon = engine::GameObject::Create("Icon", object->transform())->AddComponent<engine::Image>();
+        object->SetActive(true);
+        return counter;
+    }
+};
+
+TEST_F(CurrencyCounterTest, ACounterWaitsForTheCurrenciesThenFollowsItsKindUntilDisabled) {
+    engine::Sprite woodIcon{"Wood Icon"};
+    database->currencies[1].icon = &woodIcon;
+    CurrencyUIPanelSimple* formatted = MakeCounter(true);
+    CurrencyUIPanelSimple* plain = MakeCounter(false);
+    EXPECT_FALSE(formatted->IsInitialised()) << "the currencies are not up yet";
+    EXPECT_NE(formatted->RectTransform(), nullptr);
+
+    StartController();
+    ASSERT_TRUE(formatted->IsInitialised());
+    EXPECT_EQ(formatted->icon->sprite(), &woodIcon);
+    EXPECT_EQ(formatted->text->text(), "0");
+
+    CurrenciesController::Add(CurrencyType::Wood, 12345);
+    EXPECT_EQ(formatted->text->text(), "12.3K");
+    EXPECT_EQ(plain->text->text(), "12345");
+
+    formatted->Disable();
+    CurrenciesController::Set(CurrencyType::Wood, 2000);
+    EXPECT_EQ(formatted->text->text(), "12.3K") << "no longer following";
+    EXPECT_EQ(plain->text->text(), "2000");
+    formatted->Activate();
+    CurrenciesController::Add(CurrencyType::Wood, 500);
+    EXPECT_EQ(formatted->text->text(), "2.5K");
+
+    CurrencyUIPanelSimple* late = MakeCounter(true);
+    EXPECT_TRUE(late->IsInitialised()) << "made once the currencies are up: at once";
+    EXPECT_EQ(late->text->text(), "2.5K");
 }
 
 }  // namespace
