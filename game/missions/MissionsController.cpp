@@ -34,9 +34,9 @@ void MissionsController::Initialise(const std::vector<engine::Ref<Mission>>* wor
     missions = *worldMissions;
     initialised = true;
     if (UIGame* page = UIController::GetPage<UIGame>()) {
-        missionUIPanel = page->missionUI;
+        missionUIPanel = page->MissionUIPanel();
         if (missionUIPanel) missionUIPanel->Initialise();
-        missionRewardPopUp = page->missionRewardPopUp;
+        missionRewardPopUp = page->MissionRewardPopUp();
     }
     for (const auto& mission : missions)
         if (mission) mission->Initialise();

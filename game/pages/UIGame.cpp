@@ -138,9 +138,9 @@ void UIGame::OnInventoryButtonClicked() {
 
 void UIGame::OnUpgradesButonClicked() {
     PageFeedback::ButtonPressed();
-    StopUpgradesButtonHighlight();
     engine::Log::Info("[UIGame]: the upgrades button is pressed");
     GlobalUpgradesController::OpenMainUpgradesPage();
+    StopUpgradesButtonHighlight();
 }
 
 void UIGame::OnPauseButtonClicked() {

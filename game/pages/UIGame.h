@@ -66,8 +66,10 @@ public:
     void PlayHideAnimation() override;
 
     // Set on the page: the mission panel and the mission reward pop-up.
-    engine::Ref<MissionUIPanel> missionUI;
+    engine::Ref<Veltrane::MissionUIPanel> missionUI;
     engine::Ref<UIMissionRewardPopUp> missionRewardPopUp;
+    Veltrane::MissionUIPanel* MissionUIPanel() const { return missionUI.get(); }
+    UIMissionRewardPopUp* MissionRewardPopUp() const { return missionRewardPopUp.get(); }
 
     // Draws the eye to the upgrades button with the tutorial pointer (an
     // upgrade mission asks for it).

@@ -12,6 +12,7 @@
 #include "engine/core/Transform.h"
 #include "engine/math/Maths.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/Random.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/core/audio/AudioController.h"
 #include "game/core/currencies/CurrenciesController.h"
@@ -296,6 +297,22 @@ void ResourceSourceBehavior::OnGroundHidden(bool immediately) {
     groundCase->OnComplete([self] {
         if (engine::GameObject* o = self.get()) o->SetActive(false);
     });
+}
+
+void ResourceSourceBehavior::UpdateObjectNameDev() {
+    // A source that drops nothing keeps the name it has.
+    if (drop.empty()) return;
+    gameObject()->setName(std::string(ToString(drop.front().currency)) + kObjectNameSuffix);
+}
+
+void ResourceSourceBehavior::ApplyRandomRotationDev() {
+    engine::Vector3 angles = transform()->eulerAngles();
+    angles.y = engine::Random::Range(0.0f, 360.0f);
+    transform()->setEulerAngles(angles);
+}
+
+void ResourceSourceBehavior::DebugTask() const {
+    if (gatheringTask) engine::Log::Info(gatheringTask->ToString());
 }
 
 void ResourceSourceBehavior::KillCase(std::shared_ptr<TweenCase>& tweenCase) {

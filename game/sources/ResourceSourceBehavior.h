@@ -51,6 +51,7 @@ public:
     static constexpr const char* kRotatingParentName = "RotatingParent";
     static constexpr const char* kEmptyStageName = "Empty Stage";
     static constexpr const char* kWorldLoadOperation = "worldLoad";
+    static constexpr const char* kObjectNameSuffix = " Resource Source";
 
     // Set on the component.
     std::int32_t hittableId = 0;
@@ -103,6 +104,14 @@ public:
     // IGroundOpenable
     void OnGroundOpen(bool immediately) override;
     void OnGroundHidden(bool immediately) override;
+
+    // Level-design helpers; nothing in the game calls them.
+    // Names the object after the first kind it drops ("Wood Resource Source").
+    void UpdateObjectNameDev();
+    // A random heading about the vertical axis; the other two angles stay.
+    void ApplyRandomRotationDev();
+    // Logs the gathering task's state.
+    void DebugTask() const;
 
     // Pieces of `amount` units at `dropRate` units each: at least one piece,
     // the last carrying what the division leaves.

@@ -327,4 +327,26 @@ TEST_F(ResourceSourceBehaviorTest, AHitThatLandsPlaysTheHitClipAtTheSource) {
     EXPECT_FALSE(pool[1].IsPlaying()) << "an emptied source takes no hit";
 }
 
+TEST_F(ResourceSourceBehaviorTest, TheLevelDesignHelpersNameTurnAndDescribeTheSource) {
+    ResourceSourceBehavior* source = MakeSource({.drop = {{CurrencyType::Stone, 3}, {CurrencyType::Wood, 2}}});
+    source->UpdateObjectNameDev();
+    EXPECT_EQ(source->gameObject()->name(), "Stone Resource Source") << "named after the first kind it drops";
+
+    source->transform()->setEulerAngles({10.0f, 0.0f, 20.0f});
+    source->ApplyRandomRotationDev();
+    const Vector3 angles = source->transform()->eulerAngles();
+    EXPECT_NEAR(angles.x, 10.0f, 0.01f);
+    EXPECT_NEAR(angles.z, 20.0f, 0.01f);
+    EXPECT_GE(angles.y, 0.0f);
+    EXPECT_LT(angles.y, 360.0f);
+
+    log->Clear();
+    source->DebugTask();
+    EXPECT_TRUE(log->Contains("IsActive:"));
+
+    ResourceSourceBehavior* barren = MakeSource({});
+    barren->UpdateObjectNameDev();
+    EXPECT_EQ(barren->gameObject()->name(), "Tree") << "nothing to drop, nothing to name it after";
+}
+
 }  // namespace
