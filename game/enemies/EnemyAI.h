@@ -29,18 +29,19 @@ public:
     static constexpr const char* kAttackParameter = "Attack";
     static constexpr const char* kNoPlayerError = "[EnemyAI] No GameObject with tag 'Player' found!";
 
-    // Set on the component (scene data).
+    // Set on the component (scene data), as is `attackCooldown`.
     float wanderRadius = 20.0f;
     float wanderInterval = 3.0f;
     float attackRange = 3.0f;
     int attackDamage = 10;
-    float attackCooldown = 1.5f;
 
     engine::Ref<engine::Transform> player;
     engine::Ref<EnemyAdapter> enemyAdapter;
     engine::Ref<engine::NavMeshAgent> agent;
     engine::Ref<engine::Animator> anim;
     float wanderTimer = 0.0f;
+    // From a strike to the moment the next one may be asked for.
+    float attackCooldown = 1.5f;
     // Time left before the next strike may be asked for; may go below 0.
     float attackTimer = 0.0f;
     State currentState = State::Idle;

@@ -119,15 +119,18 @@ void GamePanelController::Revive() {
             if (GamePanelController* panels = self.get()) panels->ReviveReward();
         });
     } else {
-        SetActive(GameRevive, false);
-        BackToPlay();
+        ReviveReward();
     }
     SendEvent("revive");
 }
 
+// The game runs again before the panel goes, so that whatever closes with
+// the panel finds play under way.
 void GamePanelController::ReviveReward() {
+    engine::Time::setTimeScale(1);
     SetActive(GameRevive, false);
-    BackToPlay();
+    ResumeAdTimer();
+    SpawnPoints(true);
 }
 
 void GamePanelController::Home() {

@@ -178,6 +178,41 @@ TEST_F(GamePanelControllerTest, ReviveShowsTheRewardedAdWhenOneIsReadyAndClosesA
     EXPECT_EQ(Events(), (std::vector<std::string>{"revive", "revive", "revive", "revive"}));
 }
 
+// Something on the revive panel that reads the time scale as the panel closes.
+class TimeScaleAtClose : public engine::Component {
+public:
+    float seen = -1.0f;
+
+protected:
+    void OnDisable() override { seen = engine::Time::timeScale(); }
+};
+
+// Whether the revive panel closes on the reward or at once, play runs again
+// before it goes, also when something had frozen the game meanwhile.
+TEST_F(GamePanelControllerTest, TheRevivePanelClosesOnARunningGame) {
+    Build(false, false);
+    TimeScaleAtClose* probe = nullptr;
+    {
+        engine::Engine::BuildScope scope(*engine);
+        probe = panels->GameRevive->AddComponent<TimeScaleAtClose>();
+    }
+    for (const bool adReady : {true, false}) {
+        SCOPED_TRACE(adReady ? "closed by the reward" : "closed at once");
+        probe->seen = -1.0f;
+        panels->GameReviveOn();
+        engine::Time::setTimeScale(0.0f);
+        panels->Revive();
+        if (adReady) {
+            ASSERT_TRUE(panels->GameRevive->activeSelf());
+            network->Hide(kRewardedInter);
+            Frames(1);
+        }
+        EXPECT_FALSE(panels->GameRevive->activeSelf());
+        EXPECT_EQ(probe->seen, 1.0f);
+        EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+    }
+}
+
 TEST_F(GamePanelControllerTest, HomeOpensTheLoadingPanelForTheMainMenuAndPlayGoesOnMeanwhile) {
     Build(false, false);
     panels->GamePauseOn();
