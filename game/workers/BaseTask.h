@@ -50,10 +50,18 @@ public:
     // Exclusive tasks (gathering, fishing) serve one worker at a time.
     virtual bool IsTaken() const { return skipIfTaken && isTaken; }
     virtual void Unload() {}
+    // Told after each change of the task's life, for kinds that keep state
+    // of their own.
+    virtual void OnTaskActivated() {}
+    virtual void OnTaskDisabled() {}
+    virtual void OnTaskTaken() {}
+    virtual void OnTaskReseted() {}
     virtual bool Validate(const HelperBehavior& worker) const;
     virtual bool GetStateMachineState(HelperStateMachineState& state) const;
     virtual int GetPriority(const HelperBehavior& worker) const;
 
+    // "GatherWood (P:10) IsActive:True; IsTaken:False;" (the handler's
+    // debug listing).
     std::string ToString() const;
 
 protected:

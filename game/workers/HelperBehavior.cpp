@@ -30,6 +30,7 @@ constexpr float kMinDirection = 0.00001f;
 
 void HelperBehavior::OnWake() {
     navMeshAgent = GetComponent<engine::NavMeshAgent>();
+    characterCollider = GetComponent<engine::Collider>();
     navMeshAgentBehaviour.Initialise(this, this, navMeshAgent.get());
     stateMachine = GetComponent<HelperStateMachine>();
     if (HelperStateMachine* machine = stateMachine.get()) {

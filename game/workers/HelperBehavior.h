@@ -76,6 +76,7 @@ public:
     Veltrane::NavMeshAgentBehaviour& NavMeshAgentBehaviour() { return navMeshAgentBehaviour; }
     HelperGraphics* Graphics() const { return graphicsHolder.CharacterGraphics(); }
     HelperStateMachine* StateMachine() const { return stateMachine.get(); }
+    engine::Collider* CharacterCollider() const { return characterCollider.get(); }
     AbstractHitableBehavior* TtargetHitableBehavior() const { return targetHitableBehavior.get(); }
     BaseTask* ActiveTask() const { return activeTask.lock().get(); }
     bool IsRunning() const { return isRunning; }
@@ -152,6 +153,7 @@ private:
 
     Veltrane::NavMeshAgentBehaviour navMeshAgentBehaviour;
     engine::Ref<engine::NavMeshAgent> navMeshAgent;
+    engine::Ref<engine::Collider> characterCollider;
     CharacterGraphicsHolder<HelperGraphics> graphicsHolder;
     std::shared_ptr<TweenCase> spawnCase;
     engine::Ref<HelperStateMachine> stateMachine;

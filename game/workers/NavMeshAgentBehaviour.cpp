@@ -11,7 +11,7 @@ void NavMeshAgentBehaviour::Initialise(engine::Component* ownerObject, INavMeshA
     ownerComponent = ownerObject;
     owner = notices;
     agent = navAgent;
-    waypoints.clear();
+    waypoints = DEFAULT_WAYPOINTS_ARRAY;
     isMoving = false;
     if (navAgent != nullptr) navAgent->setEnabled(false);
 }
@@ -84,6 +84,12 @@ void NavMeshAgentBehaviour::Warp(engine::Vector3 point, engine::Quaternion rotat
         navAgent->transform()->setRotation(rotation);
     }
     if (INavMeshAgent* notices = Owner()) notices->OnNavMeshWarpFinished();
+}
+
+void NavMeshAgentBehaviour::Warp(const engine::Transform& target) { Warp(target.position(), target.rotation()); }
+
+void NavMeshAgentBehaviour::Warp(const engine::Transform& target, engine::Quaternion rotation) {
+    Warp(target.position(), rotation);
 }
 
 bool NavMeshAgentBehaviour::PathExists(engine::Vector3 point) {

@@ -4,6 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Transform.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "engine/navigation/NavMeshAgent.h"
@@ -19,6 +20,9 @@ class INavMeshAgent;
 // call: setting them, stopping and arriving all clear its handlers.
 class NavMeshAgentBehaviour {
 public:
+    // The waypoints of a wrapper that has not walked yet.
+    static inline const std::vector<engine::Vector3> DEFAULT_WAYPOINTS_ARRAY{engine::Vector3::zero()};
+
     // The owner is a component that is also an INavMeshAgent.
     void Initialise(engine::Component* owner, INavMeshAgent* notices, engine::NavMeshAgent* agent);
 
@@ -27,6 +31,9 @@ public:
     void Stop();
     void Warp(engine::Vector3 point);
     void Warp(engine::Vector3 point, engine::Quaternion rotation);
+    // To the transform's position, turned as the transform is.
+    void Warp(const engine::Transform& target);
+    void Warp(const engine::Transform& target, engine::Quaternion rotation);
     // True when a complete path leads from the agent to the point.
     bool PathExists(engine::Vector3 point);
     void Unload();

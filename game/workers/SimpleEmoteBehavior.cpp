@@ -11,14 +11,14 @@ void SimpleEmoteBehavior::Initialise() {
     engine::CanvasGroup* group = canvasGroup.get();
     if (group == nullptr) return;
     engine::Transform* panel = group->transform();
-    panelTransform = panel;
+    panelRectTransform = panel;
     group->gameObject()->SetActive(false);
     parentTransform = panel->parent();
     defaultScale = panel->localScale();
     if (engine::Transform* parent = parentTransform.get()) defaultOffset = parent->position() - panel->position();
-    engine::Quaternion upright = engine::Quaternion::Euler(panel->localEulerAngles().x, 0.0f, 0.0f);
+    defaultRotate = engine::Quaternion::Euler(panel->localEulerAngles().x, 0.0f, 0.0f);
     panel->SetParent(nullptr);
-    panel->setRotation(upright);
+    panel->setRotation(defaultRotate);
     isActive = false;
 }
 
@@ -27,29 +27,29 @@ void SimpleEmoteBehavior::Update() {
 }
 
 void SimpleEmoteBehavior::Place() {
-    engine::Transform* panel = panelTransform.get();
+    engine::Transform* panel = panelRectTransform.get();
     engine::Transform* parent = parentTransform.get();
     if (panel != nullptr && parent != nullptr) panel->setPosition(parent->position() - defaultOffset);
 }
 
 engine::Sprite* SimpleEmoteBehavior::GetEmote(EmoteType type) const {
-    for (const Emote& emote : emotes)
-        if (emote.type == type) return emote.icon.get();
+    for (const EmoteData& emote : emotes)
+        if (emote.emoteType == type) return emote.icon.get();
     return defaultEmoteIcon.get();
 }
 
 void SimpleEmoteBehavior::Show(EmoteType type) {
     if (isActive && lastEmote == type) return;
-    engine::Transform* panel = panelTransform.get();
+    engine::Transform* panel = panelRectTransform.get();
     if (panel == nullptr) return;
-    if (engine::Image* icon = image.get()) icon->setSprite(GetEmote(type));
+    if (engine::Image* icon = emoteImage.get()) icon->setSprite(GetEmote(type));
     lastEmote = type;
     StopTween();
     Place();
     panel->setLocalScale(engine::Vector3::zero());
     panel->gameObject()->SetActive(true);
-    scaleCase = TransformTweenCases::DOScale(panel, defaultScale, kShowDuration);
-    if (scaleCase) scaleCase->SetEasing(Ease::Type::BackOut);
+    scaleTweenCase = TransformTweenCases::DOScale(panel, defaultScale, kShowDuration);
+    if (scaleTweenCase) scaleTweenCase->SetEasing(Ease::Type::BackOut);
     isActive = true;
 }
 
@@ -57,14 +57,14 @@ void SimpleEmoteBehavior::Hide() {
     if (!isActive) return;
     isActive = false;
     StopTween();
-    if (engine::Transform* panel = panelTransform.get()) panel->gameObject()->SetActive(false);
+    if (engine::Transform* panel = panelRectTransform.get()) panel->gameObject()->SetActive(false);
 }
 
 void SimpleEmoteBehavior::Unload() { StopTween(); }
 
 void SimpleEmoteBehavior::StopTween() {
-    if (scaleCase) scaleCase->Kill();
-    scaleCase.reset();
+    if (scaleTweenCase) scaleTweenCase->Kill();
+    scaleTweenCase.reset();
 }
 
 }  // namespace Veltrane

@@ -23,16 +23,20 @@ class SimpleEmoteBehavior {
 public:
     static constexpr float kShowDuration = 0.3f;
 
-    struct Emote {
-        EmoteType type = EmoteType::StorageIsFull;
+    using EmoteType = Veltrane::EmoteType;
+
+    // The icon the bubble shows for one emote.
+    struct EmoteData {
+        EmoteType emoteType = EmoteType::StorageIsFull;
         engine::Ref<engine::Sprite> icon;
     };
 
     // Set on the worker.
     engine::Ref<engine::CanvasGroup> canvasGroup;
-    engine::Ref<engine::Image> image;
+    engine::Ref<engine::Image> emoteImage;
+    std::vector<EmoteData> emotes;
+    // For an emote that `emotes` does not list.
     engine::Ref<engine::Sprite> defaultEmoteIcon;
-    std::vector<Emote> emotes;
 
     void Initialise();
     void Update();
@@ -48,11 +52,12 @@ private:
     void Place();
     void StopTween();
 
-    engine::Ref<engine::Transform> panelTransform;
+    engine::Ref<engine::Transform> panelRectTransform;
     engine::Ref<engine::Transform> parentTransform;
     engine::Vector3 defaultScale = engine::Vector3::one();
     engine::Vector3 defaultOffset;
-    std::shared_ptr<TweenCase> scaleCase;
+    engine::Quaternion defaultRotate = engine::Quaternion::identity();
+    std::shared_ptr<TweenCase> scaleTweenCase;
     EmoteType lastEmote = EmoteType::StorageIsFull;
     bool isActive = false;
 };

@@ -75,7 +75,7 @@ void BuildEmote(engine::GameObject& root, HelperBehavior& helper) {
     bubble->AddComponent<engine::Canvas>()->setRenderMode(engine::Canvas::RenderMode::WorldSpace);
     helper.emoteBehavior.canvasGroup = bubble->AddComponent<engine::CanvasGroup>();
     engine::GameObject* icon = engine::GameObject::Create("Icon", bubble->transform());
-    helper.emoteBehavior.image = icon->AddComponent<engine::Image>();
+    helper.emoteBehavior.emoteImage = icon->AddComponent<engine::Image>();
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include "engine/animation/Animator.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "game/buildings/GroundTileComplexBehavior.h"
+#include "game/energy/EnergyController.h"
+#include "game/energy/EnergySystemDatabase.h"
 #include "game/workers/ConstructionTask.h"
 #include "game/workers/HelperGraphics.h"
 #include "game/workers/WaitingForTaskState.h"
@@ -144,6 +146,45 @@ TEST_F(HelperBehaviorTest, AnAgentThatCannotMoveGivesAMovementMultiplierOfZero) 
     float multiplier = helper->Graphics()->Animator()->GetFloat(HelperBehavior::kMovementMultiplierParameter);
     EXPECT_FALSE(std::isnan(multiplier));
     EXPECT_EQ(multiplier, 0.0f);
+}
+
+TEST_F(HelperBehaviorTest, ASittingWorkerAtZeroEnergySaysHungerAndWorksAgainOnceFed) {
+    Veltrane::EnergySystemDatabase energyData("Energy");
+    energyData.maxEnergyPoints = 100.0f;
+    addControllers = [this, &energyData](engine::GameObject& holder) {
+        AddAllControllers(holder);
+        holder.GetComponent<Veltrane::EnergyController>()->isEnergyEnabled = true;
+        holder.GetComponent<Veltrane::EnergyController>()->energySystemDatabase = &energyData;
+    };
+    LoadWorld([&](content::WorldBuilder& world) {
+        AddTree(world, kTreeAt);
+        content::HelperBuilder::Build(world, {"h1", kRest, HelperTaskType::GatherWood, 20});
+    });
+    Veltrane::EnergyController::SetEnergyPoints(0.0f);
+    HelperBehavior* helper = Helper("h1");
+    engine::Sprite full("Full"), hungry("Hungry"), other("Other");
+    Veltrane::SimpleEmoteBehavior& bubble = helper->EmoteBehavior();
+    bubble.emotes = {{Veltrane::EmoteType::StorageIsFull, &full}, {Veltrane::EmoteType::Hunger, &hungry}};
+    bubble.defaultEmoteIcon = &other;
+    engine::Transform* panel = bubble.canvasGroup->transform();
+
+    RunSeconds(7.0f);
+    EXPECT_EQ(StateOf(*helper), State::WaitingForTask) << "no task is taken without energy";
+    EXPECT_EQ(Tree(1)->Health(), 1.0f);
+    ASSERT_TRUE(bubble.IsActive());
+    EXPECT_EQ(bubble.emoteImage->sprite(), &hungry);
+    EXPECT_NEAR(panel->localScale().x, 1.0f, 1e-3f) << "shown every frame, the same emote pops in only once";
+
+    Veltrane::EnergyController::SetEnergyPoints(50.0f);
+    Frames(1);
+    EXPECT_EQ(bubble.emoteImage->sprite(), &full);
+    EXPECT_LT(panel->localScale().x, 0.9f) << "a new emote pops in";
+    ASSERT_TRUE(StepUntil([&] { return StateOf(*helper) == State::Gathering; }, 300)) << "fed, it polls again";
+    EXPECT_FALSE(bubble.IsActive()) << "the bubble goes when the worker gets up";
+
+    bubble.emotes.clear();
+    bubble.Show(Veltrane::EmoteType::Hunger);
+    EXPECT_EQ(bubble.emoteImage->sprite(), &other) << "an emote without its own icon";
 }
 
 }  // namespace

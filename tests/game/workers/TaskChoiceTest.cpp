@@ -1,6 +1,7 @@
 // How a worker chooses among the tasks on offer, what its inventory accepts,
 // and how its walks report their end.
 
+#include <array>
 #include <set>
 
 #include "engine/navigation/NavMeshAgent.h"
@@ -133,6 +134,48 @@ TEST_F(TaskChoiceTest, StoppingDropsTheArrivalHandlersAndArrivingKeepsThoseSubsc
     EXPECT_EQ(arrivals, 1);
     RunSeconds(1.0f);
     EXPECT_EQ(next, 1) << "each arrival is told once";
+}
+
+// A task that counts what it is told of its life.
+class CountingTask : public Veltrane::BaseTask {
+public:
+    using BaseTask::BaseTask;
+    int activated = 0, disabled = 0, taken = 0, reseted = 0;
+    void OnTaskActivated() override { ++activated; }
+    void OnTaskDisabled() override { ++disabled; }
+    void OnTaskTaken() override { ++taken; }
+    void OnTaskReseted() override { ++reseted; }
+};
+
+TEST_F(TaskChoiceTest, ATaskIsToldOfEachChangeOfItsLifeAndListsItselfByKind) {
+    CountingTask task(HelperTaskType::Storing, nullptr, 5, false, 0.0f);
+    task.Take();
+    EXPECT_EQ(task.taken, 0) << "an inactive task cannot be taken";
+    EXPECT_EQ(task.ToString(), "Storing (P:5) IsActive:False; IsTaken:False;");
+    task.Activate();
+    task.Take();
+    EXPECT_EQ(task.ToString(), "Storing (P:5) IsActive:True; IsTaken:True;");
+    task.Reset();
+    task.Disable();
+    EXPECT_EQ((std::array{task.activated, task.taken, task.reseted, task.disabled}), (std::array{1, 1, 1, 1}));
+
+    struct Case {
+        HelperTaskType type;
+        const char* text;
+    };
+    for (const Case& c :
+         {Case{HelperTaskType::GatherWood, "GatherWood (P:5)"}, Case{HelperTaskType::Gathering, "Gathering (P:5)"},
+          Case{HelperTaskType::GatherWood | HelperTaskType::Storing, "GatherWood, Storing (P:5)"},
+          Case{HelperTaskType::Gathering | HelperTaskType::Fishing, "Gathering, Fishing (P:5)"},
+          Case{static_cast<HelperTaskType>(4096), "4096 (P:5)"}}) {
+        CountingTask kind(c.type, nullptr, 5, false, 0.0f);
+        EXPECT_EQ(kind.ToString().rfind(c.text, 0), 0u) << kind.ToString();
+    }
+
+    // The handler's debug listing names each task on offer.
+    HelperBehavior* helper = LoadWorker(HelperTaskType::GatherWood, {{0.0f, 0.0f, -5.0f}});
+    Tasks(*helper).DebugPrint();
+    EXPECT_TRUE(log->Contains("GatherWood (P:0) IsActive:True; IsTaken:False;"));
 }
 
 }  // namespace
