@@ -232,21 +232,29 @@ protected:
         Veltrane::Tween::DestroyObject();
         EngineTest::TearDown();
     }
+
+    // A tree just in front of where the player spawns, chopped with the axe.
+    static Veltrane::ResourceSourceBehavior* TreeInReach() {
+        engine::GameObject* tree = engine::GameObject::Create("Tree");
+        tree->SetActive(false);
+        tree->transform()->setPosition({0, 0, 1});
+        tree->setLayer(content::ProjectLayers::kHittable);
+        tree->AddComponent<engine::BoxCollider>();
+        auto* source = tree->AddComponent<Veltrane::ResourceSourceBehavior>();
+        source->interactionAnimationType = Veltrane::InteractionAnimationType::Chopping;
+        tree->SetActive(true);
+        return source;
+    }
+    static Veltrane::PlayerBehavior* SpawnPlayer() {
+        auto* player = content::PlayerTemplate::Get().Instantiate()->GetComponent<Veltrane::PlayerBehavior>();
+        player->Initialise();
+        return player;
+    }
 };
 
 TEST_F(PlayerStrikeTest, TheTreeIsHitOnTheAnimationsHitEvent) {
-    engine::GameObject* tree = engine::GameObject::Create("Tree");
-    tree->SetActive(false);
-    tree->transform()->setPosition({0, 0, 1});
-    tree->setLayer(content::ProjectLayers::kHittable);
-    tree->AddComponent<engine::BoxCollider>();
-    auto* source = tree->AddComponent<Veltrane::ResourceSourceBehavior>();
-    source->interactionAnimationType = Veltrane::InteractionAnimationType::Chopping;
-    tree->SetActive(true);
-
-    engine::GameObject* playerObject = content::PlayerTemplate::Get().Instantiate();
-    auto* player = playerObject->GetComponent<Veltrane::PlayerBehavior>();
-    player->Initialise();
+    Veltrane::ResourceSourceBehavior* source = TreeInReach();
+    Veltrane::PlayerBehavior* player = SpawnPlayer();
 
     Step(2);
     ASSERT_TRUE(player->IsHitting()) << "the tree came into reach";
@@ -301,17 +309,8 @@ protected:
 };
 
 TEST_F(PlayerSkinStrikeTest, AModelWornLaterSwingsAndStrikesInPlaceOfTheOldOne) {
-    engine::GameObject* tree = engine::GameObject::Create("Tree");
-    tree->SetActive(false);
-    tree->transform()->setPosition({0, 0, 1});
-    tree->setLayer(content::ProjectLayers::kHittable);
-    tree->AddComponent<engine::BoxCollider>();
-    auto* source = tree->AddComponent<Veltrane::ResourceSourceBehavior>();
-    source->interactionAnimationType = Veltrane::InteractionAnimationType::Chopping;
-    tree->SetActive(true);
-    engine::GameObject* playerObject = content::PlayerTemplate::Get().Instantiate();
-    auto* player = playerObject->GetComponent<Veltrane::PlayerBehavior>();
-    player->Initialise();
+    Veltrane::ResourceSourceBehavior* source = TreeInReach();
+    Veltrane::PlayerBehavior* player = SpawnPlayer();
     Step(2);
     ASSERT_TRUE(player->IsHitting());
 
