@@ -1,5 +1,6 @@
 #include "content/game/GamePages.h"
 
+#include "content/ui/UiRect.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectTemplate.h"
 #include "engine/core/Transform.h"
@@ -31,16 +32,8 @@ namespace {
 
 using engine::Vector2;
 
-engine::GameObject* AddRect(engine::Transform& parent, const char* name, Vector2 position, Vector2 size) {
-    engine::GameObject* object = engine::GameObject::Create(name, &parent);
-    auto* rect = engine::RectTransform::Of(*object);
-    rect->setAnchoredPosition(position);
-    rect->setSizeDelta(size);
-    return object;
-}
-
 engine::Text* AddText(engine::Transform& parent, const char* name, Vector2 position, int fontSize) {
-    engine::GameObject* object = AddRect(parent, name, position, {200.0f, 60.0f});
+    engine::GameObject* object = UiRect::Add(parent, name, position, {200.0f, 60.0f});
     auto* text = object->AddComponent<engine::Text>();
     text->setFontSize(fontSize);
     return text;
@@ -48,7 +41,7 @@ engine::Text* AddText(engine::Transform& parent, const char* name, Vector2 posit
 
 engine::Button* AddButton(engine::Transform& parent, const char* name, Vector2 position, Vector2 size,
                           Veltrane::GamepadButtonType pad, Veltrane::UIGamepadButtonTag tag) {
-    engine::GameObject* object = AddRect(parent, name, position, size);
+    engine::GameObject* object = UiRect::Add(parent, name, position, size);
     object->AddComponent<engine::Image>();
     auto* button = object->AddComponent<engine::Button>();
     auto* gamepad = object->AddComponent<Veltrane::UIGamepadButton>();
@@ -65,7 +58,7 @@ void BuildCurrencyPanel(engine::GameObject& root) {
     root.AddComponent<engine::LayoutElement>();
     root.AddComponent<engine::Image>()->setColor(engine::Color(0.0f, 0.0f, 0.0f, 0.4f));
     auto* panel = root.AddComponent<Veltrane::CurrencyUI>();
-    panel->icon = AddRect(*root.transform(), "Icon", {-60.0f, 0.0f}, {80.0f, 80.0f})->AddComponent<engine::Image>();
+    panel->icon = UiRect::Add(*root.transform(), "Icon", {-60.0f, 0.0f}, {80.0f, 80.0f})->AddComponent<engine::Image>();
     panel->text = AddText(*root.transform(), "Amount", {30.0f, 0.0f}, 48);
 }
 
@@ -77,7 +70,7 @@ engine::ObjectTemplate& CurrencyPanelTemplate() {
 // The strip down the upper left side: the coins' fixed panel first, then
 // the pooled panels of whatever else the player holds.
 void AddCurrencyStrip(Veltrane::UIGame& page) {
-    engine::GameObject* strip = AddRect(*page.transform(), "Currencies", {-380.0f, 400.0f}, {300.0f, 600.0f});
+    engine::GameObject* strip = UiRect::Add(*page.transform(), "Currencies", {-380.0f, 400.0f}, {300.0f, 600.0f});
     auto* controller = strip->AddComponent<Veltrane::CurrenciesUIController>();
     controller->panelObject = &CurrencyPanelTemplate();
     controller->parentTrasnform = strip->transform();
@@ -92,15 +85,15 @@ void AddInventoryButton(Veltrane::UIGame& page) {
         AddButton(*page.transform(), "Inventory Button", GamePages::kInventoryButtonPosition, {160.0f, 160.0f},
                   Veltrane::GamepadButtonType::X, Veltrane::UIGamepadButtonTag::Game);
     engine::Transform& button = *page.inventoryButton->transform();
-    engine::GameObject* shine = AddRect(button, "Shine", {0.0f, 0.0f}, {180.0f, 180.0f});
+    engine::GameObject* shine = UiRect::Add(button, "Shine", {0.0f, 0.0f}, {180.0f, 180.0f});
     page.inventoryShine = shine->AddComponent<engine::Image>();
     page.inventoryShine->setColor(engine::Color(1.0f, 1.0f, 1.0f, 0.0f));
-    engine::GameObject* dot = AddRect(button, "Red Dot", {60.0f, 60.0f}, {40.0f, 40.0f});
+    engine::GameObject* dot = UiRect::Add(button, "Red Dot", {60.0f, 60.0f}, {40.0f, 40.0f});
     dot->AddComponent<engine::Image>()->setColor(engine::Color(0.9f, 0.1f, 0.1f, 1.0f));
     dot->transform()->setLocalScale({0.0f, 0.0f, 0.0f});
     page.inventoryRedDot = engine::RectTransform::Of(*dot);
     page.inventoryCapacityText = AddText(button, "Capacity", {0.0f, -100.0f}, 36);
-    engine::GameObject* tutorial = AddRect(button, "Inventory Tutorial", {100.0f, 0.0f}, {80.0f, 80.0f});
+    engine::GameObject* tutorial = UiRect::Add(button, "Inventory Tutorial", {100.0f, 0.0f}, {80.0f, 80.0f});
     tutorial->AddComponent<engine::Image>();
     tutorial->SetActive(false);
     page.inventoryTutorial = tutorial;
@@ -118,10 +111,10 @@ template <class Item>
 Item* AddPauseItem(engine::Transform& list, const char* name, int index) {
     const Vector2 position{GamePages::kPauseFirstItemPosition.x,
                            GamePages::kPauseFirstItemPosition.y - GamePages::kPauseItemHeight * index};
-    engine::GameObject* object = AddRect(list, name, position, {600.0f, GamePages::kPauseItemHeight - 10.0f});
+    engine::GameObject* object = UiRect::Add(list, name, position, {600.0f, GamePages::kPauseItemHeight - 10.0f});
     object->AddComponent<engine::Image>();
     auto* item = object->AddComponent<Item>();
-    engine::GameObject* outline = AddRect(*object->transform(), "Outline", {0.0f, 0.0f}, {620.0f, 150.0f});
+    engine::GameObject* outline = UiRect::Add(*object->transform(), "Outline", {0.0f, 0.0f}, {620.0f, 150.0f});
     item->outlineImage = outline->AddComponent<engine::Image>();
     outline->SetActive(false);
     return item;
@@ -130,7 +123,7 @@ Item* AddPauseItem(engine::Transform& list, const char* name, int index) {
 template <class Item>
 Item* AddToggleItem(engine::Transform& list, const char* name, int index) {
     Item* item = AddPauseItem<Item>(list, name, index);
-    engine::GameObject* icon = AddRect(*item->transform(), "Icon", {-220.0f, 0.0f}, {100.0f, 100.0f});
+    engine::GameObject* icon = UiRect::Add(*item->transform(), "Icon", {-220.0f, 0.0f}, {100.0f, 100.0f});
     item->imageRef = icon->AddComponent<engine::Image>();
     return item;
 }
@@ -140,16 +133,16 @@ void BuildInventoryRow(engine::GameObject& root) {
     root.AddComponent<engine::Image>();
     auto* row = root.AddComponent<Veltrane::InventoryUIItem>();
     row->currencyIcon =
-        AddRect(*root.transform(), "Icon", {-330.0f, 0.0f}, {100.0f, 100.0f})->AddComponent<engine::Image>();
+        UiRect::Add(*root.transform(), "Icon", {-330.0f, 0.0f}, {100.0f, 100.0f})->AddComponent<engine::Image>();
     row->currencyCount = AddText(*root.transform(), "Count", {-200.0f, 0.0f}, 40);
     row->moneyCount = AddText(*root.transform(), "Money", {100.0f, 0.0f}, 40);
-    engine::GameObject* slider = AddRect(*root.transform(), "Slider", {-60.0f, -50.0f}, {300.0f, 40.0f});
+    engine::GameObject* slider = UiRect::Add(*root.transform(), "Slider", {-60.0f, -50.0f}, {300.0f, 40.0f});
     // The track takes the presses.
     slider->AddComponent<engine::Image>();
     row->countSlider = slider->AddComponent<engine::Slider>();
     row->sellButton = AddButton(*root.transform(), "Sell Button", GamePages::kSellButtonOffset, {200.0f, 100.0f},
                                 Veltrane::GamepadButtonType::A, Veltrane::UIGamepadButtonTag::Inventory);
-    engine::GameObject* outline = AddRect(*root.transform(), "Outline", {0.0f, 0.0f}, {820.0f, 160.0f});
+    engine::GameObject* outline = UiRect::Add(*root.transform(), "Outline", {0.0f, 0.0f}, {820.0f, 160.0f});
     outline->AddComponent<engine::Image>();
     outline->SetActive(false);
     row->outline = outline;
@@ -176,10 +169,11 @@ void GamePages::AddPausePage(engine::GameObject& mainCanvas) {
     engine::RectTransform::Of(*fade)->StretchToParent();
     page->blackFade = fade->AddComponent<engine::Image>();
     page->blackFade->setColor(engine::Color(0.0f, 0.0f, 0.0f, 0.0f));
-    engine::GameObject* panel = AddRect(*object->transform(), "Panel", {0.0f, page->panelHiddenY}, {700.0f, 800.0f});
+    engine::GameObject* panel =
+        UiRect::Add(*object->transform(), "Panel", {0.0f, page->panelHiddenY}, {700.0f, 800.0f});
     panel->AddComponent<engine::Image>();
     page->panelRect = engine::RectTransform::Of(*panel);
-    engine::GameObject* content = AddRect(*panel->transform(), "Content", {0.0f, 0.0f}, {600.0f, 600.0f});
+    engine::GameObject* content = UiRect::Add(*panel->transform(), "Content", {0.0f, 0.0f}, {600.0f, 600.0f});
     page->content = engine::RectTransform::Of(*content);
     engine::Transform& list = *content->transform();
     page->items = {AddToggleItem<Veltrane::PauseSoundItem>(list, "Sound", 0),
@@ -193,17 +187,18 @@ void GamePages::AddPausePage(engine::GameObject& mainCanvas) {
 void GamePages::AddInventoryPage(engine::GameObject& mainCanvas) {
     engine::GameObject* object = AddPageObject(mainCanvas, "InventoryUIPage");
     auto* page = object->AddComponent<Veltrane::InventoryUIPage>();
-    engine::GameObject* panel = AddRect(*object->transform(), "Panel", {0.0f, page->panelHiddenY}, {900.0f, 1400.0f});
+    engine::GameObject* panel =
+        UiRect::Add(*object->transform(), "Panel", {0.0f, page->panelHiddenY}, {900.0f, 1400.0f});
     panel->AddComponent<engine::Image>();
     page->panelRect = engine::RectTransform::Of(*panel);
-    engine::GameObject* rows = AddRect(*panel->transform(), "Items", kInventoryRowsPosition, {800.0f, 600.0f});
+    engine::GameObject* rows = UiRect::Add(*panel->transform(), "Items", kInventoryRowsPosition, {800.0f, 600.0f});
     page->itemsParent = rows->transform();
     page->content = engine::RectTransform::Of(*rows);
     page->itemPrefab = &InventoryRowTemplate();
-    engine::GameObject* empty = AddRect(*panel->transform(), "Empty Inventory", {0.0f, 200.0f}, {600.0f, 200.0f});
+    engine::GameObject* empty = UiRect::Add(*panel->transform(), "Empty Inventory", {0.0f, 200.0f}, {600.0f, 200.0f});
     empty->AddComponent<engine::Text>()->setText("Nothing to sell");
     page->emptyInventoryPanel = empty;
-    engine::GameObject* tutorial = AddRect(*panel->transform(), "Sell Tutorial", {0.0f, -400.0f}, {80.0f, 80.0f});
+    engine::GameObject* tutorial = UiRect::Add(*panel->transform(), "Sell Tutorial", {0.0f, -400.0f}, {80.0f, 80.0f});
     tutorial->AddComponent<engine::Image>();
     tutorial->SetActive(false);
     page->tutorialObject = tutorial;

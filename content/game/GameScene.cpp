@@ -13,6 +13,7 @@
 #include "content/game/TutorialOverlay.h"
 #include "content/player/PlayerTemplate.h"
 #include "content/tools/ToolAssets.h"
+#include "content/ui/UiRect.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
@@ -141,10 +142,7 @@ TorchWidgets AddTorchWidgets(Veltrane::UIGame& page) {
 
 engine::Button* AddPopUpButton(engine::Transform& parent, const char* name, engine::Vector2 position,
                                engine::Vector2 size, Veltrane::GamepadButtonType gamepadButton) {
-    engine::GameObject* object = engine::GameObject::Create(name, &parent);
-    auto* rect = engine::RectTransform::Of(*object);
-    rect->setAnchoredPosition(position);
-    rect->setSizeDelta(size);
+    engine::GameObject* object = UiRect::Add(parent, name, position, size);
     object->AddComponent<engine::Image>();
     auto* button = object->AddComponent<engine::Button>();
     auto* pad = object->AddComponent<Veltrane::UIGamepadButton>();

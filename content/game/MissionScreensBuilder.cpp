@@ -1,5 +1,6 @@
 #include "content/game/MissionScreensBuilder.h"
 
+#include "content/ui/UiRect.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectTemplate.h"
 #include "engine/core/Transform.h"
@@ -23,16 +24,8 @@ constexpr engine::Vector2 kPanelPosition{230.0f, -330.0f};
 constexpr int kTitleFontSize = 36;
 constexpr int kDescriptionFontSize = 30;
 
-engine::GameObject* Child(engine::Transform& parent, const char* name, engine::Vector2 position, engine::Vector2 size) {
-    engine::GameObject* object = engine::GameObject::Create(name, &parent);
-    auto* rect = engine::RectTransform::Of(*object);
-    rect->setAnchoredPosition(position);
-    rect->setSizeDelta(size);
-    return object;
-}
-
 engine::Text* AddText(engine::Transform& parent, const char* name, engine::Vector2 position, int fontSize) {
-    engine::GameObject* object = Child(parent, name, position, {kPanelSize.x - 40.0f, fontSize * 1.2f});
+    engine::GameObject* object = UiRect::Add(parent, name, position, {kPanelSize.x - 40.0f, fontSize * 1.2f});
     auto* text = object->AddComponent<engine::Text>();
     text->setFontSize(fontSize);
     text->setRichText(true);
@@ -40,7 +33,7 @@ engine::Text* AddText(engine::Transform& parent, const char* name, engine::Vecto
 }
 
 engine::Image* AddImage(engine::Transform& parent, const char* name, engine::Vector2 position, engine::Vector2 size) {
-    return Child(parent, name, position, size)->AddComponent<engine::Image>();
+    return UiRect::Add(parent, name, position, size)->AddComponent<engine::Image>();
 }
 
 // One row of what an unlock still needs: icon, amount, and a tick.
@@ -58,7 +51,7 @@ engine::ObjectTemplate& RequiredResourceRow() {
 }
 
 engine::GameObject* AddLayout(engine::Transform& parent, const char* name, Veltrane::MissionUICase& layout) {
-    engine::GameObject* object = Child(parent, name, {0.0f, 0.0f}, kPanelSize);
+    engine::GameObject* object = UiRect::Add(parent, name, {0.0f, 0.0f}, kPanelSize);
     layout.parentObject = object;
     layout.titleText = AddText(*object->transform(), "Title", {0.0f, 30.0f}, kTitleFontSize);
     return object;
@@ -91,9 +84,10 @@ void BuildPanel(Veltrane::UIGame& page) {
     Veltrane::MissionUnlockUICase& unlock = panel->buildMission;
     unlock.panelRectTransform = engine::RectTransform::Of(*background->gameObject());
     unlock.resourcePrefab = &RequiredResourceRow();
-    unlock.resourcesContainer = Child(*build->transform(), "Resources", {0.0f, -25.0f}, {380.0f, 50.0f})->transform();
+    unlock.resourcesContainer =
+        UiRect::Add(*build->transform(), "Resources", {0.0f, -25.0f}, {380.0f, 50.0f})->transform();
     engine::GameObject* construction =
-        Child(*build->transform(), "Construction Progress", {0.0f, -25.0f}, {380.0f, 50.0f});
+        UiRect::Add(*build->transform(), "Construction Progress", {0.0f, -25.0f}, {380.0f, 50.0f});
     unlock.constructionProgressPanel = construction;
     unlock.constructionIconImage = AddImage(*construction->transform(), "Icon", {-60.0f, 0.0f}, {44.0f, 44.0f});
     unlock.constructionProgressText = AddText(*construction->transform(), "Hits", {40.0f, 0.0f}, kDescriptionFontSize);
@@ -103,7 +97,7 @@ void BuildPanel(Veltrane::UIGame& page) {
     panel->taskMission.descriptionText =
         AddText(*task->transform(), "Description", {0.0f, -25.0f}, kDescriptionFontSize);
 
-    engine::GameObject* card = Child(back, "Mission Complete", {0.0f, 0.0f}, kPanelSize);
+    engine::GameObject* card = UiRect::Add(back, "Mission Complete", {0.0f, 0.0f}, kPanelSize);
     AddText(*card->transform(), "Complete", {0.0f, 30.0f}, kTitleFontSize)->setText("MISSION COMPLETE");
     panel->rewardText = AddText(*card->transform(), "Reward", {0.0f, -25.0f}, kDescriptionFontSize);
     panel->missionCompletePanel = card;

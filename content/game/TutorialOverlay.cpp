@@ -1,5 +1,6 @@
 #include "content/game/TutorialOverlay.h"
 
+#include "content/ui/UiRect.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
@@ -21,14 +22,6 @@ namespace {
 
 using engine::Vector2;
 
-engine::GameObject* AddRect(engine::Transform& parent, const char* name, Vector2 position, Vector2 size) {
-    engine::GameObject* object = engine::GameObject::Create(name, &parent);
-    auto* rect = engine::RectTransform::Of(*object);
-    rect->setAnchoredPosition(position);
-    rect->setSizeDelta(size);
-    return object;
-}
-
 // The hand taps in place ("Default") or from above ("Top Down").
 engine::AnimatorController& PointerAnimator() {
     static engine::AnimationClip tap("Pointer Tap", 0.8f, true);
@@ -46,7 +39,7 @@ engine::AnimatorController& PointerAnimator() {
 void BuildPointer(engine::GameObject& root) {
     engine::RectTransform::Of(root)->setSizeDelta({120.0f, 120.0f});
     root.AddComponent<engine::Animator>()->setRuntimeAnimatorController(&PointerAnimator());
-    engine::GameObject* hand = AddRect(*root.transform(), "Hand", {30.0f, -40.0f}, {120.0f, 120.0f});
+    engine::GameObject* hand = UiRect::Add(*root.transform(), "Hand", {30.0f, -40.0f}, {120.0f, 120.0f});
     hand->AddComponent<engine::Image>()->setRaycastTarget(false);
 }
 
@@ -77,16 +70,16 @@ void AddTutorialCanvas(Veltrane::UIGame& page) {
 
 void AddGamepadPrompt(Veltrane::UIGame& page) {
     engine::GameObject* prompt =
-        AddRect(*page.transform(), "Gamepad Prompt", TutorialOverlay::kGamepadPromptPosition, {600.0f, 110.0f});
+        UiRect::Add(*page.transform(), "Gamepad Prompt", TutorialOverlay::kGamepadPromptPosition, {600.0f, 110.0f});
     prompt->AddComponent<engine::Image>()->setColor(engine::Color(0.0f, 0.0f, 0.0f, 0.5f));
     auto* indicator = prompt->AddComponent<Veltrane::GamepadIndicatorUI>();
-    engine::GameObject* description = AddRect(*prompt->transform(), "Description", {0.0f, 0.0f}, {420.0f, 80.0f});
+    engine::GameObject* description = UiRect::Add(*prompt->transform(), "Description", {0.0f, 0.0f}, {420.0f, 80.0f});
     indicator->descriptionText = description->AddComponent<engine::Text>();
     indicator->descriptionText->setFontSize(40);
     indicator->lbImage =
-        AddRect(*prompt->transform(), "LB Hint", {-250.0f, 0.0f}, {80.0f, 80.0f})->AddComponent<engine::Image>();
+        UiRect::Add(*prompt->transform(), "LB Hint", {-250.0f, 0.0f}, {80.0f, 80.0f})->AddComponent<engine::Image>();
     indicator->rbImage =
-        AddRect(*prompt->transform(), "RB Hint", {250.0f, 0.0f}, {80.0f, 80.0f})->AddComponent<engine::Image>();
+        UiRect::Add(*prompt->transform(), "RB Hint", {250.0f, 0.0f}, {80.0f, 80.0f})->AddComponent<engine::Image>();
     page.gamepadInteractor = indicator;
 }
 
