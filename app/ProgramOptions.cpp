@@ -55,6 +55,8 @@ std::optional<int> ProgramOptions::Parse(int argc, const char* const argv[], Pro
     std::string logLevel = "info";
     std::string dataDir;
     std::string inputScript;
+    std::string control = "keyboard";
+    std::string ads = "offline";
     cli.add_option("--seconds", options.seconds, "How long to run, in seconds of unscaled time (more than 0)")
         ->check(FiniteNumber("a positive number of seconds", [](double v) { return v > 0; }))
         ->type_name("SECONDS")
@@ -74,6 +76,17 @@ std::optional<int> ProgramOptions::Parse(int argc, const char* const argv[], Pro
     cli.add_option("--input", inputScript, "Text file of timed input lines (keys, sticks, taps, focus)")
         ->check(NotEmpty("a file"))
         ->type_name("FILE");
+    cli.add_option("--control", control,
+                   "What steers from the start: keyboard, joystick (the on-screen one), gamepad, or auto (the "
+                   "game's own choice, the joystick)")
+        ->check(CLI::IsMember({"auto", "keyboard", "joystick", "gamepad"}))
+        ->type_name("SOURCE")
+        ->capture_default_str();
+    cli.add_option("--ads", ads,
+                   "offline: no ad ever fills; fill: the primary network's stand-in fills every ad and plays it")
+        ->check(CLI::IsMember({"offline", "fill"}))
+        ->type_name("MODE")
+        ->capture_default_str();
     cli.add_option("--log-level", logLevel, "info, warning, error or none")
         ->check(CLI::IsMember({"info", "warning", "error", "none"}))
         ->type_name("LEVEL")
@@ -88,6 +101,15 @@ std::optional<int> ProgramOptions::Parse(int argc, const char* const argv[], Pro
     if (!dataDir.empty()) options.dataDir = dataDir;
     options.inputScript = inputScript;
     engine::Log::ParseLevel(logLevel, options.logLevel);
+    if (control == "auto")
+        options.boot.input.reset();
+    else if (control == "joystick")
+        options.boot.input = Veltrane::InputType::UIJoystick;
+    else if (control == "gamepad")
+        options.boot.input = Veltrane::InputType::Gamepad;
+    else
+        options.boot.input = Veltrane::InputType::Keyboard;
+    options.boot.adsFill = ads == "fill";
     return std::nullopt;
 }
 

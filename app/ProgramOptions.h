@@ -6,6 +6,7 @@
 #include <ostream>
 #include <string>
 
+#include "content/boot/BootChoices.h"
 #include "engine/platform/Log.h"
 
 namespace app {
@@ -24,6 +25,8 @@ struct ProgramOptions {
     std::filesystem::path dataDir;
     std::filesystem::path inputScript;
     engine::LogLevel logLevel = engine::LogLevel::Info;
+    // The input source that steers from the start, and whether the ads fill.
+    content::BootChoices boot;
 
     // Reads the command line into `options`. Returns the code to exit with
     // when the program should not run: 0 after the help, kExitBadCommandLine

@@ -16,7 +16,9 @@ public:
     static constexpr float kWatchAdX = 130.0f;
     static constexpr float kWatchAdY = 1820.0f;
 
-    static void Build(engine::Scene& scene);
+    // With `standInUnits`, every ad unit the settings leave empty gets a name
+    // of its own, for stand-in networks that fill whatever is asked.
+    static void Build(engine::Scene& scene, bool standInUnits = false);
 };
 
 }  // namespace content

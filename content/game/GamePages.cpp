@@ -140,8 +140,12 @@ void BuildInventoryRow(engine::GameObject& root) {
     // The track takes the presses.
     slider->AddComponent<engine::Image>();
     row->countSlider = slider->AddComponent<engine::Slider>();
-    row->sellButton = AddButton(*root.transform(), "Sell Button", GamePages::kSellButtonOffset, {200.0f, 100.0f},
-                                Veltrane::GamepadButtonType::A, Veltrane::UIGamepadButtonTag::Inventory);
+    // A plain button: the selected row answers the gamepad's A itself, and a
+    // gamepad button on every row's sell button would sell every row at once.
+    engine::GameObject* sell =
+        UiRect::Add(*root.transform(), "Sell Button", GamePages::kSellButtonOffset, {200.0f, 100.0f});
+    sell->AddComponent<engine::Image>();
+    row->sellButton = sell->AddComponent<engine::Button>();
     engine::GameObject* outline = UiRect::Add(*root.transform(), "Outline", {0.0f, 0.0f}, {820.0f, 160.0f});
     outline->AddComponent<engine::Image>();
     outline->SetActive(false);

@@ -90,8 +90,10 @@ void AddJoystick(Veltrane::UIGame& page) {
     area->setAnchorMin({0.0f, 0.0f});
     area->setAnchorMax({1.0f, 0.5f});
     area->setSizeDelta({0.0f, 0.0f});
-    // The area takes presses without drawing anything.
+    // The area takes presses without drawing anything; a finger that steers
+    // there does not also turn the camera.
     object->AddComponent<engine::Image>()->setColor(engine::Color(1.0f, 1.0f, 1.0f, 0.0f));
+    object->setTag(SimpleCameraController::kUiTag);
     auto* joystick = object->AddComponent<Veltrane::Joystick>();
     const engine::Color idle(1.0f, 1.0f, 1.0f, 0.45f);
     engine::Image* background = AddJoystickGraphic(*object->transform(), "Background", 300.0f, idle);
