@@ -135,6 +135,8 @@ TEST_F(ProgramTest, CommandLinesAndFilesItCannotUseEndWithACodeAndAReason) {
         {{"--log-level", "loud"}, 2, Channel::Errors, "--log-level: loud not in {info,warning,error,none}"},
         {{"--data-dir", ""}, 2, Channel::Errors, "--data-dir: expected a folder, not ''"},
         {{"--input", ""}, 2, Channel::Errors, "--input: expected a file, not ''"},
+        {{"--control", "mouse"}, 2, Channel::Errors, "--control: mouse not in {auto,keyboard,joystick,gamepad}"},
+        {{"--ads", "always"}, 2, Channel::Errors, "--ads: always not in {offline,fill}"},
         {{"--frobnicate"}, 2, Channel::Errors, "--frobnicate"},
         {{"--help"}, 0, Channel::Output, "Exit codes: 0 when the time is up"},
         {{"--data-dir", "$ROOT/plain-file"}, 1, Channel::Log, "cannot use the data folder"},
