@@ -19,8 +19,6 @@
 #include "game/core/currencies/CurrencyUIHelper.h"
 #include "game/pages/InventoryUIItem.h"
 #include "game/pages/InventoryUIPage.h"
-#include "game/pages/PauseExitItem.h"
-#include "game/pages/PauseQuitItem.h"
 #include "game/pages/PauseSoundItem.h"
 #include "game/pages/PauseVibrationItem.h"
 #include "game/pages/UIGame.h"
@@ -180,10 +178,10 @@ void GamePages::AddPausePage(engine::GameObject& mainCanvas) {
     engine::GameObject* content = UiRect::Add(*panel->transform(), "Content", {0.0f, 0.0f}, {600.0f, 600.0f});
     page->content = engine::RectTransform::Of(*content);
     engine::Transform& list = *content->transform();
+    // No exit or quit: the way back to the menu scene is the in-game panels'
+    // home button, and a phone app is not quit from inside.
     page->items = {AddToggleItem<Veltrane::PauseSoundItem>(list, "Sound", 0),
-                   AddToggleItem<Veltrane::PauseVibrationItem>(list, "Vibration", 1),
-                   AddPauseItem<Veltrane::PauseExitItem>(list, "Exit", 2),
-                   AddPauseItem<Veltrane::PauseQuitItem>(list, "Quit", 3)};
+                   AddToggleItem<Veltrane::PauseVibrationItem>(list, "Vibration", 1)};
     page->closeButton = AddButton(*panel->transform(), "Close Button", kPauseCloseButtonPosition, {100.0f, 100.0f},
                                   Veltrane::GamepadButtonType::B, Veltrane::UIGamepadButtonTag::Popup);
 }

@@ -42,7 +42,6 @@
 #include "game/energy/EnergyUIPanel.h"
 #include "game/fire/TorchSystem.h"
 #include "game/pages/UIGame.h"
-#include "game/pages/UIMainMenu.h"
 #include "game/tools/UnlockableToolsController.h"
 #include "game/upgrades/GlobalUpgradesController.h"
 #include "game/upgrades/UIUpgrades.h"
@@ -291,7 +290,6 @@ MainCanvas BuildMainCanvas(engine::Scene& scene) {
     AddWorldChangePopUp(*game);
     TutorialOverlay::Add(*game);
     AddUpgradesPage(*root);
-    AddPage<Veltrane::UIMainMenu>(*root, "UIMainMenu");
     // Over the in-game page, in this order.
     GamePages::AddInventoryPage(*root);
     GamePages::AddPausePage(*root);
