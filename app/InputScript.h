@@ -36,10 +36,10 @@ namespace app {
 // then. Scene names compare without regard to case.
 // Before each frame the program hands every line that is due to the input
 // devices (a stick or a button connects the gamepad; a button is held for
-// its duration, or for the one frame that sees it go down; a tap touches the screen for one
-// frame; a drag puts a finger down at the first point and moves it in a
-// straight line to the second, where it lifts when the duration is over; a
-// click moves the mouse there and presses and releases its left button
+// its duration, or for the one frame that sees it go down; a tap touches
+// the screen for one frame; a drag puts a finger down at the first point and
+// moves it in a straight line to the second, where it lifts when the duration
+// is over; a click moves the mouse there and presses and releases its left button
 // before the next frame; focus goes through the application). Lines at the
 // same time apply in file order. Action words, key names and the words after
 // them take any case. A bad line is logged with its number and skipped;

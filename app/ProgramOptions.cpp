@@ -73,7 +73,7 @@ std::optional<int> ProgramOptions::Parse(int argc, const char* const argv[], Pro
     cli.add_option("--data-dir", dataDir, "Folder for the save and stored preferences (default: a per-user folder)")
         ->check(NotEmpty("a folder"))
         ->type_name("DIR");
-    cli.add_option("--input", inputScript, "Text file of timed input lines (keys, sticks, taps, focus)")
+    cli.add_option("--input", inputScript, "Text file of timed input lines (keys, sticks, buttons, taps, focus)")
         ->check(NotEmpty("a file"))
         ->type_name("FILE");
     cli.add_option("--control", control,
