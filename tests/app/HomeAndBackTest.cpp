@@ -5,11 +5,9 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <functional>
-#include <memory>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -19,7 +17,6 @@
 #include "content/worlds/DemoWorld.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/ResetRegistry.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/input/InputSystem.h"
@@ -28,6 +25,7 @@
 #include "game/control/UIGamepadButton.h"
 #include "game/environment/DaySystem.h"
 #include "tests/fixtures/LogChecks.h"
+#include "tests/fixtures/ProgramFixture.h"
 #include "tests/fixtures/SceneFlow.h"
 
 namespace {
@@ -39,38 +37,15 @@ using Veltrane::UIGamepadButtonTag;
 constexpr const char* kBarriersMoved = "Barriers moved to World 1 [Full Demo]";
 // Frames of a second at the program's default step.
 constexpr int kSecond = 60;
+constexpr int kWholeRun = std::numeric_limits<int>::max();
 
-class HomeAndBackTest : public ::testing::Test {
+class HomeAndBackTest : public testing_support::ProgramFixture {
 protected:
-    void SetUp() override {
-        log = std::make_unique<engine::LogCapture>(false);
-        engine::ResetRegistry::ResetAll();
-        std::string pattern = (fs::temp_directory_path() / "veltrane-home-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        root = pattern;
-    }
-    void TearDown() override {
-        engine::ResetRegistry::ResetAll();
-        std::error_code ignored;
-        fs::remove_all(root, ignored);
-        log.reset();
-    }
-
-    std::string LogText() const {
-        std::string text;
-        for (const engine::LogEntry& entry : log->Entries()) text += entry.message + "\n";
-        return text;
-    }
-    int Count(const std::string& message) const {
-        int n = 0;
-        for (const engine::LogEntry& entry : log->Entries()) n += entry.message == message;
-        return n;
-    }
     bool Logged(const std::string& message) const { return log->Contains(message); }
 
     // Runs frames until `done` holds; false when the run ends first or
     // `frames` have run.
-    static bool StepUntil(app::Program& program, const std::function<bool()>& done, int frames = 1 << 30) {
+    static bool StepUntil(app::Program& program, int frames, const std::function<bool()>& done) {
         for (int frame = 0; !done(); ++frame)
             if (frame == frames || !program.StepFrame()) return false;
         return true;
@@ -83,9 +58,6 @@ protected:
         gamepad.SetButton(button, false);
         program.StepFrame();
     }
-
-    std::unique_ptr<engine::LogCapture> log;
-    fs::path root;
 };
 
 TEST_F(HomeAndBackTest, TheDayTheBarriersTheAxeAndTheGamepadFollowTheSceneThatIsUp) {
@@ -98,24 +70,23 @@ TEST_F(HomeAndBackTest, TheDayTheBarriersTheAxeAndTheGamepadFollowTheSceneThatIs
 
     // On the island, with the gamepad picked up, its Start button pauses the
     // game through the in-game page's pause button, and B goes on.
-    ASSERT_TRUE(StepUntil(program, [&] {
+    ASSERT_TRUE(StepUntil(program, kWholeRun, [&] {
         return Logged("loading world 'world_2'") && Logged("[Control]: input switched to Gamepad");
     })) << LogText();
     EXPECT_EQ(UIGamepadButton::ActiveButtonTags, UIGamepadButtonTag::Game);
     Press(program, engine::GamepadButton::Start);
-    if (StepUntil(
-            program, [&] { return Logged("[UIPause]: the game is paused"); }, kSecond)) {
+    if (StepUntil(program, kSecond, [&] { return Logged("[UIPause]: the game is paused"); })) {
         // Once the page has come up.
         for (int frame = 0; frame < kSecond / 2; ++frame) ASSERT_TRUE(program.StepFrame());
         Press(program, engine::GamepadButton::East);
-        EXPECT_TRUE(StepUntil(
-            program, [&] { return Logged("[UIPause]: the game goes on"); }, 4 * kSecond));
+        EXPECT_TRUE(StepUntil(program, 4 * kSecond, [&] { return Logged("[UIPause]: the game goes on"); }));
     } else {
         ADD_FAILURE() << "the pause button ignored the gamepad";
     }
 
     // Home and play again: the clearing's third load, in the second game scene.
-    ASSERT_TRUE(StepUntil(program, [&] { return Count("[UIGame]: the in-game page is shown") == 2; })) << LogText();
+    ASSERT_TRUE(StepUntil(program, kWholeRun, [&] { return Count("[UIGame]: the in-game page is shown") == 2; }))
+        << LogText();
     for (int frame = 0; frame < kSecond; ++frame) ASSERT_TRUE(program.StepFrame());
 
     engine::Engine& engine = program.engine();
