@@ -17,6 +17,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "game/analytics/FirebaseManager.h"
+#include "game/buildings/BuildingComplexBehavior.h"
 #include "game/controller/GameController.h"
 #include "game/core/save/SaveController.h"
 #include "game/core/startup/GameLoading.h"
@@ -81,6 +82,21 @@ TEST_F(GameSceneTest, TheGameLoadsTheFirstWorldAndSpawnsThePlayerAtItsSpawnPoint
     EXPECT_TRUE(log->Contains("[Analytics]: event gameplay_start"));
     EXPECT_EQ(testing_support::UnexpectedErrors(*log), std::vector<std::string>{});
     EXPECT_EQ(log->Count(engine::LogLevel::Warning), 0);
+}
+
+// A plot whose building also answers the ground (a storage) must still start
+// its chain: each chain of the first world asks for its price once it loads.
+TEST_F(GameSceneTest, EveryBuildingChainOfTheFirstWorldWaitsForItsPriceOnceTheWorldLoads) {
+    Boot();
+    std::vector<BuildingComplexBehavior*> chains;
+    for (engine::GameObject* root : WorldScene()->GetRootGameObjects()) {
+        for (BuildingComplexBehavior* chain : root->GetComponentsInChildren<BuildingComplexBehavior>(true))
+            chains.push_back(chain);
+    }
+    ASSERT_GE(chains.size(), 4u);
+    for (BuildingComplexBehavior* chain : chains) EXPECT_TRUE(chain->IsInitialised()) << chain->id;
+    EXPECT_TRUE(log->Contains("[Unlock]: storage_plot waits for its price: 4 Wood, 2 Stone"));
+    EXPECT_EQ(testing_support::UnexpectedErrors(*log), std::vector<std::string>{});
 }
 
 TEST_F(GameSceneTest, ASwitchToTheSecondWorldAndBackIsRememberedAcrossRuns) {
