@@ -24,14 +24,12 @@ namespace content {
 
 namespace {
 
-constexpr int kAdsCanvasSortingOrder = 800;
-
 // The screen-side ad components, kept with the hub: the banners show while
 // the game runs, and a "Watch ad" button runs the rewarded bar, which asks for
 // a rewarded video once it has filled.
 void BuildAdComponents(engine::Scene& scene) {
     engine::GameObject* root = engine::GameObject::Create("Ads Canvas", &scene);
-    AdsUiBuilder::Canvas(*root, kAdsCanvasSortingOrder);
+    AdsUiBuilder::Canvas(*root, MonetisationObjects::kAdsCanvasSortingOrder);
     root->AddComponent<BannerAdz>();
     root->AddComponent<RewardedVideoAdz>();
 

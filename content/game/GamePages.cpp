@@ -1,5 +1,7 @@
 #include "content/game/GamePages.h"
 
+#include "content/ads/AdBreakObjects.h"
+#include "content/ads/MonetisationObjects.h"
 #include "content/ui/UiRect.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectTemplate.h"
@@ -165,7 +167,12 @@ void GamePages::AddHeadsUpWidgets(Veltrane::UIGame& page) {
 }
 
 void GamePages::AddPausePage(engine::GameObject& mainCanvas) {
+    static_assert(kPausePageSortingOrder > MonetisationObjects::kAdsCanvasSortingOrder &&
+                  kPausePageSortingOrder < AdBreakObjects::kPanelSortingOrder);
     engine::GameObject* object = AddPageObject(mainCanvas, "UIPause");
+    auto* canvas = object->GetComponent<engine::Canvas>();
+    canvas->setOverrideSorting(true);
+    canvas->setSortingOrder(kPausePageSortingOrder);
     auto* page = object->AddComponent<Veltrane::UIPause>();
     engine::GameObject* fade = engine::GameObject::Create("Black Fade", object->transform());
     engine::RectTransform::Of(*fade)->StretchToParent();

@@ -12,6 +12,7 @@
 #include "content/game/MissionScreensBuilder.h"
 #include "content/game/TutorialOverlay.h"
 #include "content/player/PlayerTemplate.h"
+#include "content/tools/AxeLook.h"
 #include "content/tools/ToolAssets.h"
 #include "content/ui/UiRect.h"
 #include "engine/animation/AnimationClip.h"
@@ -352,6 +353,8 @@ void GameScene::Build(engine::Scene& scene) {
     // The countdown to the next ad break runs while the game scene does.
     AdBreakObjects::BuildCountdown(scene);
     GamePanelsBuilder::Build(scene);
+    // A look the axe reward zone gave lasts only as long as the game scene.
+    AxeLook::Get().WearPlain();
 }
 
 }  // namespace content

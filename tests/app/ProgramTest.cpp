@@ -336,6 +336,47 @@ TEST_F(ProgramTest, TheScenesLeadFromTheConsentThroughTheMenuIntoTheGameAndConse
     EXPECT_EQ(testing_support::UnexpectedErrors(*log), std::vector<std::string>{});
 }
 
+// Screens that freeze the game keep the taps from the buttons below them:
+// the ad break's panel (forced ads on, a break 5 s into the game) and the
+// pause page, each over "Watch ad", whose rewarded bar would set the game
+// running. Once each screen is gone the button answers.
+TEST_F(ProgramTest, TheAdBreakAndThePausePageKeepTheButtonsBelowThemFromSettingTheGameRunning) {
+    const fs::path scripts = fs::path(VELTRANE_SOURCE_DIR) / "content" / "scripts";
+    const std::string asking = "RewardedVideoAdz: asking for a rewarded video";
+    const std::string breakOpens = "AdLoadingManager: the ad break panel is open; the game is paused";
+    auto count = [&](const std::string& message) {
+        int n = 0;
+        for (const engine::LogEntry& entry : log->Entries()) n += entry.message == message;
+        return n;
+    };
+    {
+        SCOPED_TRACE("the ad break");
+        const fs::path values = fs::path(VELTRANE_SOURCE_DIR) / "config" / "remote-config.short-break.json";
+        ASSERT_EQ(::setenv("VELTRANE_REMOTE_CONFIG", values.c_str(), 1), 0);
+        const Outcome outcome = RunMain({"--seconds", GameSeconds(14), "--data-dir", "$ROOT/data", "--input",
+                                         (scripts / "ad-break-taps.txt").string()});
+        ::unsetenv("VELTRANE_REMOTE_CONFIG");
+        ASSERT_EQ(outcome.exitCode, 0) << outcome.errors;
+        const std::string text = LogText();
+        ASSERT_TRUE(testing_support::AppearInOrder(text, {"Remove00000", breakOpens, asking}));
+        EXPECT_EQ(count(breakOpens), 1) << "the game stayed frozen\n" << text;
+        EXPECT_EQ(count(asking), 1) << text;
+        EXPECT_EQ(text.find("[UIPause]: the game is paused"), std::string::npos) << text;
+    }
+    log->Clear();
+    fs::remove_all(dataDir);
+    {
+        SCOPED_TRACE("the pause page");
+        const Outcome outcome = RunMain({"--seconds", GameSeconds(11), "--data-dir", "$ROOT/data", "--input",
+                                         (scripts / "pause-covers-watch-ad.txt").string()});
+        ASSERT_EQ(outcome.exitCode, 0) << outcome.errors;
+        const std::string text = LogText();
+        EXPECT_TRUE(testing_support::AppearInOrder(
+            text, {"[UIPause]: the game is paused", "[UIPause]: the game goes on", asking}));
+        EXPECT_EQ(count(asking), 1) << text;
+    }
+}
+
 // Home from the game twice: each time the menu comes back, its new music
 // object goes and the first one plays on, and the menu's music button pauses
 // that one.

@@ -107,7 +107,8 @@ TEST_F(WorldChangeTest, ContinueLoadsTheNextWorldAndRecordsItAsCurrent) {
     EXPECT_FALSE(PopUp().IsShown());
     EXPECT_FLOAT_EQ(PopUp().fadeAnimation.CanvasGroup()->alpha(), 0.0f) << "gone at once";
     EXPECT_EQ(PanelBack().localScale(), Vector3::zero());
-    EXPECT_EQ(UIGamepadButton::ActiveButtonTags, UIGamepadButtonTag::Popup) << "continue leaves the groups alone";
+    EXPECT_EQ(UIGamepadButton::ActiveButtonTags, UIGamepadButtonTag::Game)
+        << "the in-game page, still up, answers the gamepad again";
     EXPECT_FALSE(zone.zone->enabled());
     EXPECT_DOUBLE_EQ(zoneEnteredAt, pressed) << "without a raft the next world loads at once";
 
@@ -117,6 +118,7 @@ TEST_F(WorldChangeTest, ContinueLoadsTheNextWorldAndRecordsItAsCurrent) {
     EXPECT_EQ(engine->GetSceneByName(kWorldAScene), nullptr);
     EXPECT_TRUE(log->Contains("[Save Controller]: Game is saved!"));
     EXPECT_EQ(WorldController::worldGlobalSave->worldID, kWorldB) << "the next save keeps it";
+    EXPECT_EQ(UIGamepadButton::ActiveButtonTags, UIGamepadButtonTag::Game);
 }
 
 TEST_F(WorldChangeTest, TheRaftSeatsThePlayerAndTheNextWorldLoadsWhenItHasPushedOff) {
@@ -186,6 +188,7 @@ TEST_F(WorldChangeTest, AZoneWhoseIndexNamesNoWorldSaysSoAndGoesNowhere) {
     PopUp().continueButton->onClick.Invoke();
     EXPECT_EQ(log->Count(engine::LogLevel::Error), 3);
     EXPECT_LT(zoneEnteredAt, 0.0);
+    EXPECT_EQ(UIGamepadButton::ActiveButtonTags, UIGamepadButtonTag::Game) << "the player plays on here";
     RunSeconds(1.0f);
     EXPECT_NE(engine->GetSceneByName(kWorldAScene), nullptr);
     EXPECT_FALSE(log->Contains("unloading world"));
