@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -34,6 +33,7 @@
 #include "game/upgrades/GlobalUpgradesController.h"
 #include "game/upgrades/UpgradeSavableObject.h"
 #include "tests/fixtures/LogChecks.h"
+#include "tests/fixtures/ProgramFixture.h"
 #include "tests/fixtures/SceneFlow.h"
 
 namespace {
@@ -44,23 +44,13 @@ using Veltrane::SaveController;
 
 constexpr int kStartingCoins = 10;
 
-class ShippedScriptsTest : public ::testing::Test {
+class ShippedScriptsTest : public testing_support::ProgramFixture {
 protected:
-    void SetUp() override {
-        log = std::make_unique<engine::LogCapture>(false);
-        engine::ResetRegistry::ResetAll();
-        std::string pattern = (fs::temp_directory_path() / "veltrane-scripts-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        root = pattern;
-    }
     void TearDown() override {
         ::unsetenv("VELTRANE_REMOTE_CONFIG");
         ::unsetenv("VELTRANE_ADS_CONFIG");
         reader.reset();
-        engine::ResetRegistry::ResetAll();
-        std::error_code ignored;
-        fs::remove_all(root, ignored);
-        log.reset();
+        ProgramFixture::TearDown();
     }
 
     app::ProgramOptions Options(const char* script, double seconds) const {
@@ -83,11 +73,6 @@ protected:
         return exitCode;
     }
 
-    std::string LogText() const {
-        std::string text;
-        for (const engine::LogEntry& entry : log->Entries()) text += entry.message + "\n";
-        return text;
-    }
     // The id of the mission with this title, from its start line.
     std::string MissionTitled(const std::string& title) const {
         const std::string text = LogText();
@@ -133,15 +118,14 @@ protected:
         text << file.rdbuf();
         return text.str();
     }
-    static int Count(const std::string& text, const std::string& part) {
+    static int Occurrences(const std::string& text, const std::string& part) {
         int count = 0;
         for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
         return count;
     }
 
-    std::unique_ptr<engine::LogCapture> log;
+    // The engine the save store and the preferences are read back under.
     std::unique_ptr<engine::Engine> reader;
-    fs::path root;
 };
 
 // Up on the stick walks away from the camera; once a finger across the
@@ -208,9 +192,9 @@ TEST_F(ShippedScriptsTest, TheGamepadPlaysThePausePageTheChestsPromptTheUpgrades
                                   "[InventoryUIPage]: the inventory is open with 2 rows",
                                   "[InventoryUIPage]: sold 1 Stone for 3 coins",
                               }));
-    EXPECT_EQ(Count(text, "[InventoryUIPage]: sold "), 1) << "one A sells the selected row only";
-    EXPECT_EQ(Count(text, "[UIPause]: sound "), 0) << "the sound was selected, never switched";
-    EXPECT_EQ(Count(text, "[Control]: input switched to "), 0) << "the pad steered throughout";
+    EXPECT_EQ(Occurrences(text, "[InventoryUIPage]: sold "), 1) << "one A sells the selected row only";
+    EXPECT_EQ(Occurrences(text, "[UIPause]: sound "), 0) << "the sound was selected, never switched";
+    EXPECT_EQ(Occurrences(text, "[Control]: input switched to "), 0) << "the pad steered throughout";
     EXPECT_EQ(testing_support::UnexpectedErrors(*log), std::vector<std::string>{});
 
     LoadSaveFile();
@@ -266,21 +250,21 @@ TEST_F(ShippedScriptsTest, FilledAdsLightTheTorchChangeTheAxeReviveAndFillTheAdB
                                   "AdLoadingManager: the ad break panel is open; the game is paused",
                                   kInterstitial,
                               }));
-    EXPECT_EQ(Count(text, "[TorchSystem]: the torch is lit"), 3);
-    EXPECT_EQ(Count(text, "[Ad network]: no "), 0) << "every ad asked for was ready";
+    EXPECT_EQ(Occurrences(text, "[TorchSystem]: the torch is lit"), 3);
+    EXPECT_EQ(Occurrences(text, "[Ad network]: no "), 0) << "every ad asked for was ready";
     EXPECT_FLOAT_EQ(timeScale, 1.0f) << "the ad break's interstitial has closed and the game goes on";
     EXPECT_EQ(testing_support::UnexpectedErrors(*log), std::vector<std::string>{});
 
     // Six ads: the menu's, the axe's, the torch's, the rewarded video, the
     // revive panel's and the ad break's.
-    const int shown = Count(text, "[Ad network]: ");
+    const int shown = Occurrences(text, "[Ad network]: ");
     EXPECT_EQ(shown, 6);
     const std::string analytics = FileText("analytics.jsonl");
     const std::string attribution = FileText("attribution.jsonl");
-    EXPECT_EQ(Count(analytics, "\"event\":\"ad_impression\""), shown);
-    EXPECT_EQ(Count(attribution, "\"call\":\"TrackAdImpression\""), shown);
-    EXPECT_EQ(Count(attribution, "\"call\":\"TrackAdClick\""), shown);
-    EXPECT_EQ(Count(attribution, "\"ad_id\":\"stand-in-rewarded-interstitial\""), 2 * 3)
+    EXPECT_EQ(Occurrences(analytics, "\"event\":\"ad_impression\""), shown);
+    EXPECT_EQ(Occurrences(attribution, "\"call\":\"TrackAdImpression\""), shown);
+    EXPECT_EQ(Occurrences(attribution, "\"call\":\"TrackAdClick\""), shown);
+    EXPECT_EQ(Occurrences(attribution, "\"ad_id\":\"stand-in-rewarded-interstitial\""), 2 * 3)
         << "the axe, the torch and the revive, each an impression and a click";
     EXPECT_NE(analytics.find("\"ad_format\":\"REWARDED\""), std::string::npos);
 
