@@ -35,7 +35,7 @@ void GamepadIndicatorUI::Init() {
 void GamepadIndicatorUI::OnDestroy() { Control::OnInputChanged.RemoveOwner(this); }
 
 void GamepadIndicatorUI::SetPromptActive(bool active) {
-    if (!active) loggedPrompt_.clear();
+    if (!active) loggedPrompt.clear();
     if (gameObject()->activeSelf() != active) gameObject()->SetActive(active);
 }
 
@@ -89,8 +89,8 @@ void GamepadIndicatorUI::RedrawUI() {
     if (descriptionText) descriptionText->setText(description);
     const std::string prompt =
         "Y: " + description + " (" + std::to_string(selectedInteractionId + 1) + " of " + std::to_string(count) + ")";
-    if (prompt != loggedPrompt_) {
-        loggedPrompt_ = prompt;
+    if (prompt != loggedPrompt) {
+        loggedPrompt = prompt;
         engine::Log::Info("[GamepadIndicatorUI]: " + prompt);
     }
 }

@@ -69,7 +69,7 @@ private:
     int selectedInteractionId = 0;
     // What the log last said the prompt shows, so that a redraw that changes
     // nothing is not logged again.
-    std::string loggedPrompt_;
+    std::string loggedPrompt;
 };
 
 }  // namespace Veltrane
