@@ -13,11 +13,13 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/Program.h"
+#include "app/ProgramOptions.h"
 #include "app/QuitSignals.h"
 #include "content/worlds/elements/TreeBuilder.h"
 #include "engine/audio/AudioSource.h"
@@ -174,6 +176,45 @@ TEST_F(ProgramTest, CommandLinesAndFilesItCannotUseEndWithACodeAndAReason) {
             EXPECT_EQ(outcome.output, "") << "a fault goes to the error stream only";
         }
     }
+}
+
+// What steers and whether the ads fill reach the boot scene as chosen; the
+// automatic choice is left to the game (which picks the on-screen joystick).
+TEST_F(ProgramTest, TheControlAndAdsOptionsAreTheBootScenesChoices) {
+    using Veltrane::InputType;
+    struct Case {
+        std::vector<const char*> args;
+        std::optional<InputType> input;
+        bool adsFill;
+    };
+    const Case cases[] = {
+        {{}, InputType::Keyboard, false},
+        {{"--control", "keyboard"}, InputType::Keyboard, false},
+        {{"--control", "joystick"}, InputType::UIJoystick, false},
+        {{"--control", "gamepad", "--ads", "fill"}, InputType::Gamepad, true},
+        {{"--control", "auto", "--ads", "offline"}, std::nullopt, false},
+    };
+    for (const Case& c : cases) {
+        std::vector<const char*> argv = {"veltrane"};
+        argv.insert(argv.end(), c.args.begin(), c.args.end());
+        SCOPED_TRACE(testing::PrintToString(c.args));
+        app::ProgramOptions options;
+        std::ostringstream output, errors;
+        ASSERT_EQ(app::ProgramOptions::Parse(static_cast<int>(argv.size()), argv.data(), options, output, errors),
+                  std::nullopt)
+            << errors.str();
+        EXPECT_EQ(options.boot.input, c.input);
+        EXPECT_EQ(options.boot.adsFill, c.adsFill);
+    }
+
+    // Started with the game's own choice, the on-screen joystick steers.
+    WriteFile("into-the-game.txt", kIntoTheGame);
+    ASSERT_EQ(RunMain({"--control", "auto", "--seconds", GameSeconds(1), "--data-dir", "$ROOT/data", "--input",
+                       "$ROOT/into-the-game.txt"})
+                  .exitCode,
+              0);
+    const std::string text = LogText();
+    EXPECT_NE(text.find("[Control]: input type UIJoystick"), std::string::npos) << text;
 }
 
 TEST_F(ProgramTest, TheDefaultDataFolderFollowsTheXdgRules) {
