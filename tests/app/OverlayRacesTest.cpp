@@ -93,6 +93,7 @@ TEST_F(OverlayRacesTest, ThePlayerKilledDuringAPassageOrTheRideToTheNextWorldPla
     bool awaitingRebuild = false;
     int rides = 0;
     // What the first death left once the player had had time to get up.
+    bool checkedAfterFirstDeath = false;
     bool movementAfterFirstDeath = false;
     bool doorAfterFirstDeath = false;
     double firstStrike = -1.0;
@@ -136,7 +137,8 @@ TEST_F(OverlayRacesTest, ThePlayerKilledDuringAPassageOrTheRideToTheNextWorldPla
             StrikeDown();
         }
 
-        if (firstStrike >= 0.0 && passages == 1 && now >= firstStrike + 6.0 && !movementAfterFirstDeath) {
+        if (firstStrike >= 0.0 && !checkedAfterFirstDeath && now >= firstStrike + 6.0) {
+            checkedAfterFirstDeath = true;
             const Veltrane::IControlBehavior* control = Veltrane::Control::CurrentControl();
             movementAfterFirstDeath = control != nullptr && control->IsMovementControlActive();
             doorAfterFirstDeath = open;
@@ -144,6 +146,7 @@ TEST_F(OverlayRacesTest, ThePlayerKilledDuringAPassageOrTheRideToTheNextWorldPla
     }
     EXPECT_EQ(program.Finish(), 0);
 
+    ASSERT_TRUE(checkedAfterFirstDeath);
     EXPECT_TRUE(movementAfterFirstDeath) << "movement returns after the death in the passage";
     EXPECT_TRUE(doorAfterFirstDeath) << "the tent's door opens again";
     EXPECT_EQ(passages, 2);
