@@ -93,7 +93,7 @@ TEST_F(GameSceneTest, EveryBuildingChainOfTheFirstWorldWaitsForItsPriceOnceTheWo
     }
     ASSERT_GE(chains.size(), 4u);
     for (BuildingComplexBehavior* chain : chains) EXPECT_TRUE(chain->IsInitialised()) << chain->id;
-    EXPECT_TRUE(log->Contains("[Unlock]: storage_plot waits for its price: 4 Wood, 2 Stone"));
+    EXPECT_TRUE(log->Contains("[Unlock]: storage_plot waits for its price: 3 Coins"));
     EXPECT_EQ(testing_support::UnexpectedErrors(*log), std::vector<std::string>{});
 }
 

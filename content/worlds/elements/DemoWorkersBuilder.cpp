@@ -36,21 +36,24 @@ Veltrane::BuildingComplexBehavior* PlotChain(const std::string& plot) {
 }
 
 // Locked and out of sight until its building's chain opens.
-void HireWith(engine::GameObject& worker, const std::string& plot) {
+Veltrane::HelperBehavior* HireWith(engine::GameObject& worker, const std::string& plot) {
     auto* helper = worker.GetComponent<Veltrane::HelperBehavior>();
     Veltrane::BuildingComplexBehavior* chain = PlotChain(plot);
-    if (chain == nullptr) return;
+    if (chain == nullptr) return helper;
     helper->specialOpeningLogic = true;
     helper->disableObjectIfZoneIsLocked = true;
     helper->linkedBuildings.emplace_back(chain);
+    return helper;
 }
 
 }  // namespace
 
-void DemoWorkersBuilder::Build(WorldBuilder& world) {
+DemoWorkersBuilder::Workers DemoWorkersBuilder::Build(WorldBuilder& world) {
     TreeBuilder::Build(world, kCarriersTree);
-    HireWith(*HelperBuilder::Build(world, kGatherer), kGathererPlot);
-    HireWith(*HelperBuilder::Build(world, kCarrier), kCarrierPlot);
+    Workers workers;
+    workers.gatherer = HireWith(*HelperBuilder::Build(world, kGatherer), kGathererPlot);
+    workers.carrier = HireWith(*HelperBuilder::Build(world, kCarrier), kCarrierPlot);
+    return workers;
 }
 
 }  // namespace content

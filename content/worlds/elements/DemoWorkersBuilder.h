@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/worlds/WorldBuilder.h"
+#include "game/workers/HelperBehavior.h"
 
 namespace content {
 
@@ -13,7 +14,12 @@ public:
     static constexpr const char* kGathererPlot = "Lumber Yard Plot";
     static constexpr const char* kCarrierPlot = "Sawmill Plot";
 
-    static void Build(WorldBuilder& world);
+    struct Workers {
+        Veltrane::HelperBehavior* gatherer = nullptr;
+        Veltrane::HelperBehavior* carrier = nullptr;
+    };
+
+    static Workers Build(WorldBuilder& world);
 };
 
 }  // namespace content
