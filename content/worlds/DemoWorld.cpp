@@ -285,6 +285,11 @@ void BuildMissions(WorldBuilder& world, const RoadPlaces& places) {
     capacity.globalUpgradeType = Veltrane::GlobalUpgradeType::Capacity;
     capacity.upgradeLevel = 2;
     capacity.highlightTheUIButton = true;
+    // Met on the upgrades page: the pointer hand shows its button, and nothing
+    // in the world is to be walked to.
+    capacity.showPositionPointer = false;
+    capacity.showGuidingArrow = false;
+    capacity.showGuidingLine = false;
     auto& storage = chain.Add<Veltrane::BuildingMission>("m13", "Build the storage", CurrencyType::Coins, 0);
     storage.buildingComplex = places.storage;
     MissionChainBuilder::RewardGeneric(storage, "A storage for planks and stone");

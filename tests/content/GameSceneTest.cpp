@@ -21,6 +21,8 @@
 #include "game/core/save/SaveController.h"
 #include "game/core/startup/GameLoading.h"
 #include "game/core/ui/UIController.h"
+#include "game/missions/Mission.h"
+#include "game/missions/MissionsController.h"
 #include "game/navigation/NavMeshController.h"
 #include "game/pages/UIGame.h"
 #include "game/player/PlayerBehavior.h"
@@ -53,6 +55,10 @@ protected:
         Boot();
     }
     static engine::Scene* WorldScene() { return WorldController::WorldBehavior()->gameObject()->scene(); }
+    static engine::GameObject* StoragePlot() {
+        engine::Transform* plot = WorldController::WorldBehavior()->transform()->Find("Building Plots/Storage Plot");
+        return plot != nullptr ? plot->gameObject() : nullptr;
+    }
 };
 
 TEST_F(GameSceneTest, TheGameLoadsTheFirstWorldAndSpawnsThePlayerAtItsSpawnPoint) {
@@ -94,6 +100,30 @@ TEST_F(GameSceneTest, EveryBuildingChainOfTheFirstWorldWaitsForItsPriceOnceTheWo
     ASSERT_GE(chains.size(), 4u);
     for (BuildingComplexBehavior* chain : chains) EXPECT_TRUE(chain->IsInitialised()) << chain->id;
     EXPECT_TRUE(log->Contains("[Unlock]: storage_plot waits for its price: 3 Coins"));
+    EXPECT_EQ(testing_support::UnexpectedErrors(*log), std::vector<std::string>{});
+}
+
+// The storage's plot waits for the mission before the one that asks for it:
+// hidden in a new game, it shows the moment that mission is collected, and
+// from the start of every later run.
+TEST_F(GameSceneTest, TheStoragePlotShowsOnlyOnceItsMissionIsCollected) {
+    Boot();
+    engine::GameObject* plot = StoragePlot();
+    ASSERT_NE(plot, nullptr);
+    EXPECT_FALSE(plot->activeSelf());
+    Mission* mission = MissionsController::GetMissionById("m12");
+    ASSERT_NE(mission, nullptr);
+    mission->SetStage(Mission::Stage::Finished);
+    EXPECT_FALSE(plot->activeSelf());
+    mission->SetStage(Mission::Stage::Collected);
+    EXPECT_TRUE(plot->activeSelf());
+
+    engine->Step(kFrame);
+    SaveController::Save();
+    Restart();
+    plot = StoragePlot();
+    ASSERT_NE(plot, nullptr);
+    EXPECT_TRUE(plot->activeSelf());
     EXPECT_EQ(testing_support::UnexpectedErrors(*log), std::vector<std::string>{});
 }
 
