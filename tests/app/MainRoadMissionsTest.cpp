@@ -219,8 +219,9 @@ TEST_F(MainRoadMissionsTest, TheRoadCollectsTheMissionsInOrderAndTheNextRunGoesO
 // pickaxe on the reward pop-up; the next missions ask for the capacity
 // upgrade, then for the storage, whose plot shows only with that mission's
 // reward and whose own reward is claimed on the pop-up too, then for the
-// storage's capacity upgrade, bought on the upgrades page. Back after a
-// quarter of an hour, the storage has filled half its free room.
+// storage's capacity upgrade, bought on the upgrades page; the storage's
+// worker fills it with stone. Back after a quarter of an hour, the storage
+// has filled half its free room.
 TEST_F(MainRoadMissionsTest, TheSecondMorningEarnsThePickaxeBuildsTheStorageAndTheNextRunFindsItFilledForTheTimeAway) {
     constexpr double kSeconds = 362.0;
     const auto start = engine::Clock::TimePoint{} + std::chrono::hours(24 * 365 * 56);
@@ -265,6 +266,18 @@ TEST_F(MainRoadMissionsTest, TheSecondMorningEarnsThePickaxeBuildsTheStorageAndT
         "[Missions]: m9 started: Open the land to the east",
     };
     EXPECT_TRUE(testing_support::AppearInOrder(text, inOrder));
+    // The storage comes with the storekeeper, who mines and brings the stone
+    // in; with the capacity doubled, the same three planks make half the pile.
+    EXPECT_TRUE(testing_support::AppearInOrder(text,
+                                               {
+                                                   "[Building]: storage_plot opens",
+                                                   "[Helper]: storekeeper unlocked",
+                                                   "[Storage]: Planks Pile shows 2 of 12",
+                                                   "[Helper]: storekeeper takes a storing task",
+                                                   "[Upgrades]: Storage capacity bought for 10 Coins",
+                                                   "[Storage]: Planks Pile shows 1 of 12",
+                                                   "[Storage]: Stone Pile shows 1 of 12",
+                                               }));
     EXPECT_EQ(testing_support::UnexpectedErrors(*log), std::vector<std::string>{});
 
     LoadSaveFile();
@@ -279,9 +292,9 @@ TEST_F(MainRoadMissionsTest, TheSecondMorningEarnsThePickaxeBuildsTheStorageAndT
     engine::ResetRegistry::ResetAll();
     reader.reset();
 
-    // The road put three planks in, of its 40 places; 15 of the 30 minutes
-    // that fill it fill half the other 37, 18.5 rounded to the even 18, and
-    // the pile grows to 21 of 40.
+    // The road leaves three planks and the storekeeper's six stone in the
+    // storage's 40 places; 15 of the 30 minutes that fill it fill half the
+    // other 31, 15.5 rounded to the even 16.
     log->Clear();
     engine::Clock::SetFixedUtc(start + std::chrono::minutes(15));
     const fs::path play = root / "play.txt";
@@ -291,8 +304,8 @@ TEST_F(MainRoadMissionsTest, TheSecondMorningEarnsThePickaxeBuildsTheStorageAndT
               0);
     EXPECT_TRUE(
         testing_support::AppearInOrder(LogText(),
-                                       {"[Storage]: Planks Pile shows 7 of 12",
-                                        "[Storage]: storage_plot filled up with 18 resources while the player was away",
+                                       {"[Storage]: Planks Pile shows 1 of 12", "[Storage]: Stone Pile shows 2 of 12",
+                                        "[Storage]: storage_plot filled up with 16 resources while the player was away",
                                         "[Unlock]: storage_plot is open"}));
     EXPECT_EQ(MissionsThat("started:"), std::vector<std::string>{"m9"});
 }

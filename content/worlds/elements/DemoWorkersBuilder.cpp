@@ -27,6 +27,11 @@ const HelperSettings kCarrier{"carrier",
                               5,
                               5.0f};
 constexpr Vector3 kCarriersTree{-12.0f, 0.0f, -13.0f};
+// Mines the rocks north-east of the clearing and carries the stone into the
+// storage. A rock throws its stone three at a time and a load that does not
+// fit is lost, so it carries two throws.
+const HelperSettings kStorekeeper{
+    "storekeeper", {9.0f, 0.0f, -8.0f}, HelperTaskType::GatherStone | HelperTaskType::Storing, 6, 0.0f};
 
 Veltrane::BuildingComplexBehavior* PlotChain(const std::string& plot) {
     engine::GameObject* site = engine::GameObject::Find(plot + " Building");
@@ -53,6 +58,7 @@ DemoWorkersBuilder::Workers DemoWorkersBuilder::Build(WorldBuilder& world) {
     Workers workers;
     workers.gatherer = HireWith(*HelperBuilder::Build(world, kGatherer), kGathererPlot);
     workers.carrier = HireWith(*HelperBuilder::Build(world, kCarrier), kCarrierPlot);
+    workers.storekeeper = HireWith(*HelperBuilder::Build(world, kStorekeeper), kStorekeeperPlot);
     return workers;
 }
 

@@ -7,16 +7,20 @@ namespace content {
 
 // The demo world's workers, each hired with a building of the road: the
 // gatherer with the lumber yard, at the far end of the grove; the carrier
-// with the sawmill, beside it, with a tree of its own. Each is held to the
-// work near its rest spot, out of the road's way. Build after the plots.
+// with the sawmill, beside it, with a tree of its own; the storekeeper with
+// the storage, which it fills with stone from the rocks. The first two are
+// held to the work near their rest spots, out of the road's way. Build after
+// the plots.
 class DemoWorkersBuilder {
 public:
     static constexpr const char* kGathererPlot = "Lumber Yard Plot";
     static constexpr const char* kCarrierPlot = "Sawmill Plot";
+    static constexpr const char* kStorekeeperPlot = "Storage Plot";
 
     struct Workers {
         Veltrane::HelperBehavior* gatherer = nullptr;
         Veltrane::HelperBehavior* carrier = nullptr;
+        Veltrane::HelperBehavior* storekeeper = nullptr;
     };
 
     static Workers Build(WorldBuilder& world);
