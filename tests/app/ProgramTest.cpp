@@ -752,6 +752,10 @@ TEST_F(ProgramTest, TheRoadBuysTheRowboatRampAndBridgeWalksUpTheRampAndOverTheBr
     ASSERT_TRUE(testing_support::AppearInOrder(text, inOrder));
     const size_t bridge = text.find("[Building]: bridge opens");
     EXPECT_EQ(text.find("the player swims", bridge), std::string::npos) << "over the creek dry-footed";
+    // The rowboat brings its fisher, who fishes wherever the fish have moved.
+    EXPECT_TRUE(testing_support::AppearInOrder(text,
+                                               {"[Building]: rowboat opens", "[Helper]: fisher unlocked",
+                                                "[Helper]: fisher takes a fishing task", " gives 1 Fish"}));
     EXPECT_EQ(testing_support::UnexpectedErrors(*log), std::vector<std::string>{});
 }
 

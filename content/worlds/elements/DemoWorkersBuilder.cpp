@@ -33,17 +33,21 @@ constexpr Vector3 kCarriersTree{-12.0f, 0.0f, -13.0f};
 const HelperSettings kStorekeeper{
     "storekeeper", {9.0f, 0.0f, -8.0f}, HelperTaskType::GatherStone | HelperTaskType::Storing, 6, 0.0f};
 
-Veltrane::BuildingComplexBehavior* PlotChain(const std::string& plot) {
-    engine::GameObject* site = engine::GameObject::Find(plot + " Building");
-    auto* chain = site != nullptr ? site->GetComponent<Veltrane::BuildingComplexBehavior>() : nullptr;
-    if (chain == nullptr) engine::Log::Error("[Helper]: no building \"" + plot + "\" to hire a worker with");
+// Fishes off the pond's west shore, from beside the rowboat; without a place
+// to store fish it leaves its catch to the player.
+const HelperSettings kFisher{"fisher", {7.5f, 0.0f, 3.0f}, HelperTaskType::Fishing, 5, 10.0f};
+
+Veltrane::BuildingComplexBehavior* SiteChain(const std::string& site) {
+    engine::GameObject* object = engine::GameObject::Find(site);
+    auto* chain = object != nullptr ? object->GetComponent<Veltrane::BuildingComplexBehavior>() : nullptr;
+    if (chain == nullptr) engine::Log::Error("[Helper]: no building \"" + site + "\" to hire a worker with");
     return chain;
 }
 
 // Locked and out of sight until its building's chain opens.
-Veltrane::HelperBehavior* HireWith(engine::GameObject& worker, const std::string& plot) {
+Veltrane::HelperBehavior* HireWith(engine::GameObject& worker, const std::string& site) {
     auto* helper = worker.GetComponent<Veltrane::HelperBehavior>();
-    Veltrane::BuildingComplexBehavior* chain = PlotChain(plot);
+    Veltrane::BuildingComplexBehavior* chain = SiteChain(site);
     if (chain == nullptr) return helper;
     helper->specialOpeningLogic = true;
     helper->disableObjectIfZoneIsLocked = true;
@@ -56,9 +60,11 @@ Veltrane::HelperBehavior* HireWith(engine::GameObject& worker, const std::string
 DemoWorkersBuilder::Workers DemoWorkersBuilder::Build(WorldBuilder& world) {
     TreeBuilder::Build(world, kCarriersTree);
     Workers workers;
-    workers.gatherer = HireWith(*HelperBuilder::Build(world, kGatherer), kGathererPlot);
-    workers.carrier = HireWith(*HelperBuilder::Build(world, kCarrier), kCarrierPlot);
-    workers.storekeeper = HireWith(*HelperBuilder::Build(world, kStorekeeper), kStorekeeperPlot);
+    const std::string site = " Building";
+    workers.gatherer = HireWith(*HelperBuilder::Build(world, kGatherer), kGathererPlot + site);
+    workers.carrier = HireWith(*HelperBuilder::Build(world, kCarrier), kCarrierPlot + site);
+    workers.storekeeper = HireWith(*HelperBuilder::Build(world, kStorekeeper), kStorekeeperPlot + site);
+    workers.fisher = HireWith(*HelperBuilder::Build(world, kFisher), kFisherSite);
     return workers;
 }
 

@@ -8,19 +8,21 @@ namespace content {
 // The demo world's workers, each hired with a building of the road: the
 // gatherer with the lumber yard, at the far end of the grove; the carrier
 // with the sawmill, beside it, with a tree of its own; the storekeeper with
-// the storage, which it fills with stone from the rocks. The first two are
-// held to the work near their rest spots, out of the road's way. Build after
-// the plots.
+// the storage, which it fills with stone from the rocks; the fisher with the
+// rowboat. All but the storekeeper are held to the work near their rest
+// spots, out of the road's way. Build after the plots and the rowboat.
 class DemoWorkersBuilder {
 public:
     static constexpr const char* kGathererPlot = "Lumber Yard Plot";
     static constexpr const char* kCarrierPlot = "Sawmill Plot";
     static constexpr const char* kStorekeeperPlot = "Storage Plot";
+    static constexpr const char* kFisherSite = "Rowboat";
 
     struct Workers {
         Veltrane::HelperBehavior* gatherer = nullptr;
         Veltrane::HelperBehavior* carrier = nullptr;
         Veltrane::HelperBehavior* storekeeper = nullptr;
+        Veltrane::HelperBehavior* fisher = nullptr;
     };
 
     static Workers Build(WorldBuilder& world);
