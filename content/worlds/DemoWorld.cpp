@@ -181,6 +181,20 @@ ProductionBuildingBuilder::ConverterSettings Sawmill() {
     return {{{{CurrencyType::Wood, 1}}, CurrencyType::Planks}, 5, 5, 2.0f, kSawmillPurchase, kSawmillResults};
 }
 
+// South-west of the berry bushes, bought with coins where the clearing's
+// chest stands: the jam kitchen cooks two berries into a jar of jam every
+// 3 s; its cook brings the berries. Food is eaten as it is gained, so the
+// player never carries any in.
+constexpr Vector3 kJamKitchenPlot{-16.0f, 0.0f, -11.0f};
+constexpr Vector3 kJamKitchenPurchase{-12.8f, 0.0f, -9.5f};
+constexpr Vector3 kJamKitchenResults{-16.0f, 0.0f, -8.0f};
+UnlockChainSettings JamKitchenPlot() {
+    return {"jam_kitchen", {{CurrencyType::Coins, 2}}, kJamKitchenPurchase, false, 0, {}};
+}
+ProductionBuildingBuilder::ConverterSettings JamKitchen() {
+    return {{{{CurrencyType::Berries, 2}}, CurrencyType::Jam}, 4, 3, 3.0f, kJamKitchenPurchase, kJamKitchenResults};
+}
+
 // The tent: an interior far east of the clearing, out of sight. Its door in
 // the clearing stands south-west of the plateau; the player comes back out
 // east of it. Inside, the front door (east wall) leads back to the clearing,
@@ -356,6 +370,10 @@ void DemoWorld::Build(engine::Scene& scene) {
                                        return ProductionBuildingBuilder::Converter(site, opened, Sawmill());
                                    })
             .chain;
+    BuildingPlotBuilder::Build(world, "Jam Kitchen Plot", kJamKitchenPlot, {3.0f, 3.0f}, JamKitchenPlot(), nullptr,
+                               [](engine::GameObject& site, engine::GameObject& opened) {
+                                   return ProductionBuildingBuilder::FoodConverter(site, opened, JamKitchen());
+                               });
     const GroundTileBuilder::Tile north = GroundTileBuilder::Build(world, kNorthTile, kTileSize, NorthTile());
     places.northTile = north.chain;
     BuildSkeletonPosts(world, *north.tile, *campFire->GetComponent<EnemySpawnPoints>());

@@ -636,9 +636,9 @@ TEST_F(ProgramTest, TheRoadBuysALumberYardAndASawmillAndCollectsThePlanksItMakes
 }
 
 // Each worker is hired with its building: the gatherer with the lumber yard,
-// the carrier with the sawmill. Neither is about before; both go to work at
-// once, the carrier feeds the sawmill, and their chopping costs the player no
-// energy.
+// the carrier with the sawmill, the cook with the jam kitchen. None is about
+// before; each goes to work at once, the carrier feeds the sawmill, the cook
+// the kitchen, and their work costs the player no energy.
 TEST_F(ProgramTest, TheRoadHiresAWorkerWithEachBuildingAndTheyGoToWork) {
     const Outcome outcome =
         RunMain({"--seconds", "350", "--data-dir", "$ROOT/data", "--input",
@@ -661,6 +661,16 @@ TEST_F(ProgramTest, TheRoadHiresAWorkerWithEachBuildingAndTheyGoToWork) {
     };
     ASSERT_TRUE(testing_support::AppearInOrder(text, inOrder, yard));
     EXPECT_EQ(text.find("[Energy]: harvesting costs", yard), std::string::npos) << "their work is not the player's";
+    // The jam kitchen, paid where the clearing's chest stands, comes with its
+    // cook, who shakes the berry bushes and cooks the berries into jam.
+    EXPECT_TRUE(testing_support::AppearInOrder(text,
+                                               {
+                                                   "[Building]: jam_kitchen opens",
+                                                   "[Helper]: cook unlocked",
+                                                   "[Helper]: cook takes a gathering task",
+                                                   "[Helper]: cook takes a converter storing task",
+                                                   "[Converter]: jam_kitchen made 1 Jam (1 ready)",
+                                               }));
     EXPECT_EQ(testing_support::UnexpectedErrors(*log), std::vector<std::string>{});
 }
 

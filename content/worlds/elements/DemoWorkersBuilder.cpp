@@ -33,6 +33,13 @@ constexpr Vector3 kCarriersTree{-12.0f, 0.0f, -13.0f};
 const HelperSettings kStorekeeper{
     "storekeeper", {9.0f, 0.0f, -8.0f}, HelperTaskType::GatherStone | HelperTaskType::Storing, 6, 0.0f};
 
+// Shakes the berry bushes and carries the berries into the jam kitchen, a
+// bush's worth at a time.
+const HelperSettings kCook{"cook",
+                           {-15.0f, 0.0f, -7.0f},
+                           HelperTaskType::GatherBerry | HelperTaskType::Storing | HelperTaskType::ConverterStoring,
+                           2,
+                           8.0f};
 // Fishes off the pond's west shore, from beside the rowboat; without a place
 // to store fish it leaves its catch to the player.
 const HelperSettings kFisher{"fisher", {7.5f, 0.0f, 3.0f}, HelperTaskType::Fishing, 5, 10.0f};
@@ -65,6 +72,7 @@ DemoWorkersBuilder::Workers DemoWorkersBuilder::Build(WorldBuilder& world) {
     workers.carrier = HireWith(*HelperBuilder::Build(world, kCarrier), kCarrierPlot + site);
     workers.storekeeper = HireWith(*HelperBuilder::Build(world, kStorekeeper), kStorekeeperPlot + site);
     workers.fisher = HireWith(*HelperBuilder::Build(world, kFisher), kFisherSite);
+    workers.cook = HireWith(*HelperBuilder::Build(world, kCook), kCookPlot + site);
     return workers;
 }
 

@@ -9,6 +9,7 @@
 #include "game/buildings/ResourcesCanvas.h"
 #include "game/pages/WorldSpaceButton.h"
 #include "game/production/ConverterResourceCanvas.h"
+#include "game/production/FoodConverterAnimation.h"
 #include "game/production/ResGeneratorSplitAnimation.h"
 #include "game/storages/StorageResourcePileBehavior.h"
 #include "game/upgrades/ButtonUpgradesTrigger.h"
@@ -183,6 +184,15 @@ Veltrane::ResourceConverterBuildingBehavior* ProductionBuildingBuilder::Converte
     converter->conversionDuration = settings.duration;
     converter->inStorage = inStorage;
     converter->outStorage = outStorage;
+    return converter;
+}
+
+Veltrane::ResourceConverterBuildingBehavior* ProductionBuildingBuilder::FoodConverter(
+    engine::GameObject& site, engine::GameObject& opened, const ConverterSettings& settings) {
+    Veltrane::ResourceConverterBuildingBehavior* converter = Converter(site, opened, settings);
+    auto* sample = site.AddComponent<Veltrane::FoodConverterAnimation>();
+    sample->resultPreviewSpawnPosition =
+        AddPoint(opened, "Result Preview", site.transform()->position() + engine::Vector3(0.0f, 1.2f, 1.0f));
     return converter;
 }
 
