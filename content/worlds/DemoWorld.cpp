@@ -182,14 +182,16 @@ ProductionBuildingBuilder::ConverterSettings Sawmill() {
 }
 
 // South-west of the berry bushes, bought with coins where the clearing's
-// chest stands: the jam kitchen cooks two berries into a jar of jam every
+// chest stands and built by a worker: the jam kitchen cooks two berries into a jar of jam every
 // 3 s; its cook brings the berries. Food is eaten as it is gained, so the
 // player never carries any in.
 constexpr Vector3 kJamKitchenPlot{-16.0f, 0.0f, -11.0f};
 constexpr Vector3 kJamKitchenPurchase{-12.8f, 0.0f, -9.5f};
 constexpr Vector3 kJamKitchenResults{-16.0f, 0.0f, -8.0f};
+// Out of the player's reach: the storekeeper builds it.
+constexpr Vector3 kJamKitchenConstruction{-14.5f, 0.0f, -10.5f};
 UnlockChainSettings JamKitchenPlot() {
-    return {"jam_kitchen", {{CurrencyType::Coins, 2}}, kJamKitchenPurchase, false, 0, {}};
+    return {"jam_kitchen", {{CurrencyType::Coins, 2}}, kJamKitchenPurchase, true, 2, kJamKitchenConstruction};
 }
 ProductionBuildingBuilder::ConverterSettings JamKitchen() {
     return {{{{CurrencyType::Berries, 2}}, CurrencyType::Jam}, 4, 3, 3.0f, kJamKitchenPurchase, kJamKitchenResults};

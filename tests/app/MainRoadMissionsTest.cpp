@@ -223,7 +223,7 @@ TEST_F(MainRoadMissionsTest, TheRoadCollectsTheMissionsInOrderAndTheNextRunGoesO
 // worker fills it with stone. Back after a quarter of an hour, the storage
 // has filled half its free room.
 TEST_F(MainRoadMissionsTest, TheSecondMorningEarnsThePickaxeBuildsTheStorageAndTheNextRunFindsItFilledForTheTimeAway) {
-    constexpr double kSeconds = 362.0;
+    constexpr double kSeconds = 385.0;
     const auto start = engine::Clock::TimePoint{} + std::chrono::hours(24 * 365 * 56);
     engine::Clock::SetFixedUtc(start);
     const fs::path road = RoadSavedAt(kSeconds);
@@ -266,15 +266,16 @@ TEST_F(MainRoadMissionsTest, TheSecondMorningEarnsThePickaxeBuildsTheStorageAndT
         "[Missions]: m9 started: Open the land to the east",
     };
     EXPECT_TRUE(testing_support::AppearInOrder(text, inOrder));
-    // The storage comes with the storekeeper, who mines and brings the stone
-    // in; with the capacity doubled, the same three planks make half the pile.
+    // The storage comes with the storekeeper, who builds the jam kitchen
+    // first, then mines and brings the stone in; with the capacity doubled,
+    // the same three planks make half the pile.
     EXPECT_TRUE(testing_support::AppearInOrder(text,
                                                {
                                                    "[Building]: storage_plot opens",
                                                    "[Helper]: storekeeper unlocked",
                                                    "[Storage]: Planks Pile shows 2 of 12",
-                                                   "[Helper]: storekeeper takes a storing task",
                                                    "[Upgrades]: Storage capacity bought for 10 Coins",
+                                                   "[Helper]: storekeeper takes a storing task",
                                                    "[Storage]: Planks Pile shows 1 of 12",
                                                    "[Storage]: Stone Pile shows 1 of 12",
                                                }));

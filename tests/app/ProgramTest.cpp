@@ -641,7 +641,7 @@ TEST_F(ProgramTest, TheRoadBuysALumberYardAndASawmillAndCollectsThePlanksItMakes
 // the kitchen, and their work costs the player no energy.
 TEST_F(ProgramTest, TheRoadHiresAWorkerWithEachBuildingAndTheyGoToWork) {
     const Outcome outcome =
-        RunMain({"--seconds", "350", "--data-dir", "$ROOT/data", "--input",
+        RunMain({"--seconds", "390", "--data-dir", "$ROOT/data", "--input",
                  (fs::path(VELTRANE_SOURCE_DIR) / "content" / "scripts" / "main-road.txt").string()});
     ASSERT_EQ(outcome.exitCode, 0) << outcome.errors;
     const std::string text = LogText();
@@ -661,16 +661,20 @@ TEST_F(ProgramTest, TheRoadHiresAWorkerWithEachBuildingAndTheyGoToWork) {
     };
     ASSERT_TRUE(testing_support::AppearInOrder(text, inOrder, yard));
     EXPECT_EQ(text.find("[Energy]: harvesting costs", yard), std::string::npos) << "their work is not the player's";
-    // The jam kitchen, paid where the clearing's chest stands, comes with its
-    // cook, who shakes the berry bushes and cooks the berries into jam.
-    EXPECT_TRUE(testing_support::AppearInOrder(text,
-                                               {
-                                                   "[Building]: jam_kitchen opens",
-                                                   "[Helper]: cook unlocked",
-                                                   "[Helper]: cook takes a gathering task",
-                                                   "[Helper]: cook takes a converter storing task",
-                                                   "[Converter]: jam_kitchen made 1 Jam (1 ready)",
-                                               }));
+    // The jam kitchen, paid where the clearing's chest stands, is built by the
+    // storekeeper and comes with its cook, who shakes the berry bushes and
+    // cooks the berries into jam.
+    const std::vector<std::string> kitchen = {
+        "[PurchasePoint]: jam_kitchen is paid",
+        "[Helper]: storekeeper takes a building task",
+        "[ConstructionPoint]: jam_kitchen hit 2/2",
+        "[Building]: jam_kitchen opens",
+        "[Helper]: cook unlocked",
+        "[Helper]: cook takes a gathering task",
+        "[Helper]: cook takes a converter storing task",
+        "[Converter]: jam_kitchen made 1 Jam (1 ready)",
+    };
+    EXPECT_TRUE(testing_support::AppearInOrder(text, kitchen));
     EXPECT_EQ(testing_support::UnexpectedErrors(*log), std::vector<std::string>{});
 }
 

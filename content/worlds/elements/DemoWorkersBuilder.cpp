@@ -28,10 +28,14 @@ const HelperSettings kCarrier{"carrier",
                               5.0f};
 constexpr Vector3 kCarriersTree{-12.0f, 0.0f, -13.0f};
 // Mines the rocks north-east of the clearing and carries the stone into the
-// storage. A rock throws its stone three at a time and a load that does not
-// fit is lost, so it carries two throws.
-const HelperSettings kStorekeeper{
-    "storekeeper", {9.0f, 0.0f, -8.0f}, HelperTaskType::GatherStone | HelperTaskType::Storing, 6, 0.0f};
+// storage; a paid building waiting for its strikes comes first. A rock
+// throws its stone three at a time and a load that does not fit is lost, so
+// it carries two throws.
+const HelperSettings kStorekeeper{"storekeeper",
+                                  {9.0f, 0.0f, -8.0f},
+                                  HelperTaskType::GatherStone | HelperTaskType::Storing | HelperTaskType::Building,
+                                  6,
+                                  0.0f};
 
 // Shakes the berry bushes and carries the berries into the jam kitchen, a
 // bush's worth at a time.
