@@ -17,6 +17,9 @@
 #include "engine/core/Scene.h"
 #include "game/analytics/FirebaseManager.h"
 #include "game/buildings/BuildingComplexBehavior.h"
+#include "game/camera/PreviewCamera.h"
+#include "game/control/Control.h"
+#include "game/control/IControlBehavior.h"
 #include "game/controller/GameController.h"
 #include "game/core/save/SaveController.h"
 #include "game/core/startup/GameLoading.h"
@@ -125,6 +128,24 @@ TEST_F(GameSceneTest, TheStoragePlotShowsOnlyOnceItsMissionIsCollected) {
     ASSERT_NE(plot, nullptr);
     EXPECT_TRUE(plot->activeSelf());
     EXPECT_EQ(testing_support::UnexpectedErrors(*log), std::vector<std::string>{});
+}
+
+// A mission's camera preview that is still running when the player sets off
+// to another world ends there, and gives the player the controls back.
+TEST_F(GameSceneTest, ACameraPreviewRunningAcrossAWorldChangeEndsWithTheControlsBack) {
+    Boot();
+    ASSERT_NE(Control::CurrentControl(), nullptr);
+    PreviewCamera::Focus({0.0f, 0.0f, 10.0f}, Mission::kPreviewFreezeTime);
+    ASSERT_TRUE(PreviewCamera::IsActive());
+    EXPECT_FALSE(Control::CurrentControl()->IsMovementControlActive());
+    RunSeconds(0.5f);
+    GameController::LoadWorld(content::IslandWorld::kWorldId);
+    RunSeconds(1.0f);
+    ASSERT_NE(engine->GetSceneByName(content::IslandWorld::kSceneName), nullptr);
+    RunSeconds(3.0f);
+    EXPECT_FALSE(PreviewCamera::IsActive());
+    ASSERT_NE(Control::CurrentControl(), nullptr);
+    EXPECT_TRUE(Control::CurrentControl()->IsMovementControlActive());
 }
 
 TEST_F(GameSceneTest, ASwitchToTheSecondWorldAndBackIsRememberedAcrossRuns) {
