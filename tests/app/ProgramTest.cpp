@@ -569,6 +569,32 @@ TEST_F(ProgramTest, TheRoadShowsALockedToolAndSpendsEnergyOnTheToolsAtWork) {
     EXPECT_EQ(testing_support::UnexpectedErrors(*log), std::vector<std::string>{});
 }
 
+// The pickaxe is earned with the sawmill's carrier; at the end of the road,
+// respawned after the night, the player mines the first rock with it and
+// carries its stone.
+TEST_F(ProgramTest, TheRoadEarnsThePickaxeAndMinesARockWithItAtTheEnd) {
+    const Outcome outcome =
+        RunMain({"--seconds", "420", "--data-dir", "$ROOT/data", "--input",
+                 (fs::path(VELTRANE_SOURCE_DIR) / "content" / "scripts" / "main-road.txt").string()});
+    ASSERT_EQ(outcome.exitCode, 0) << outcome.errors;
+    const std::string text = LogText();
+    const size_t earned = text.find("[Missions]: m11 collected: tool Mining");
+    ASSERT_NE(earned, std::string::npos);
+    EXPECT_LT(text.find("[Tools]: Pickaxe is required for this work"), earned);
+    EXPECT_EQ(text.find("[Interaction]: Player starts Mining", 0),
+              text.find("[Interaction]: Player starts Mining", earned))
+        << "no swing at a rock before the pickaxe";
+    const std::vector<std::string> inOrder = {
+        "[PlayerBehavior]: the player respawns at (0.00, 0.10, -8.00)",
+        "[Interaction]: Player starts Mining with Pickaxe",
+        "[ResourceSource]: Rock 1 drops 3 Stone",
+        "[Player]: carrying 5/30 (Stone 5)",
+    };
+    EXPECT_TRUE(testing_support::AppearInOrder(text, inOrder, earned));
+    EXPECT_EQ(text.find("[Tools]: Pickaxe is required for this work", earned), std::string::npos);
+    EXPECT_EQ(testing_support::UnexpectedErrors(*log), std::vector<std::string>{});
+}
+
 namespace {
 
 // The whole demo road: with the wood it gathered in the grove the player pays
