@@ -182,9 +182,9 @@ ProductionBuildingBuilder::ConverterSettings Sawmill() {
 }
 
 // South-west of the berry bushes, bought with coins where the clearing's
-// chest stands and built by a worker: the jam kitchen cooks two berries into a jar of jam every
-// 3 s; its cook brings the berries. Food is eaten as it is gained, so the
-// player never carries any in.
+// chest stands and built by a worker: the jam kitchen cooks two berries into
+// a jar of jam every 3 s; its cook brings the berries. Food is eaten as it
+// is gained, so the player never carries any in.
 constexpr Vector3 kJamKitchenPlot{-16.0f, 0.0f, -11.0f};
 constexpr Vector3 kJamKitchenPurchase{-12.8f, 0.0f, -9.5f};
 constexpr Vector3 kJamKitchenResults{-16.0f, 0.0f, -8.0f};
@@ -244,7 +244,6 @@ struct RoadPlaces {
     Veltrane::GroundTileComplexBehavior* northTile = nullptr;
     Veltrane::GroundTileComplexBehavior* eastTile = nullptr;
     Veltrane::BuildingComplexBehavior* lumberYard = nullptr;
-    Veltrane::BuildingComplexBehavior* sawmill = nullptr;
     Veltrane::BuildingComplexBehavior* storage = nullptr;
     Veltrane::AbstractLocalUpgrade* storageCapacity = nullptr;
     Veltrane::HelperBehavior* carrier = nullptr;
@@ -366,12 +365,10 @@ void DemoWorld::Build(engine::Scene& scene) {
                                        return ProductionBuildingBuilder::Generator(site, opened, LumberYard());
                                    })
             .chain;
-    places.sawmill =
-        BuildingPlotBuilder::Build(world, "Sawmill Plot", kSawmillPlot, {3.0f, 3.0f}, SawmillPlot(), nullptr,
-                                   [](engine::GameObject& site, engine::GameObject& opened) {
-                                       return ProductionBuildingBuilder::Converter(site, opened, Sawmill());
-                                   })
-            .chain;
+    BuildingPlotBuilder::Build(world, "Sawmill Plot", kSawmillPlot, {3.0f, 3.0f}, SawmillPlot(), nullptr,
+                               [](engine::GameObject& site, engine::GameObject& opened) {
+                                   return ProductionBuildingBuilder::Converter(site, opened, Sawmill());
+                               });
     BuildingPlotBuilder::Build(world, "Jam Kitchen Plot", kJamKitchenPlot, {3.0f, 3.0f}, JamKitchenPlot(), nullptr,
                                [](engine::GameObject& site, engine::GameObject& opened) {
                                    return ProductionBuildingBuilder::FoodConverter(site, opened, JamKitchen());

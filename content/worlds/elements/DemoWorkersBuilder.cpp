@@ -44,8 +44,7 @@ const HelperSettings kCook{"cook",
                            HelperTaskType::GatherBerry | HelperTaskType::Storing | HelperTaskType::ConverterStoring,
                            2,
                            8.0f};
-// Fishes off the pond's west shore, from beside the rowboat; without a place
-// to store fish it leaves its catch to the player.
+// Fishes off the pond's west shore, from beside the rowboat.
 const HelperSettings kFisher{"fisher", {7.5f, 0.0f, 3.0f}, HelperTaskType::Fishing, 5, 10.0f};
 
 Veltrane::BuildingComplexBehavior* SiteChain(const std::string& site) {

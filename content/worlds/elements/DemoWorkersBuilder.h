@@ -9,8 +9,9 @@ namespace content {
 // gatherer with the lumber yard, at the far end of the grove; the carrier
 // with the sawmill, beside it, with a tree of its own; the storekeeper with
 // the storage, which it fills with stone from the rocks; the fisher with the
-// rowboat; the cook with the jam kitchen. All but the storekeeper are held to the work near their rest
-// spots, out of the road's way. Build after the plots and the rowboat.
+// rowboat; the cook with the jam kitchen. All but the storekeeper are held to
+// the work near their rest spots, out of the road's way. Build after the
+// plots and the rowboat.
 class DemoWorkersBuilder {
 public:
     static constexpr const char* kGathererPlot = "Lumber Yard Plot";
