@@ -37,8 +37,11 @@
 #include "game/missions/BuildingMission.h"
 #include "game/missions/CollectMission.h"
 #include "game/missions/GroundUnlockMission.h"
+#include "game/missions/HelperMission.h"
+#include "game/missions/ObjectEnablerByMission.h"
 #include "game/missions/ReachLocationMission.h"
 #include "game/missions/SubworldEnterMission.h"
+#include "game/missions/UpgradeMission.h"
 #include "game/missions/WorldChangeMission.h"
 #include "game/player/FirstAnimationEnabler.h"
 
@@ -147,15 +150,18 @@ UnlockChainSettings FarNorthTile() {
             {2.5f, 0.0f, 31.0f}};
 }
 UnlockChainSettings EastTile() { return {"tile_east", {{CurrencyType::Stone, 6}}, {18.0f, 0.0f, 8.0f}, false, 0, {}}; }
-// The storage east of the spawn point; paid, it stands at once, takes wood
-// and stone where its price was paid and gives them back at its east side.
+// The storage east of the spawn point, shown once the mission before its own
+// is collected; paid, it stands at once, takes planks and stone where its
+// price was paid and gives them back at its east side. Its capacity upgrade
+// is listed on the upgrades page too.
 constexpr Vector3 kStoragePlot{6.0f, 0.0f, -6.0f};
 constexpr Vector3 kStoragePurchase{6.0f, 0.0f, -3.5f};
+constexpr const char* kStorageShownBy = "m12";
 UnlockChainSettings StoragePlot() {
-    return {"storage_plot", {{CurrencyType::Wood, 4}, {CurrencyType::Stone, 2}}, kStoragePurchase, false, 0, {}};
+    return {"storage_plot", {{CurrencyType::Coins, 3}}, kStoragePurchase, false, 0, {}};
 }
 ProductionBuildingBuilder::StorageSettings StoragePlotBuilding() {
-    return {{CurrencyType::Wood, CurrencyType::Stone}, 20, kStoragePurchase, {8.5f, 0.0f, -6.0f}, true, 30.0f};
+    return {{CurrencyType::Planks, CurrencyType::Stone}, 20, kStoragePurchase, {8.5f, 0.0f, -6.0f}, true, 30.0f};
 }
 
 // West of the spawn point, bought with coins: the lumber yard yields a piece
@@ -173,6 +179,22 @@ ProductionBuildingBuilder::GeneratorSettings LumberYard() { return {CurrencyType
 UnlockChainSettings SawmillPlot() { return {"sawmill", {{CurrencyType::Coins, 3}}, kSawmillPurchase, false, 0, {}}; }
 ProductionBuildingBuilder::ConverterSettings Sawmill() {
     return {{{{CurrencyType::Wood, 1}}, CurrencyType::Planks}, 5, 5, 2.0f, kSawmillPurchase, kSawmillResults};
+}
+
+// South-west of the berry bushes, bought with coins where the clearing's
+// chest stands and built by a worker: the jam kitchen cooks two berries into
+// a jar of jam every 3 s; its cook brings the berries. Food is eaten as it
+// is gained, so the player never carries any in.
+constexpr Vector3 kJamKitchenPlot{-16.0f, 0.0f, -11.0f};
+constexpr Vector3 kJamKitchenPurchase{-12.8f, 0.0f, -9.5f};
+constexpr Vector3 kJamKitchenResults{-16.0f, 0.0f, -8.0f};
+// Out of the player's reach: the storekeeper builds it.
+constexpr Vector3 kJamKitchenConstruction{-14.5f, 0.0f, -10.5f};
+UnlockChainSettings JamKitchenPlot() {
+    return {"jam_kitchen", {{CurrencyType::Coins, 2}}, kJamKitchenPurchase, true, 2, kJamKitchenConstruction};
+}
+ProductionBuildingBuilder::ConverterSettings JamKitchen() {
+    return {{{{CurrencyType::Berries, 2}}, CurrencyType::Jam}, 4, 3, 3.0f, kJamKitchenPurchase, kJamKitchenResults};
 }
 
 // The tent: an interior far east of the clearing, out of sight. Its door in
@@ -222,14 +244,17 @@ struct RoadPlaces {
     Veltrane::GroundTileComplexBehavior* northTile = nullptr;
     Veltrane::GroundTileComplexBehavior* eastTile = nullptr;
     Veltrane::BuildingComplexBehavior* lumberYard = nullptr;
-    Veltrane::BuildingComplexBehavior* sawmill = nullptr;
+    Veltrane::BuildingComplexBehavior* storage = nullptr;
+    Veltrane::AbstractLocalUpgrade* storageCapacity = nullptr;
+    Veltrane::HelperBehavior* carrier = nullptr;
 };
 
 // The chain of missions leads a new player along the road: round the
 // clearing, to the camp fire
 // and the pond, into the tent, over to the island and back, the grove's wood,
-// the land to the north, wood for the fire, the lumber yard and the sawmill,
-// and the land to the east.
+// the land to the north, wood for the fire, the lumber yard, the sawmill's
+// carrier, the upgrades of the player and of the storage, and the land to
+// the east.
 void BuildMissions(WorldBuilder& world, const RoadPlaces& places) {
     MissionChainBuilder chain(world);
     // The first is met where the player appears, so the day and night cycle
@@ -255,6 +280,8 @@ void BuildMissions(WorldBuilder& world, const RoadPlaces& places) {
     wood.amount = 5;
     engine::Transform* grove = chain.Place("Grove Target", kTrees[0]);
     MissionChainBuilder::GuideTo(wood, grove);
+    // Back from the island, the camera shows the grove.
+    wood.cameraPreviewAtStart = true;
     auto& north = chain.Add<Veltrane::GroundUnlockMission>("m7", "Open the land to the north", CurrencyType::Coins, 10);
     north.groundTile = places.northTile;
     auto& fireWood = chain.Add<Veltrane::CollectMission>("m8", "Gather wood for the fire", CurrencyType::Coins, 5);
@@ -263,8 +290,30 @@ void BuildMissions(WorldBuilder& world, const RoadPlaces& places) {
     MissionChainBuilder::GuideTo(fireWood, grove);
     auto& yard = chain.Add<Veltrane::BuildingMission>("m10", "Build the lumber yard", CurrencyType::Coins, 5);
     yard.buildingComplex = places.lumberYard;
-    auto& sawmill = chain.Add<Veltrane::BuildingMission>("m11", "Build the sawmill", CurrencyType::Coins, 5);
-    sawmill.buildingComplex = places.sawmill;
+    // The carrier comes with the sawmill; hiring it earns the pickaxe.
+    auto& carrier = chain.Add<Veltrane::HelperMission>("m11", "Hire a carrier at the sawmill", CurrencyType::Coins, 0);
+    carrier.helperBehavior = places.carrier;
+    MissionChainBuilder::GuideTo(carrier, chain.Place("Sawmill Target", kSawmillPurchase));
+    MissionChainBuilder::RewardTool(carrier, Veltrane::InteractionAnimationType::Mining, "Pickaxe");
+    auto& capacity = chain.Add<Veltrane::UpgradeMission>("m12", "Carry more", CurrencyType::Coins, 5);
+    capacity.upgradeType = Veltrane::UpgradeType::Global;
+    capacity.globalUpgradeType = Veltrane::GlobalUpgradeType::Capacity;
+    capacity.upgradeLevel = 2;
+    capacity.highlightTheUIButton = true;
+    // Met on the upgrades page: the pointer hand shows its button, and nothing
+    // in the world is to be walked to.
+    capacity.showPositionPointer = false;
+    capacity.showGuidingArrow = false;
+    capacity.showGuidingLine = false;
+    auto& storage = chain.Add<Veltrane::BuildingMission>("m13", "Build the storage", CurrencyType::Coins, 0);
+    storage.buildingComplex = places.storage;
+    MissionChainBuilder::RewardGeneric(storage, "A storage for planks and stone");
+    auto& storageCapacity =
+        chain.Add<Veltrane::UpgradeMission>("m14", "Make the storage bigger", CurrencyType::Coins, 5);
+    storageCapacity.upgradeType = Veltrane::UpgradeType::Local;
+    storageCapacity.localUpgrade = places.storageCapacity;
+    storageCapacity.upgradeLevel = 2;
+    storageCapacity.highlightInTheList = true;
     auto& east = chain.Add<Veltrane::GroundUnlockMission>("m9", "Open the land to the east", CurrencyType::Coins, 10);
     east.groundTile = places.eastTile;
 }
@@ -300,23 +349,30 @@ void DemoWorld::Build(engine::Scene& scene) {
     WeatherGateBuilder::Build(world, kWeatherGateMission);
     SkyboxSwitchBuilder::Build(world, GameScene::kName, kSceneName);
     for (const Plot& plot : kPlots) BuildingPlotBuilder::Build(world, plot.name, plot.position, plot.size);
-    BuildingPlotBuilder::Build(world, "Storage Plot", kStoragePlot, {3.0f, 3.0f}, StoragePlot(), nullptr,
-                               [](engine::GameObject& site, engine::GameObject& opened) {
-                                   return ProductionBuildingBuilder::Storage(site, opened, StoragePlotBuilding());
-                               });
     RoadPlaces places;
+    const BuildingPlotBuilder::Plot storage =
+        BuildingPlotBuilder::Build(world, "Storage Plot", kStoragePlot, {3.0f, 3.0f}, StoragePlot(), nullptr,
+                                   [](engine::GameObject& site, engine::GameObject& opened) {
+                                       return ProductionBuildingBuilder::Storage(site, opened, StoragePlotBuilding());
+                                   });
+    storage.plot->AddComponent<Veltrane::ObjectEnablerByMission>()->requiredMissionId = kStorageShownBy;
+    storage.building->showUpgradesOnMainPage = true;
+    places.storage = storage.chain;
+    places.storageCapacity = storage.building->buildingUpgrades.front().upgrade.get();
     places.lumberYard =
         BuildingPlotBuilder::Build(world, "Lumber Yard Plot", kLumberYardPlot, {3.0f, 3.0f}, LumberYardPlot(), nullptr,
                                    [](engine::GameObject& site, engine::GameObject& opened) {
                                        return ProductionBuildingBuilder::Generator(site, opened, LumberYard());
                                    })
             .chain;
-    places.sawmill =
-        BuildingPlotBuilder::Build(world, "Sawmill Plot", kSawmillPlot, {3.0f, 3.0f}, SawmillPlot(), nullptr,
-                                   [](engine::GameObject& site, engine::GameObject& opened) {
-                                       return ProductionBuildingBuilder::Converter(site, opened, Sawmill());
-                                   })
-            .chain;
+    BuildingPlotBuilder::Build(world, "Sawmill Plot", kSawmillPlot, {3.0f, 3.0f}, SawmillPlot(), nullptr,
+                               [](engine::GameObject& site, engine::GameObject& opened) {
+                                   return ProductionBuildingBuilder::Converter(site, opened, Sawmill());
+                               });
+    BuildingPlotBuilder::Build(world, "Jam Kitchen Plot", kJamKitchenPlot, {3.0f, 3.0f}, JamKitchenPlot(), nullptr,
+                               [](engine::GameObject& site, engine::GameObject& opened) {
+                                   return ProductionBuildingBuilder::FoodConverter(site, opened, JamKitchen());
+                               });
     const GroundTileBuilder::Tile north = GroundTileBuilder::Build(world, kNorthTile, kTileSize, NorthTile());
     places.northTile = north.chain;
     BuildSkeletonPosts(world, *north.tile, *campFire->GetComponent<EnemySpawnPoints>());
@@ -325,8 +381,8 @@ void DemoWorld::Build(engine::Scene& scene) {
     places.tentEntrance = BuildTent(world);
     DemoSpecialBuildingsBuilder::Build(world, *places.tentEntrance);
     places.jetty = WorldChangeZoneBuilder::Build(world, "Jetty", kJetty, kIslandWorldIndex, true).zone;
+    places.carrier = DemoWorkersBuilder::Build(world).carrier;
     BuildMissions(world, places);
-    DemoWorkersBuilder::Build(world);
     // On the path north from the spawn point: the axe's new look.
     AxeZoneBuilder::Build(world, {0.0f, 0.0f, -5.0f}, 0.8f);
 

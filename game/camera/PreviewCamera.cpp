@@ -75,6 +75,17 @@ void PreviewCamera::OnFinished() {
     Start(std::move(next));
 }
 
+void PreviewCamera::Cancel() {
+    waitingCases.clear();
+    if (!isActive) return;
+    if (mainTweenCase) mainTweenCase->Kill();
+    mainTweenCase.reset();
+    frozenCase.reset();
+    isActive = false;
+    engine::Log::Info("[PreviewCamera]: the preview is cut short");
+    Control::EnableMovementControl();
+}
+
 void PreviewCamera::Reset() {
     if (mainTweenCase) mainTweenCase->Kill();
     mainTweenCase.reset();

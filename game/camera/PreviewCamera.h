@@ -49,6 +49,11 @@ public:
                       SimpleCallback onFocused = {}, SimpleCallback onFreezeTimeEnded = {},
                       SimpleCallback onFinished = {}, bool debug = false);
 
+    // Ends the running preview and drops the waiting ones, without their
+    // callbacks, and gives the player the controls back: a world unload
+    // removes every tween, the preview's own steps with them.
+    static void Cancel();
+
     static void Reset();
 
 private:

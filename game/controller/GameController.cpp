@@ -4,6 +4,7 @@
 #include "engine/platform/Log.h"
 #include "engine/text/Format.h"
 #include "game/analytics/FirebaseManager.h"
+#include "game/camera/PreviewCamera.h"
 #include "game/control/UIGamepadButton.h"
 #include "game/core/save/SaveController.h"
 #include "game/core/startup/GameLoading.h"
@@ -130,8 +131,10 @@ void GameController::OnWorldLoaded(WorldBehavior& world) {
 void GameController::UnloadWorld(SimpleCallback onUnloaded) {
     Tween::RemoveAll();
     // The texts in flight lost their tweens just now; without this they
-    // would stay frozen on screen into the next world.
+    // would stay frozen on screen into the next world. So did a running
+    // camera preview, which would keep the controls from the player.
     FloatingTextController::Unload();
+    PreviewCamera::Cancel();
     NavigationHelper::Unload();
     DistanceToggle::Unload();
     ParticlesController::Clear();
@@ -200,7 +203,7 @@ namespace {
 const engine::ResetHook kResetHook{"GameController",
                                    &GameController::Reset,
                                    {&WorldController::Reset, &CurrenciesController::Reset, &UIController::Reset,
-                                    &SaveController::Reset, &Tween::Reset}};
+                                    &SaveController::Reset, &Tween::Reset, &PreviewCamera::Reset}};
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include "game/storages/StorageResourcePileBehavior.h"
 
 #include <cmath>
+#include <string>
 
 #include "engine/core/GameObject.h"
 #include "engine/platform/Log.h"
@@ -43,6 +44,10 @@ void StorageResourcePileBehavior::OnResourceChanged() {
     const int difference = TargetObjectsCount() - ObjectsCount();
     if (difference > 0) AddResources(difference);
     if (difference < 0) RemoveResources(-difference);
+    if (difference != 0) {
+        engine::Log::Info("[Storage]: " + gameObject()->name() + " shows " + std::to_string(ObjectsCount()) + " of " +
+                          std::to_string(PileCapacity()));
+    }
 }
 
 }  // namespace Veltrane

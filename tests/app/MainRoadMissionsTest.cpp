@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -19,12 +20,17 @@
 #include "engine/core/Engine.h"
 #include "engine/core/ResetRegistry.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/Clock.h"
 #include "engine/platform/Log.h"
 #include "game/core/currencies/Currency.h"
 #include "game/core/save/SaveController.h"
 #include "game/missions/BuildingMission.h"
 #include "game/missions/CollectMission.h"
 #include "game/missions/GroundUnlockMission.h"
+#include "game/missions/HelperMission.h"
+#include "game/missions/UpgradeMission.h"
+#include "game/tools/UnlockableTool.h"
+#include "game/tools/UnlockableToolSave.h"
 #include "tests/fixtures/LogChecks.h"
 #include "tests/fixtures/SceneFlow.h"
 
@@ -79,6 +85,12 @@ protected:
         const fs::path road = root / "road.txt";
         std::ofstream(road) << text.str();
         return road;
+    }
+
+    std::string LogText() const {
+        std::string text;
+        for (const engine::LogEntry& entry : log->Entries()) text += entry.message + "\n";
+        return text;
     }
 
     std::vector<std::string> LogLines() const {
@@ -201,6 +213,102 @@ TEST_F(MainRoadMissionsTest, TheRoadCollectsTheMissionsInOrderAndTheNextRunGoesO
               0);
     EXPECT_EQ(MissionsThat("started:"), std::vector<std::string>{"m10"}) << "no collected mission starts again";
     EXPECT_TRUE(MissionsThat("collected:").empty());
+}
+
+// The second morning of the road: hiring the sawmill's carrier earns the
+// pickaxe on the reward pop-up; the next missions ask for the capacity
+// upgrade, then for the storage, whose plot shows only with that mission's
+// reward and whose own reward is claimed on the pop-up too, then for the
+// storage's capacity upgrade, bought on the upgrades page; the storage's
+// worker fills it with stone. Back after a quarter of an hour, the storage
+// has filled half its free room.
+TEST_F(MainRoadMissionsTest, TheSecondMorningEarnsThePickaxeBuildsTheStorageAndTheNextRunFindsItFilledForTheTimeAway) {
+    constexpr double kSeconds = 385.0;
+    const auto start = engine::Clock::TimePoint{} + std::chrono::hours(24 * 365 * 56);
+    engine::Clock::SetFixedUtc(start);
+    const fs::path road = RoadSavedAt(kSeconds);
+    ASSERT_EQ(RunMain({"--seconds", std::to_string(kSeconds), "--data-dir", (root / "data").string(), "--input",
+                       road.string()}),
+              0);
+    const std::string text = LogText();
+    // Back from the island the camera shows the grove, and the player walks
+    // on afterwards.
+    EXPECT_TRUE(testing_support::AppearInOrder(text,
+                                               {
+                                                   "[Missions]: m6 started: Gather wood",
+                                                   "[PreviewCamera]: shows the player a target",
+                                                   "[Tools]: Pickaxe is required for this work",
+                                               }));
+    const std::vector<std::string> inOrder = {
+        "[Missions]: m10 collected: +5 Coins",
+        "[Missions]: m11 started: Hire a carrier at the sawmill",
+        "[Helper]: carrier unlocked",
+        "[Missions]: m11 finished",
+        "[Missions]: reward pop-up: YOU UNLOCKED Pickaxe",
+        "[Missions]: m11 collected: tool Mining",
+        "[Missions]: m12 started: Carry more",
+        "[UIGame]: the upgrades button is pressed",
+        "[Missions]: m12 finished",
+        "[Missions]: m12 collected: +5 Coins",
+        "[Missions]: m13 started: Build the storage",
+        "[Mission panel]: Build the storage: needs 3 <sprite name=Coins>",
+        "[PurchasePoint]: storage_plot is paid",
+        "[Building]: storage_plot opens",
+        "[Missions]: m13 finished",
+        "[Storage]: Planks Pile shows 1 of 12",
+        "[Missions]: reward pop-up: YOU UNLOCKED A storage for planks and stone",
+        "[Missions]: m13 collected: unlock",
+        "[Missions]: m14 started: Make the storage bigger",
+        "[Upgrades]: Storage capacity LVL 1, 10 <sprite name=Coins>",
+        "[Missions]: m14 finished",
+        "[Upgrades]: Storage capacity bought for 10 Coins, now LVL 2",
+        "[Missions]: m14 collected: +5 Coins",
+        "[Missions]: m9 started: Open the land to the east",
+    };
+    EXPECT_TRUE(testing_support::AppearInOrder(text, inOrder));
+    // The storage comes with the storekeeper, who builds the jam kitchen
+    // first, then mines and brings the stone in; with the capacity doubled,
+    // the same three planks make half the pile.
+    EXPECT_TRUE(testing_support::AppearInOrder(text,
+                                               {
+                                                   "[Building]: storage_plot opens",
+                                                   "[Helper]: storekeeper unlocked",
+                                                   "[Storage]: Planks Pile shows 2 of 12",
+                                                   "[Upgrades]: Storage capacity bought for 10 Coins",
+                                                   "[Helper]: storekeeper takes a storing task",
+                                                   "[Storage]: Planks Pile shows 1 of 12",
+                                                   "[Storage]: Stone Pile shows 1 of 12",
+                                               }));
+    EXPECT_EQ(testing_support::UnexpectedErrors(*log), std::vector<std::string>{});
+
+    LoadSaveFile();
+    EXPECT_EQ(StoredStage<Veltrane::HelperMission::Save>("Veltrane.HelperMission", "m11"), Mission::Stage::Collected);
+    EXPECT_EQ(StoredStage<Veltrane::UpgradeMission::Save>("Veltrane.UpgradeMission", "m12"), Mission::Stage::Collected);
+    EXPECT_EQ(StoredStage<Veltrane::BuildingMission::Save>("Veltrane.BuildingMission", "m13"),
+              Mission::Stage::Collected);
+    EXPECT_EQ(StoredStage<Veltrane::UpgradeMission::Save>("Veltrane.UpgradeMission", "m14"), Mission::Stage::Collected);
+    EXPECT_TRUE(SaveController::GetSaveObject<Veltrane::UnlockableToolSave>(
+                    Veltrane::UnlockableTool::SaveKey(Veltrane::InteractionAnimationType::Mining))
+                    ->IsUnlocked);
+    engine::ResetRegistry::ResetAll();
+    reader.reset();
+
+    // The road leaves three planks and the storekeeper's six stone in the
+    // storage's 40 places; 15 of the 30 minutes that fill it fill half the
+    // other 31, 15.5 rounded to the even 16.
+    log->Clear();
+    engine::Clock::SetFixedUtc(start + std::chrono::minutes(15));
+    const fs::path play = root / "play.txt";
+    std::ofstream(play) << testing_support::kIntoTheGame;
+    ASSERT_EQ(RunMain({"--seconds", std::to_string(testing_support::kGameStartSeconds + 6), "--data-dir",
+                       (root / "data").string(), "--input", play.string()}),
+              0);
+    EXPECT_TRUE(
+        testing_support::AppearInOrder(LogText(),
+                                       {"[Storage]: Planks Pile shows 1 of 12", "[Storage]: Stone Pile shows 2 of 12",
+                                        "[Storage]: storage_plot filled up with 16 resources while the player was away",
+                                        "[Unlock]: storage_plot is open"}));
+    EXPECT_EQ(MissionsThat("started:"), std::vector<std::string>{"m9"});
 }
 
 }  // namespace

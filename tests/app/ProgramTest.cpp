@@ -653,6 +653,32 @@ TEST_F(ProgramTest, TheRoadShowsALockedToolAndSpendsEnergyOnTheToolsAtWork) {
     EXPECT_EQ(testing_support::UnexpectedErrors(*log), std::vector<std::string>{});
 }
 
+// The pickaxe is earned with the sawmill's carrier; at the end of the road,
+// respawned after the night, the player mines the first rock with it and
+// carries its stone.
+TEST_F(ProgramTest, TheRoadEarnsThePickaxeAndMinesARockWithItAtTheEnd) {
+    const Outcome outcome =
+        RunMain({"--seconds", "420", "--data-dir", "$ROOT/data", "--input",
+                 (fs::path(VELTRANE_SOURCE_DIR) / "content" / "scripts" / "main-road.txt").string()});
+    ASSERT_EQ(outcome.exitCode, 0) << outcome.errors;
+    const std::string text = LogText();
+    const size_t earned = text.find("[Missions]: m11 collected: tool Mining");
+    ASSERT_NE(earned, std::string::npos);
+    EXPECT_LT(text.find("[Tools]: Pickaxe is required for this work"), earned);
+    EXPECT_EQ(text.find("[Interaction]: Player starts Mining", 0),
+              text.find("[Interaction]: Player starts Mining", earned))
+        << "no swing at a rock before the pickaxe";
+    const std::vector<std::string> inOrder = {
+        "[PlayerBehavior]: the player respawns at (0.00, 0.10, -8.00)",
+        "[Interaction]: Player starts Mining with Pickaxe",
+        "[ResourceSource]: Rock 1 drops 3 Stone",
+        "[Player]: carrying 5/30 (Stone 5)",
+    };
+    EXPECT_TRUE(testing_support::AppearInOrder(text, inOrder, earned));
+    EXPECT_EQ(text.find("[Tools]: Pickaxe is required for this work", earned), std::string::npos);
+    EXPECT_EQ(testing_support::UnexpectedErrors(*log), std::vector<std::string>{});
+}
+
 namespace {
 
 // The whole demo road: with the wood it gathered in the grove the player pays
@@ -720,12 +746,12 @@ TEST_F(ProgramTest, TheRoadBuysALumberYardAndASawmillAndCollectsThePlanksItMakes
 }
 
 // Each worker is hired with its building: the gatherer with the lumber yard,
-// the carrier with the sawmill. Neither is about before; both go to work at
-// once, the carrier feeds the sawmill, and their chopping costs the player no
-// energy.
+// the carrier with the sawmill, the cook with the jam kitchen. None is about
+// before; each goes to work at once, the carrier feeds the sawmill, the cook
+// the kitchen, and their work costs the player no energy.
 TEST_F(ProgramTest, TheRoadHiresAWorkerWithEachBuildingAndTheyGoToWork) {
     const Outcome outcome =
-        RunMain({"--seconds", "350", "--data-dir", "$ROOT/data", "--input",
+        RunMain({"--seconds", "390", "--data-dir", "$ROOT/data", "--input",
                  (fs::path(VELTRANE_SOURCE_DIR) / "content" / "scripts" / "main-road.txt").string()});
     ASSERT_EQ(outcome.exitCode, 0) << outcome.errors;
     const std::string text = LogText();
@@ -745,6 +771,20 @@ TEST_F(ProgramTest, TheRoadHiresAWorkerWithEachBuildingAndTheyGoToWork) {
     };
     ASSERT_TRUE(testing_support::AppearInOrder(text, inOrder, yard));
     EXPECT_EQ(text.find("[Energy]: harvesting costs", yard), std::string::npos) << "their work is not the player's";
+    // The jam kitchen, paid where the clearing's chest stands, is built by the
+    // storekeeper and comes with its cook, who shakes the berry bushes and
+    // cooks the berries into jam.
+    const std::vector<std::string> kitchen = {
+        "[PurchasePoint]: jam_kitchen is paid",
+        "[Helper]: storekeeper takes a building task",
+        "[ConstructionPoint]: jam_kitchen hit 2/2",
+        "[Building]: jam_kitchen opens",
+        "[Helper]: cook unlocked",
+        "[Helper]: cook takes a gathering task",
+        "[Helper]: cook takes a converter storing task",
+        "[Converter]: jam_kitchen made 1 Jam (1 ready)",
+    };
+    EXPECT_TRUE(testing_support::AppearInOrder(text, kitchen));
     EXPECT_EQ(testing_support::UnexpectedErrors(*log), std::vector<std::string>{});
 }
 
@@ -836,6 +876,10 @@ TEST_F(ProgramTest, TheRoadBuysTheRowboatRampAndBridgeWalksUpTheRampAndOverTheBr
     ASSERT_TRUE(testing_support::AppearInOrder(text, inOrder));
     const size_t bridge = text.find("[Building]: bridge opens");
     EXPECT_EQ(text.find("the player swims", bridge), std::string::npos) << "over the creek dry-footed";
+    // The rowboat brings its fisher, who fishes wherever the fish have moved.
+    EXPECT_TRUE(testing_support::AppearInOrder(text,
+                                               {"[Building]: rowboat opens", "[Helper]: fisher unlocked",
+                                                "[Helper]: fisher takes a fishing task", " gives 1 Fish"}));
     EXPECT_EQ(testing_support::UnexpectedErrors(*log), std::vector<std::string>{});
 }
 

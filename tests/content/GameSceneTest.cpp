@@ -18,11 +18,16 @@
 #include "engine/core/Scene.h"
 #include "game/analytics/FirebaseManager.h"
 #include "game/buildings/BuildingComplexBehavior.h"
+#include "game/camera/PreviewCamera.h"
+#include "game/control/Control.h"
+#include "game/control/IControlBehavior.h"
 #include "game/controller/GameController.h"
 #include "game/core/save/SaveController.h"
 #include "game/core/startup/GameLoading.h"
 #include "game/core/ui/UIController.h"
 #include "game/flow/AxeChange.h"
+#include "game/missions/Mission.h"
+#include "game/missions/MissionsController.h"
 #include "game/navigation/NavMeshController.h"
 #include "game/pages/UIGame.h"
 #include "game/player/PlayerBehavior.h"
@@ -55,6 +60,10 @@ protected:
         Boot();
     }
     static engine::Scene* WorldScene() { return WorldController::WorldBehavior()->gameObject()->scene(); }
+    static engine::GameObject* StoragePlot() {
+        engine::Transform* plot = WorldController::WorldBehavior()->transform()->Find("Building Plots/Storage Plot");
+        return plot != nullptr ? plot->gameObject() : nullptr;
+    }
 };
 
 TEST_F(GameSceneTest, TheGameLoadsTheFirstWorldAndSpawnsThePlayerAtItsSpawnPoint) {
@@ -95,8 +104,50 @@ TEST_F(GameSceneTest, EveryBuildingChainOfTheFirstWorldWaitsForItsPriceOnceTheWo
     }
     ASSERT_GE(chains.size(), 4u);
     for (BuildingComplexBehavior* chain : chains) EXPECT_TRUE(chain->IsInitialised()) << chain->id;
-    EXPECT_TRUE(log->Contains("[Unlock]: storage_plot waits for its price: 4 Wood, 2 Stone"));
+    EXPECT_TRUE(log->Contains("[Unlock]: storage_plot waits for its price: 3 Coins"));
     EXPECT_EQ(testing_support::UnexpectedErrors(*log), std::vector<std::string>{});
+}
+
+// The storage's plot waits for the mission before the one that asks for it:
+// hidden in a new game, it shows the moment that mission is collected, and
+// from the start of every later run.
+TEST_F(GameSceneTest, TheStoragePlotShowsOnlyOnceItsMissionIsCollected) {
+    Boot();
+    engine::GameObject* plot = StoragePlot();
+    ASSERT_NE(plot, nullptr);
+    EXPECT_FALSE(plot->activeSelf());
+    Mission* mission = MissionsController::GetMissionById("m12");
+    ASSERT_NE(mission, nullptr);
+    mission->SetStage(Mission::Stage::Finished);
+    EXPECT_FALSE(plot->activeSelf());
+    mission->SetStage(Mission::Stage::Collected);
+    EXPECT_TRUE(plot->activeSelf());
+
+    engine->Step(kFrame);
+    SaveController::Save();
+    Restart();
+    plot = StoragePlot();
+    ASSERT_NE(plot, nullptr);
+    EXPECT_TRUE(plot->activeSelf());
+    EXPECT_EQ(testing_support::UnexpectedErrors(*log), std::vector<std::string>{});
+}
+
+// A mission's camera preview that is still running when the player sets off
+// to another world ends there, and gives the player the controls back.
+TEST_F(GameSceneTest, ACameraPreviewRunningAcrossAWorldChangeEndsWithTheControlsBack) {
+    Boot();
+    ASSERT_NE(Control::CurrentControl(), nullptr);
+    PreviewCamera::Focus({0.0f, 0.0f, 10.0f}, Mission::kPreviewFreezeTime);
+    ASSERT_TRUE(PreviewCamera::IsActive());
+    EXPECT_FALSE(Control::CurrentControl()->IsMovementControlActive());
+    RunSeconds(0.5f);
+    GameController::LoadWorld(content::IslandWorld::kWorldId);
+    RunSeconds(1.0f);
+    ASSERT_NE(engine->GetSceneByName(content::IslandWorld::kSceneName), nullptr);
+    RunSeconds(3.0f);
+    EXPECT_FALSE(PreviewCamera::IsActive());
+    ASSERT_NE(Control::CurrentControl(), nullptr);
+    EXPECT_TRUE(Control::CurrentControl()->IsMovementControlActive());
 }
 
 TEST_F(GameSceneTest, ASwitchToTheSecondWorldAndBackIsRememberedAcrossRuns) {

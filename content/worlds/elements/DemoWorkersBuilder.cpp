@@ -27,30 +27,56 @@ const HelperSettings kCarrier{"carrier",
                               5,
                               5.0f};
 constexpr Vector3 kCarriersTree{-12.0f, 0.0f, -13.0f};
+// Mines the rocks north-east of the clearing and carries the stone into the
+// storage; a paid building waiting for its strikes comes first. A rock
+// throws its stone three at a time and a load that does not fit is lost, so
+// it carries two throws.
+const HelperSettings kStorekeeper{"storekeeper",
+                                  {9.0f, 0.0f, -8.0f},
+                                  HelperTaskType::GatherStone | HelperTaskType::Storing | HelperTaskType::Building,
+                                  6,
+                                  0.0f};
 
-Veltrane::BuildingComplexBehavior* PlotChain(const std::string& plot) {
-    engine::GameObject* site = engine::GameObject::Find(plot + " Building");
-    auto* chain = site != nullptr ? site->GetComponent<Veltrane::BuildingComplexBehavior>() : nullptr;
-    if (chain == nullptr) engine::Log::Error("[Helper]: no building \"" + plot + "\" to hire a worker with");
+// Shakes the berry bushes and carries the berries into the jam kitchen, a
+// bush's worth at a time.
+const HelperSettings kCook{"cook",
+                           {-15.0f, 0.0f, -7.0f},
+                           HelperTaskType::GatherBerry | HelperTaskType::Storing | HelperTaskType::ConverterStoring,
+                           2,
+                           8.0f};
+// Fishes off the pond's west shore, from beside the rowboat.
+const HelperSettings kFisher{"fisher", {7.5f, 0.0f, 3.0f}, HelperTaskType::Fishing, 5, 10.0f};
+
+Veltrane::BuildingComplexBehavior* SiteChain(const std::string& site) {
+    engine::GameObject* object = engine::GameObject::Find(site);
+    auto* chain = object != nullptr ? object->GetComponent<Veltrane::BuildingComplexBehavior>() : nullptr;
+    if (chain == nullptr) engine::Log::Error("[Helper]: no building \"" + site + "\" to hire a worker with");
     return chain;
 }
 
 // Locked and out of sight until its building's chain opens.
-void HireWith(engine::GameObject& worker, const std::string& plot) {
+Veltrane::HelperBehavior* HireWith(engine::GameObject& worker, const std::string& site) {
     auto* helper = worker.GetComponent<Veltrane::HelperBehavior>();
-    Veltrane::BuildingComplexBehavior* chain = PlotChain(plot);
-    if (chain == nullptr) return;
+    Veltrane::BuildingComplexBehavior* chain = SiteChain(site);
+    if (chain == nullptr) return helper;
     helper->specialOpeningLogic = true;
     helper->disableObjectIfZoneIsLocked = true;
     helper->linkedBuildings.emplace_back(chain);
+    return helper;
 }
 
 }  // namespace
 
-void DemoWorkersBuilder::Build(WorldBuilder& world) {
+DemoWorkersBuilder::Workers DemoWorkersBuilder::Build(WorldBuilder& world) {
     TreeBuilder::Build(world, kCarriersTree);
-    HireWith(*HelperBuilder::Build(world, kGatherer), kGathererPlot);
-    HireWith(*HelperBuilder::Build(world, kCarrier), kCarrierPlot);
+    Workers workers;
+    const std::string site = " Building";
+    workers.gatherer = HireWith(*HelperBuilder::Build(world, kGatherer), kGathererPlot + site);
+    workers.carrier = HireWith(*HelperBuilder::Build(world, kCarrier), kCarrierPlot + site);
+    workers.storekeeper = HireWith(*HelperBuilder::Build(world, kStorekeeper), kStorekeeperPlot + site);
+    workers.fisher = HireWith(*HelperBuilder::Build(world, kFisher), kFisherSite);
+    workers.cook = HireWith(*HelperBuilder::Build(world, kCook), kCookPlot + site);
+    return workers;
 }
 
 }  // namespace content

@@ -16,8 +16,8 @@ void MissionChainBuilder::Describe(Veltrane::Mission& mission, const std::string
     mission.title = title;
     mission.rewardType = Veltrane::MissionRewardType::Resources;
     mission.resourceReward = {currency, amount};
-    // Every mission shows where to go; the camera preview would take the
-    // controls away from the player, so the demo does without it.
+    // Every mission shows where to go. The camera preview takes the controls
+    // away for a few seconds, so only a mission that asks for it shows one.
     mission.showPositionPointer = true;
     mission.showGuidingArrow = true;
     mission.showGuidingLine = true;
@@ -27,6 +27,18 @@ engine::Transform* MissionChainBuilder::Place(const std::string& name, engine::V
     engine::GameObject* object = engine::GameObject::Create(name, holder->transform());
     object->transform()->setPosition(position);
     return object->transform();
+}
+
+void MissionChainBuilder::RewardTool(Veltrane::Mission& mission, Veltrane::InteractionAnimationType tool,
+                                     const std::string& text) {
+    mission.rewardType = Veltrane::MissionRewardType::Tool;
+    mission.toolsReward.interactionToUnlock = tool;
+    mission.toolsReward.uiRewardInfo.mainText = text;
+}
+
+void MissionChainBuilder::RewardGeneric(Veltrane::Mission& mission, const std::string& text) {
+    mission.rewardType = Veltrane::MissionRewardType::Generic;
+    mission.genericReward.uiRewardInfo.mainText = text;
 }
 
 void MissionChainBuilder::GuideTo(Veltrane::Mission& mission, engine::Transform* target) {

@@ -8,6 +8,7 @@
 #include "game/core/currencies/CurrencyType.h"
 #include "game/missions/Mission.h"
 #include "game/missions/MissionsHolder.h"
+#include "game/tools/InteractionAnimationType.h"
 
 namespace content {
 
@@ -31,6 +32,11 @@ public:
     engine::Transform* Place(const std::string& name, engine::Vector3 position) const;
     // The mission's pointers lead there rather than to the kind's own target.
     static void GuideTo(Veltrane::Mission& mission, engine::Transform* target);
+    // The reward is a tool, or has no effect of its own; either is claimed
+    // by closing the reward pop-up, which says what was won.
+    static void RewardTool(Veltrane::Mission& mission, Veltrane::InteractionAnimationType tool,
+                           const std::string& text);
+    static void RewardGeneric(Veltrane::Mission& mission, const std::string& text);
 
 private:
     static void Describe(Veltrane::Mission& mission, const std::string& id, const std::string& title,

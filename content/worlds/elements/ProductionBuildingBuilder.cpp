@@ -9,6 +9,7 @@
 #include "game/buildings/ResourcesCanvas.h"
 #include "game/pages/WorldSpaceButton.h"
 #include "game/production/ConverterResourceCanvas.h"
+#include "game/production/FoodConverterAnimation.h"
 #include "game/production/ResGeneratorSplitAnimation.h"
 #include "game/storages/StorageResourcePileBehavior.h"
 #include "game/upgrades/ButtonUpgradesTrigger.h"
@@ -32,6 +33,14 @@ Zone* MakeZone(engine::GameObject& parent, const char* name, engine::Vector3 pos
     trigger->setSize(UnlockChainBuilder::kZoneSize);
     trigger->setCenter({0.0f, UnlockChainBuilder::kZoneSize.y * 0.5f, 0.0f});
     return object->AddComponent<Zone>();
+}
+
+// Where the player takes what a building holds. Workers only bring things
+// in, and one walking through would be no taker, so the zone ignores them.
+ResourceGivingPointBehavior* MakeGivingZone(engine::GameObject& parent, const char* name, engine::Vector3 position) {
+    auto* zone = MakeZone<ResourceGivingPointBehavior>(parent, name, position);
+    zone->carrierType = Veltrane::ResourceCarrierType::Player;
+    return zone;
 }
 
 // A world canvas above the building.
@@ -139,7 +148,7 @@ Veltrane::ResourceStorageBuildingBehavior* ProductionBuildingBuilder::Storage(en
     canvas->fullText->setText("FULL");
     auto* storage = MakeStorage<Veltrane::SimpleResourceStorageBehavior>(opened, "Storage", canvas);
     storage->resourceTakingPoint = MakeZone<ResourceTakingPointBehavior>(opened, "Taking Zone", settings.takingZone);
-    storage->resourceGivingPoint = MakeZone<ResourceGivingPointBehavior>(opened, "Giving Zone", settings.givingZone);
+    storage->resourceGivingPoint = MakeGivingZone(opened, "Giving Zone", settings.givingZone);
 
     engine::GameObject* indicator = engine::GameObject::Create("Empty Storage Indicator", opened.transform());
     indicator->transform()->setLocalPosition({0.0f, 2.0f, 0.0f});
@@ -166,8 +175,7 @@ Veltrane::ResourceConverterBuildingBehavior* ProductionBuildingBuilder::Converte
     inStorage->resourceTakingPoint =
         MakeZone<ResourceTakingPointBehavior>(opened, "Ingredients Zone", settings.ingredientsZone);
     auto* outStorage = MakeStorage<Veltrane::SimpleResourceStorageBehavior>(opened, "Results", outCanvas);
-    outStorage->resourceGivingPoint =
-        MakeZone<ResourceGivingPointBehavior>(opened, "Results Zone", settings.resultsZone);
+    outStorage->resourceGivingPoint = MakeGivingZone(opened, "Results Zone", settings.resultsZone);
 
     auto* converter = site.AddComponent<Veltrane::ResourceConverterBuildingBehavior>();
     converter->recipe = settings.recipe;
@@ -179,12 +187,21 @@ Veltrane::ResourceConverterBuildingBehavior* ProductionBuildingBuilder::Converte
     return converter;
 }
 
+Veltrane::ResourceConverterBuildingBehavior* ProductionBuildingBuilder::FoodConverter(
+    engine::GameObject& site, engine::GameObject& opened, const ConverterSettings& settings) {
+    Veltrane::ResourceConverterBuildingBehavior* converter = Converter(site, opened, settings);
+    auto* sample = site.AddComponent<Veltrane::FoodConverterAnimation>();
+    sample->resultPreviewSpawnPosition =
+        AddPoint(opened, "Result Preview", site.transform()->position() + engine::Vector3(0.0f, 1.2f, 1.0f));
+    return converter;
+}
+
 Veltrane::ResourceGeneratorBuildingBehavior* ProductionBuildingBuilder::Generator(engine::GameObject& site,
                                                                                   engine::GameObject& opened,
                                                                                   const GeneratorSettings& settings) {
     auto* canvas = MakeCanvas<Veltrane::ResourcesCanvas>(opened, "Output Canvas", 2.5f);
     auto* storage = MakeStorage<Veltrane::SimpleResourceStorageBehavior>(opened, "Output", canvas);
-    storage->resourceGivingPoint = MakeZone<ResourceGivingPointBehavior>(opened, "Giving Zone", settings.givingZone);
+    storage->resourceGivingPoint = MakeGivingZone(opened, "Giving Zone", settings.givingZone);
 
     auto* generator = site.AddComponent<Veltrane::ResourceGeneratorBuildingBehavior>();
     generator->resourceType = settings.kind;

@@ -42,6 +42,11 @@ public:
                                                               const StorageSettings& settings);
     static Veltrane::ResourceConverterBuildingBehavior* Converter(engine::GameObject& site, engine::GameObject& opened,
                                                                   const ConverterSettings& settings);
+    // A converter whose product is food: a sample of it stands beside the
+    // building while its results hold any.
+    static Veltrane::ResourceConverterBuildingBehavior* FoodConverter(engine::GameObject& site,
+                                                                      engine::GameObject& opened,
+                                                                      const ConverterSettings& settings);
     static Veltrane::ResourceGeneratorBuildingBehavior* Generator(engine::GameObject& site, engine::GameObject& opened,
                                                                   const GeneratorSettings& settings);
 };

@@ -66,6 +66,26 @@ TEST_F(PreviewCameraTest, ARequestMadeDuringAPreviewWaitsAndRunsAfterIt) {
     EXPECT_TRUE(MovementActive());
 }
 
+// What a world unload does once it has removed every tween: the running
+// preview and the waiting one end without their callbacks, the controls come
+// back, and the next request runs as usual.
+TEST_F(PreviewCameraTest, ACancelEndsTheRunningAndTheWaitingPreviewsAndGivesTheControlsBack) {
+    Request("first", 1.5f);
+    Request("second", 0.5f);
+    RunSeconds(0.5f);
+    PreviewCamera::Cancel();
+    EXPECT_FALSE(PreviewCamera::IsActive());
+    EXPECT_EQ(PreviewCamera::WaitingCount(), 0u);
+    EXPECT_TRUE(MovementActive());
+    RunSeconds(4.0f);
+    EXPECT_EQ(steps, (std::vector<std::string>{"first start"}));
+
+    Request("third", 0.5f);
+    RunSeconds(2.6f);
+    EXPECT_EQ(steps.back(), "third finished");
+    EXPECT_TRUE(MovementActive());
+}
+
 TEST_F(PreviewCameraTest, ADebugRequestRunsItsCallbacksOnTheNextFrameWithoutQueueing) {
     Request("debug", 1.5f, true);
     EXPECT_EQ(steps, (std::vector<std::string>{"debug start"}));
