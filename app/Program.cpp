@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <string_view>
 #include <system_error>
 #include <thread>
 
@@ -13,9 +14,22 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Random.h"
+#include "engine/text/QuotedText.h"
 #include "game/flow/Mainmenu.h"
 
 namespace app {
+namespace {
+
+// Where this program lies, to find what was shipped with it.
+std::filesystem::path ExecutablePath(const char* argv0) {
+    std::error_code error;
+    std::filesystem::path path = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (!error) return path;
+    if (argv0 == nullptr || std::string_view(argv0).find('/') == std::string_view::npos) return {};
+    return std::filesystem::absolute(argv0, error);
+}
+
+}  // namespace
 
 Program::Program(ProgramOptions options) : options_(std::move(options)) {}
 
@@ -24,6 +38,7 @@ Program::~Program() = default;
 int Program::Main(int argc, const char* const argv[], std::ostream& output, std::ostream& errors) {
     ProgramOptions options;
     options.dataDir = ProgramOptions::DefaultDataFolder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
+    options.configDir = ProgramOptions::DefaultConfigFolder(ExecutablePath(argc > 0 ? argv[0] : nullptr));
     if (std::optional<int> exitCode = ProgramOptions::Parse(argc, argv, options, output, errors)) return *exitCode;
     engine::Log::SetMinimumLevel(options.logLevel);
     Program program(std::move(options));
@@ -48,6 +63,7 @@ std::optional<int> Program::Start() {
         return ProgramOptions::kExitUnusableFiles;
     }
     engine::Application::SetDataPath(options_.dataDir);
+    if (!options_.configDir.empty()) engine::Application::SetSettingsPath(options_.configDir);
     engine::Random::InitState(options_.seed);
 
     if (!options_.inputScript.empty()) {
@@ -68,6 +84,8 @@ std::optional<int> Program::Start() {
         return ProgramOptions::kExitUnusableFiles;
     }
     engine::Log::Info("[veltrane]: data folder " + options_.dataDir.string());
+    engine::Log::Info("[veltrane]: settings folder " +
+                      engine::QuotedText::Escaped(engine::Application::SettingsPath().string()));
     if (inputScript_) FollowScenesWithTheScript();
     engine_->LoadScene(0);
     nextFrame_ = std::chrono::steady_clock::now();
