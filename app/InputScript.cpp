@@ -64,7 +64,7 @@ std::optional<InputScript> InputScript::Load(const std::filesystem::path& path) 
         engine::Log::Error("[InputScript]: cannot read " + QuotedText::Escaped(path.string()) + ": " + file.error);
         return std::nullopt;
     }
-    return Parse(file.text, path.string());
+    return Parse(file.text, QuotedText::Escaped(path.string()));
 }
 
 InputScript InputScript::Parse(std::string_view text, std::string_view sourceName) {

@@ -18,6 +18,9 @@
 #include "game/flow/Mainmenu.h"
 
 namespace app {
+
+using engine::QuotedText;
+
 namespace {
 
 // Where this program lies, to find what was shipped with it.
@@ -58,8 +61,8 @@ std::optional<int> Program::Start() {
     if (!error && !std::filesystem::is_directory(options_.dataDir, error))
         error = std::make_error_code(std::errc::not_a_directory);
     if (error) {
-        engine::Log::Error("[veltrane]: cannot use the data folder " + options_.dataDir.string() + ": " +
-                           error.message());
+        engine::Log::Error("[veltrane]: cannot use the data folder " + QuotedText::Escaped(options_.dataDir.string()) +
+                           ": " + error.message());
         return ProgramOptions::kExitUnusableFiles;
     }
     engine::Application::SetDataPath(options_.dataDir);
@@ -69,7 +72,7 @@ std::optional<int> Program::Start() {
     if (!options_.inputScript.empty()) {
         inputScript_ = InputScript::Load(options_.inputScript);
         if (!inputScript_) return ProgramOptions::kExitUnusableFiles;
-        engine::Log::Info("[veltrane]: input script " + options_.inputScript.string() + " with " +
+        engine::Log::Info("[veltrane]: input script " + QuotedText::Escaped(options_.inputScript.string()) + " with " +
                           std::to_string(inputScript_->actionCount()) + " actions");
     }
 
@@ -83,9 +86,9 @@ std::optional<int> Program::Start() {
         engine::Log::Error("[veltrane]: no scenes are registered");
         return ProgramOptions::kExitUnusableFiles;
     }
-    engine::Log::Info("[veltrane]: data folder " + options_.dataDir.string());
+    engine::Log::Info("[veltrane]: data folder " + QuotedText::Escaped(options_.dataDir.string()));
     engine::Log::Info("[veltrane]: settings folder " +
-                      engine::QuotedText::Escaped(engine::Application::SettingsPath().string()));
+                      QuotedText::Escaped(engine::Application::SettingsPath().string()));
     if (inputScript_) FollowScenesWithTheScript();
     engine_->LoadScene(0);
     nextFrame_ = std::chrono::steady_clock::now();

@@ -249,6 +249,20 @@ TEST_F(ProgramTest, TheSettingsFilesAreFoundBesideTheProgramWhereverItIsRunFromO
     EXPECT_TRUE(log->Contains(engine::LogLevel::Warning, "Analytics settings: unknown setting 'AppKay' is ignored"));
 }
 
+// Folder and file names are outside text too: a line break or an escape
+// sequence in one reaches the log escaped, never as a line of its own.
+TEST_F(ProgramTest, NamesFromTheCommandLineReachTheLogEscaped) {
+    WriteFile("script\x1b[2J.txt", "0 press W\n0.1 bogus\n");
+    const Outcome outcome = RunMain({"--seconds", "0.5", "--data-dir", "$ROOT/da\nta", "--config-dir",
+                                     "$ROOT/[error] forged", "--input", "$ROOT/script\x1b[2J.txt"});
+    EXPECT_EQ(outcome.exitCode, 0);
+    EXPECT_TRUE(log->Contains("[veltrane]: data folder " + (root / "da\\x0ata").string()));
+    EXPECT_TRUE(log->Contains("[veltrane]: input script " + (root / "script\\x1b[2J.txt").string()));
+    EXPECT_TRUE(log->Contains("script\\x1b[2J.txt line 2: unknown action 'bogus'"));
+    for (const engine::LogEntry& entry : log->Entries())
+        for (char c : entry.message) ASSERT_GE(static_cast<unsigned char>(c), 0x20) << entry.message;
+}
+
 // Settings and remote values that are FIFOs (nobody ever writes to them) are
 // refused at once: the program starts, runs and ends as usual.
 TEST_F(ProgramTest, SettingsAndRemoteValuesThatAreNotRegularFilesAreRefusedWithoutHoldingUpTheStart) {
