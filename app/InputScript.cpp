@@ -6,7 +6,9 @@
 #include <charconv>
 #include <cmath>
 #include <set>
+#include <utility>
 
+#include "engine/input/Gamepad.h"
 #include "engine/input/InputSystem.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Log.h"
@@ -54,6 +56,33 @@ bool ParseNumber(std::string_view word, double& out) {
     const char* end = word.data() + word.size();
     auto [ptr, error] = std::from_chars(word.data(), end, out);
     return error == std::errc() && ptr == end && std::isfinite(out);
+}
+
+// The gamepad's buttons by the names the game gives them.
+std::optional<engine::GamepadButton> ParseGamepadButton(std::string_view name) {
+    using engine::GamepadButton;
+    static constexpr std::pair<std::string_view, GamepadButton> kNames[] = {
+        {"a", GamepadButton::South},
+        {"b", GamepadButton::East},
+        {"x", GamepadButton::West},
+        {"y", GamepadButton::North},
+        {"start", GamepadButton::Start},
+        {"select", GamepadButton::Select},
+        {"dleft", GamepadButton::DpadLeft},
+        {"dright", GamepadButton::DpadRight},
+        {"dup", GamepadButton::DpadUp},
+        {"ddown", GamepadButton::DpadDown},
+        {"rb", GamepadButton::RightShoulder},
+        {"lb", GamepadButton::LeftShoulder},
+        {"l3", GamepadButton::LeftStickPress},
+        {"r3", GamepadButton::RightStickPress},
+        {"rt", GamepadButton::RightTrigger},
+        {"lt", GamepadButton::LeftTrigger},
+    };
+    const std::string lower = Lower(name);
+    for (const auto& [word, button] : kNames)
+        if (word == lower) return button;
+    return std::nullopt;
 }
 
 }  // namespace
@@ -214,6 +243,25 @@ bool InputScript::ParseLine(std::string_view line, std::string& reason) {
         if (words.size() == 6) out.push_back({time + duration, kind, engine::Key::None, {}, false});
         return true;
     }
+    if (verb == "button") {
+        if (!expect(3, 4, "button <name> [<duration>]")) return false;
+        const std::optional<engine::GamepadButton> button = ParseGamepadButton(words[2]);
+        if (!button) {
+            reason = "unknown gamepad button " + QuotedText::Of(words[2]) +
+                " (A, B, X, Y, Start, Select, DLeft, DRight, DUp, DDown, LB, RB, L3, R3, LT, RT)";
+            return false;
+        }
+        if (words.size() == 4 && !number(words[3], duration, true)) return false;
+        Action down{time, Kind::ButtonDown, engine::Key::None, {}, words.size() == 3};
+        down.button = *button;
+        out.push_back(down);
+        if (words.size() == 4) {
+            Action up{time + duration, Kind::ButtonUp, engine::Key::None, {}, false};
+            up.button = *button;
+            out.push_back(up);
+        }
+        return true;
+    }
     if (verb == "tap") {
         if (!expect(4, 4, "tap <x> <y>") || !point(words[2], x) || !point(words[3], y)) return false;
         out.push_back({time, Kind::Tap, engine::Key::None, {static_cast<float>(x), static_cast<float>(y)}, false});
@@ -252,7 +300,7 @@ bool InputScript::ParseLine(std::string_view line, std::string& reason) {
     }
     reason = verb.empty() ? std::string("no action after the time")
                           : "unknown action " + QuotedText::Of(words[1]) +
-            " (press, release, hold, stick, tap, drag, click, focus, play)";
+            " (press, release, hold, stick, button, tap, drag, click, focus, play)";
     return false;
 }
 
@@ -280,8 +328,11 @@ void InputScript::ReportNeverApplied(double endTime) const {
 
 void InputScript::ApplyDue(double now) {
     // Drags begun before this call move first: a finger that went down now
-    // stays where it went down until a frame has seen it there.
+    // stays where it went down until a frame has seen it there. Likewise a
+    // button pressed for one frame has been seen down by now.
     MoveDrags(now);
+    for (engine::GamepadButton button : releaseNext_) engine::InputSystem::Current().gamepad().SetButton(button, false);
+    releaseNext_.clear();
     while (next_ < actions_.size() && actions_[next_].time <= now + 1e-9) Apply(actions_[next_++]);
 }
 
@@ -312,6 +363,14 @@ void InputScript::Apply(const Action& action) {
     case Kind::RightStick:
         input.gamepad().setConnected(true);
         input.gamepad().SetRightStick(action.value);
+        break;
+    case Kind::ButtonDown:
+        input.gamepad().setConnected(true);
+        input.gamepad().SetButton(action.button, true);
+        if (action.flag) releaseNext_.push_back(action.button);
+        break;
+    case Kind::ButtonUp:
+        input.gamepad().SetButton(action.button, false);
         break;
     case Kind::Tap:
         input.touchscreen().Tap(nextTouchId_++, action.value);

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/input/GamepadButton.h"
 #include "engine/input/Key.h"
 #include "engine/math/Vector2.h"
 
@@ -19,6 +20,7 @@ namespace app {
 //     <seconds> release <key>
 //     <seconds> hold <key> <duration>
 //     <seconds> stick <left|right> <x> <y> [<duration>]
+//     <seconds> button <name> [<duration>]
 //     <seconds> tap <x> <y>
 //     <seconds> drag <x1> <y1> <x2> <y2> <duration>
 //     <seconds> click <x> <y>
@@ -33,10 +35,11 @@ namespace app {
 // the active scene, after the previous time base began; they wait until
 // then. Scene names compare without regard to case.
 // Before each frame the program hands every line that is due to the input
-// devices (a stick connects the gamepad; a tap touches the screen for one
-// frame; a drag puts a finger down at the first point and moves it in a
-// straight line to the second, where it lifts when the duration is over; a
-// click moves the mouse there and presses and releases its left button
+// devices (a stick or a button connects the gamepad; a button is held for
+// its duration, or for the one frame that sees it go down; a tap touches
+// the screen for one frame; a drag puts a finger down at the first point and
+// moves it in a straight line to the second, where it lifts when the duration
+// is over; a click moves the mouse there and presses and releases its left button
 // before the next frame; focus goes through the application). Lines at the
 // same time apply in file order. Action words, key names and the words after
 // them take any case. A bad line is logged with its number and skipped;
@@ -64,18 +67,21 @@ public:
     std::function<bool()> playHandler;
 
     size_t actionCount() const;
-    bool finished() const { return next_ >= actions_.size() && drags_.empty() && nextBase_ >= bases_.size(); }
+    bool finished() const {
+        return next_ >= actions_.size() && drags_.empty() && releaseNext_.empty() && nextBase_ >= bases_.size();
+    }
     // Logs the lines with actions still waiting when the run ended at `endTime`.
     void ReportNeverApplied(double endTime) const;
 
 private:
-    enum class Kind { KeyDown, KeyUp, LeftStick, RightStick, Tap, Drag, Click, Focus, Play };
+    enum class Kind { KeyDown, KeyUp, LeftStick, RightStick, ButtonDown, ButtonUp, Tap, Drag, Click, Focus, Play };
     struct Action {
         double time;
         Kind kind;
         engine::Key key = engine::Key::None;
         engine::Vector2 value;
-        bool flag = false;
+        bool flag = false;  // focus regained; a button held for one frame
+        engine::GamepadButton button = engine::GamepadButton::Count;
         engine::Vector2 to{};  // where a drag ends
         double duration = 0;  // of a drag
         int line = 0;  // in the file, for messages
@@ -108,6 +114,8 @@ private:
     std::vector<TimeBase> bases_;
     size_t nextBase_ = 0;
     std::vector<Drag> drags_;
+    // Buttons pressed for one frame, released before the next.
+    std::vector<engine::GamepadButton> releaseNext_;
     int nextTouchId_ = 1;
 };
 

@@ -10,12 +10,16 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/input/Gamepad.h"
+#include "engine/input/InputSystem.h"
 #include "engine/navigation/NavigationSystem.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Random.h"
 #include "engine/text/QuotedText.h"
 #include "game/flow/Mainmenu.h"
+#include "services/core/Services.h"
+#include "services/mediation/FilledMediationAdNetwork.h"
 
 namespace app {
 
@@ -81,7 +85,7 @@ std::optional<int> Program::Start() {
     // rebuilds run in the background while the frames go on.
     engine::NavigationSystem::SetCompleteBuildsNextFrameByDefault(!options_.realtime);
     engine_ = std::make_unique<engine::Engine>();
-    content::ContentRegistry::RegisterScenes(*engine_);
+    content::ContentRegistry::RegisterScenes(*engine_, options_.boot);
     if (engine_->sceneCountInBuildSettings() == 0) {
         engine::Log::Error("[veltrane]: no scenes are registered");
         return ProgramOptions::kExitUnusableFiles;
@@ -90,6 +94,14 @@ std::optional<int> Program::Start() {
     engine::Log::Info("[veltrane]: settings folder " +
                       QuotedText::Escaped(engine::Application::SettingsPath().string()));
     if (inputScript_) FollowScenesWithTheScript();
+    // A player who chose the gamepad has one paired; without it the gamepad
+    // source would hand over to the keyboard at once.
+    if (options_.boot.input == Veltrane::InputType::Gamepad)
+        engine::InputSystem::Current().gamepad().setConnected(true);
+    if (options_.boot.adsFill) {
+        services::Services::InstallMediation(std::make_shared<services::FilledMediationAdNetwork>());
+        engine::Log::Info("[veltrane]: the ads fill: the primary ad network is a stand-in that fills every request");
+    }
     engine_->LoadScene(0);
     nextFrame_ = std::chrono::steady_clock::now();
     return std::nullopt;

@@ -63,6 +63,8 @@ std::optional<int> ProgramOptions::Parse(int argc, const char* const argv[], Pro
     std::string logLevel = "info";
     std::string dataDir;
     std::string inputScript;
+    std::string control = "keyboard";
+    std::string ads = "offline";
     std::string configDir;
     cli.add_option("--seconds", options.seconds, "How long to run, in seconds of unscaled time (more than 0)")
         ->check(FiniteNumber("a positive number of seconds", [](double v) { return v > 0; }))
@@ -80,9 +82,20 @@ std::optional<int> ProgramOptions::Parse(int argc, const char* const argv[], Pro
     cli.add_option("--data-dir", dataDir, "Folder for the save and stored preferences (default: a per-user folder)")
         ->check(NotEmpty("a folder"))
         ->type_name("DIR");
-    cli.add_option("--input", inputScript, "Text file of timed input lines (keys, sticks, taps, focus)")
+    cli.add_option("--input", inputScript, "Text file of timed input lines (keys, sticks, buttons, taps, focus)")
         ->check(NotEmpty("a file"))
         ->type_name("FILE");
+    cli.add_option("--control", control,
+                   "What steers from the start: keyboard, joystick (the on-screen one), gamepad, or auto (the "
+                   "game's own choice, the joystick)")
+        ->check(CLI::IsMember({"auto", "keyboard", "joystick", "gamepad"}))
+        ->type_name("SOURCE")
+        ->capture_default_str();
+    cli.add_option("--ads", ads,
+                   "offline: no ad ever fills; fill: the primary network's stand-in fills every ad and plays it")
+        ->check(CLI::IsMember({"offline", "fill"}))
+        ->type_name("MODE")
+        ->capture_default_str();
     cli.add_option("--config-dir", configDir,
                    "Folder of the settings files ads.json and analytics.json (default: the program's config/)")
         ->check(NotEmpty("a folder"))
@@ -102,6 +115,15 @@ std::optional<int> ProgramOptions::Parse(int argc, const char* const argv[], Pro
     options.inputScript = inputScript;
     if (!configDir.empty()) options.configDir = configDir;
     engine::Log::ParseLevel(logLevel, options.logLevel);
+    if (control == "auto")
+        options.boot.input.reset();
+    else if (control == "joystick")
+        options.boot.input = Veltrane::InputType::UIJoystick;
+    else if (control == "gamepad")
+        options.boot.input = Veltrane::InputType::Gamepad;
+    else
+        options.boot.input = Veltrane::InputType::Keyboard;
+    options.boot.adsFill = ads == "fill";
     return std::nullopt;
 }
 

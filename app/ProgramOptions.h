@@ -6,6 +6,7 @@
 #include <ostream>
 #include <string>
 
+#include "content/boot/BootChoices.h"
 #include "engine/platform/Log.h"
 
 namespace app {
@@ -27,6 +28,8 @@ struct ProgramOptions {
     // engine's default, "config" in the current folder.
     std::filesystem::path configDir;
     engine::LogLevel logLevel = engine::LogLevel::Info;
+    // The input source that steers from the start, and whether the ads fill.
+    content::BootChoices boot;
 
     // Reads the command line into `options`. Returns the code to exit with
     // when the program should not run: 0 after the help, kExitBadCommandLine

@@ -12,9 +12,9 @@
 
 namespace content {
 
-void ContentRegistry::RegisterScenes(engine::Engine& engine) {
+void ContentRegistry::RegisterScenes(engine::Engine& engine, const BootChoices& choices) {
     ProjectLayers::Define();
-    engine.RegisterScene(BootScene::kName, 0, &BootScene::Build);
+    engine.RegisterScene(BootScene::kName, 0, [choices](engine::Scene& scene) { BootScene::Build(scene, choices); });
     engine.RegisterScene(StartupScreen::kName, StartupScreen::kBuildIndex, &StartupScreen::Build);
     engine.RegisterScene(MainMenuScene::kName, MainMenuScene::kBuildIndex, &MainMenuScene::Build);
     // The in-game home button's name for the menu.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "content/boot/BootChoices.h"
+
 namespace engine {
 class Engine;
 }
@@ -10,7 +12,7 @@ namespace content {
 // build index. Build index 0 is the scene the program boots.
 class ContentRegistry {
 public:
-    static void RegisterScenes(engine::Engine& engine);
+    static void RegisterScenes(engine::Engine& engine, const BootChoices& choices = {});
 };
 
 }  // namespace content

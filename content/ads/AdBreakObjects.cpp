@@ -14,7 +14,6 @@ namespace content {
 
 namespace {
 
-constexpr int kPanelSortingOrder = 950;  // over the consent screen
 constexpr int kCountdownSortingOrder = 10;
 
 void Bind(engine::Button& button, AdLoadingManager& holder, void (AdLoadingManager::*handler)()) {
@@ -31,7 +30,9 @@ void AdBreakObjects::BuildPanel(engine::Scene& scene) {
     AdsUiBuilder::Canvas(*root, kPanelSortingOrder);
     auto* holder = root->AddComponent<AdLoadingManager>();
 
-    engine::GameObject* panel = AdsUiBuilder::Panel("ADLoadingCanvas", *root->transform());
+    // Modal: while the break holds the game frozen, nothing below it may be
+    // pressed (a button there could set the game running behind the panel).
+    engine::GameObject* panel = AdsUiBuilder::Panel("ADLoadingCanvas", *root->transform(), true);
     engine::Transform& at = *panel->transform();
     AdsUiBuilder::Label("Message", at, {540, 1300}, {900, 160}, "Time for a short break. Watch an ad?");
     Bind(*AdsUiBuilder::Button("I Like Ads", at, {540, 1100}, {500, 120}, "Watch an ad"), *holder,

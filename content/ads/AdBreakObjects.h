@@ -11,6 +11,10 @@ namespace content {
 // to the game scene.
 class AdBreakObjects {
 public:
+    // Over the consent screen and every page of the game, under the loading
+    // screen and the full-screen overlay.
+    static constexpr int kPanelSortingOrder = 950;
+
     static void BuildPanel(engine::Scene& scene);
     static void BuildCountdown(engine::Scene& scene);
 };

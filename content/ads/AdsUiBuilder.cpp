@@ -29,12 +29,12 @@ engine::GameObject* AdsUiBuilder::Rect(const std::string& name, engine::Transfor
     return object;
 }
 
-engine::GameObject* AdsUiBuilder::Panel(const std::string& name, engine::Transform& parent) {
+engine::GameObject* AdsUiBuilder::Panel(const std::string& name, engine::Transform& parent, bool modal) {
     engine::GameObject* object = engine::GameObject::Create(name, &parent);
     engine::RectTransform::Of(*object)->StretchToParent();
     auto* backdrop = object->AddComponent<engine::Image>();
     backdrop->setColor(engine::Color(0.05f, 0.05f, 0.08f, 0.85f));
-    backdrop->setRaycastTarget(false);
+    backdrop->setRaycastTarget(modal);
     return object;
 }
 

@@ -1,5 +1,8 @@
 #include "content/ads/MonetisationObjects.h"
 
+#include <string>
+#include <utility>
+
 #include "content/ads/AdBreakObjects.h"
 #include "content/ads/AdsUiBuilder.h"
 #include "content/ads/ConsentScreen.h"
@@ -21,14 +24,12 @@ namespace content {
 
 namespace {
 
-constexpr int kAdsCanvasSortingOrder = 800;
-
 // The screen-side ad components, kept with the hub: the banners show while
 // the game runs, and a "Watch ad" button runs the rewarded bar, which asks for
 // a rewarded video once it has filled.
 void BuildAdComponents(engine::Scene& scene) {
     engine::GameObject* root = engine::GameObject::Create("Ads Canvas", &scene);
-    AdsUiBuilder::Canvas(*root, kAdsCanvasSortingOrder);
+    AdsUiBuilder::Canvas(*root, MonetisationObjects::kAdsCanvasSortingOrder);
     root->AddComponent<BannerAdz>();
     root->AddComponent<RewardedVideoAdz>();
 
@@ -53,9 +54,25 @@ void BuildAdComponents(engine::Scene& scene) {
     engine::Engine::Current().KeepAcrossLoads(root);
 }
 
+// The primary network's units by what they show; a stand-in tells formats
+// apart by unit only, and the shipped settings leave them all empty.
+void NameEmptyUnits(AdsManager& hub) {
+    const std::pair<std::string*, const char*> units[] = {
+        {&hub.ApplovinBannerId, "stand-in-banner"},
+        {&hub.ApplovinBannerId2, "stand-in-banner-2"},
+        {&hub.ApplovinMRecId, "stand-in-mrec"},
+        {&hub.ApplovinInterstitialId, "stand-in-interstitial"},
+        {&hub.ApplovinRewardedinterstitialId, "stand-in-rewarded-interstitial"},
+        {&hub.ApplovinRewarded, "stand-in-rewarded"},
+        {&hub.ApplovinAppOpen, "stand-in-app-open"},
+    };
+    for (const auto& [unit, name] : units)
+        if (unit->empty()) *unit = name;
+}
+
 }  // namespace
 
-void MonetisationObjects::Build(engine::Scene& scene) {
+void MonetisationObjects::Build(engine::Scene& scene, bool standInUnits) {
     engine::GameObject* holder = engine::GameObject::Create("AdsManager", &scene);
     // The overlay is a child of the kept object, so it goes wherever the hub goes.
     engine::GameObject* overlay = engine::GameObject::Create("AdsLoading", holder->transform());
@@ -64,6 +81,7 @@ void MonetisationObjects::Build(engine::Scene& scene) {
     auto* hub = holder->AddComponent<AdsManager>();
     AdsSettingsFile::LoadInto(*hub, AdsSettingsFile::DefaultPath());
     AdsSettingsFile::ApplyEnvironment(*hub);
+    if (standInUnits) NameEmptyUnits(*hub);
     hub->AdsLoading = overlay;
     holder->AddComponent<LoadInterstitial>();
 

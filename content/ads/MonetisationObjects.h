@@ -15,8 +15,13 @@ public:
     // Where the rewarded "Watch ad" button sits, in screen pixels.
     static constexpr float kWatchAdX = 130.0f;
     static constexpr float kWatchAdY = 1820.0f;
+    // The kept canvas of that button and the banners' component: over the
+    // game's heads-up page and its panels, under the screens that stop play.
+    static constexpr int kAdsCanvasSortingOrder = 800;
 
-    static void Build(engine::Scene& scene);
+    // With `standInUnits`, every ad unit the settings leave empty gets a name
+    // of its own, for stand-in networks that fill whatever is asked.
+    static void Build(engine::Scene& scene, bool standInUnits = false);
 };
 
 }  // namespace content

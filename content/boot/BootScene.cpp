@@ -143,11 +143,6 @@ struct BootAssets {
         screen.sleepTimeout = -1;
         loading.loadingCanvasObject = &loadingScreen;
         audio.audioSettings = &clips.asset;
-        // The program runs headless and is played from the keyboard and the
-        // gamepad (input scripts); the automatic choice would be the on-screen
-        // joystick, which then steers alone.
-        control.selectAutomatically = false;
-        control.inputType = Veltrane::InputType::Keyboard;
         control.gamepadData = &gamepadIcons.asset;
         floatingMessage.canvas = &messageCanvas;
         settings.modules = {&save, &tween, &audio, &haptic, &floatingMessage, &screen, &loading, &control};
@@ -161,8 +156,11 @@ BootAssets& Assets() {
 
 }  // namespace
 
-void BootScene::Build(engine::Scene& scene) {
+void BootScene::Build(engine::Scene& scene, const BootChoices& choices) {
     BootAssets& assets = Assets();
+    // Chosen anew at every build: the assets outlive one program's run.
+    assets.control.selectAutomatically = !choices.input.has_value();
+    assets.control.inputType = choices.input.value_or(Veltrane::InputType::Keyboard);
     engine::GameObject* eventSystem = engine::GameObject::Create("EventSystem", &scene);
     eventSystem->AddComponent<engine::EventSystem>();
     engine::GameObject* systemCanvas = engine::GameObject::Create("System Canvas", &scene);
@@ -177,7 +175,7 @@ void BootScene::Build(engine::Scene& scene) {
 
     // The ad hub and the remote switches, kept across scene loads, and the
     // consent screen, which leads on to the start-up screen.
-    MonetisationObjects::Build(scene);
+    MonetisationObjects::Build(scene, choices.adsFill);
 }
 
 }  // namespace content

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "content/boot/BootChoices.h"
+
 namespace engine {
 class Scene;
 }
@@ -12,7 +14,7 @@ namespace content {
 class BootScene {
 public:
     static constexpr const char* kName = "Boot";
-    static void Build(engine::Scene& scene);
+    static void Build(engine::Scene& scene, const BootChoices& choices = {});
 };
 
 }  // namespace content

@@ -49,7 +49,10 @@ std::vector<Veltrane::Currency> AllCurrencies() {
 }  // namespace
 
 GameAssets::GameAssets() {
-    gameData.useMainMenu = false;  // until the main-menu page exists
+    // The main menu is a scene of its own, which leads into this one and to
+    // which the in-game panels' home button leads back: the game scene loads
+    // the current world at once and holds no menu page of its own.
+    gameData.useMainMenu = false;
     gameData.enemiesDatabase = &enemies;
     SkeletonBuilder::Register(enemies);
     currencies.currencies = AllCurrencies();

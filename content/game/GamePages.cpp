@@ -1,5 +1,7 @@
 #include "content/game/GamePages.h"
 
+#include "content/ads/AdBreakObjects.h"
+#include "content/ads/MonetisationObjects.h"
 #include "content/ui/UiRect.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectTemplate.h"
@@ -19,8 +21,6 @@
 #include "game/core/currencies/CurrencyUIHelper.h"
 #include "game/pages/InventoryUIItem.h"
 #include "game/pages/InventoryUIPage.h"
-#include "game/pages/PauseExitItem.h"
-#include "game/pages/PauseQuitItem.h"
 #include "game/pages/PauseSoundItem.h"
 #include "game/pages/PauseVibrationItem.h"
 #include "game/pages/UIGame.h"
@@ -140,8 +140,12 @@ void BuildInventoryRow(engine::GameObject& root) {
     // The track takes the presses.
     slider->AddComponent<engine::Image>();
     row->countSlider = slider->AddComponent<engine::Slider>();
-    row->sellButton = AddButton(*root.transform(), "Sell Button", GamePages::kSellButtonOffset, {200.0f, 100.0f},
-                                Veltrane::GamepadButtonType::A, Veltrane::UIGamepadButtonTag::Inventory);
+    // A plain button: the selected row answers the gamepad's A itself, and a
+    // gamepad button on every row's sell button would sell every row at once.
+    engine::GameObject* sell =
+        UiRect::Add(*root.transform(), "Sell Button", GamePages::kSellButtonOffset, {200.0f, 100.0f});
+    sell->AddComponent<engine::Image>();
+    row->sellButton = sell->AddComponent<engine::Button>();
     engine::GameObject* outline = UiRect::Add(*root.transform(), "Outline", {0.0f, 0.0f}, {820.0f, 160.0f});
     outline->AddComponent<engine::Image>();
     outline->SetActive(false);
@@ -163,7 +167,12 @@ void GamePages::AddHeadsUpWidgets(Veltrane::UIGame& page) {
 }
 
 void GamePages::AddPausePage(engine::GameObject& mainCanvas) {
+    static_assert(kPausePageSortingOrder > MonetisationObjects::kAdsCanvasSortingOrder &&
+                  kPausePageSortingOrder < AdBreakObjects::kPanelSortingOrder);
     engine::GameObject* object = AddPageObject(mainCanvas, "UIPause");
+    auto* canvas = object->GetComponent<engine::Canvas>();
+    canvas->setOverrideSorting(true);
+    canvas->setSortingOrder(kPausePageSortingOrder);
     auto* page = object->AddComponent<Veltrane::UIPause>();
     engine::GameObject* fade = engine::GameObject::Create("Black Fade", object->transform());
     engine::RectTransform::Of(*fade)->StretchToParent();
@@ -176,10 +185,10 @@ void GamePages::AddPausePage(engine::GameObject& mainCanvas) {
     engine::GameObject* content = UiRect::Add(*panel->transform(), "Content", {0.0f, 0.0f}, {600.0f, 600.0f});
     page->content = engine::RectTransform::Of(*content);
     engine::Transform& list = *content->transform();
+    // No exit or quit: the way back to the menu scene is the in-game panels'
+    // home button, and a phone app is not quit from inside.
     page->items = {AddToggleItem<Veltrane::PauseSoundItem>(list, "Sound", 0),
-                   AddToggleItem<Veltrane::PauseVibrationItem>(list, "Vibration", 1),
-                   AddPauseItem<Veltrane::PauseExitItem>(list, "Exit", 2),
-                   AddPauseItem<Veltrane::PauseQuitItem>(list, "Quit", 3)};
+                   AddToggleItem<Veltrane::PauseVibrationItem>(list, "Vibration", 1)};
     page->closeButton = AddButton(*panel->transform(), "Close Button", kPauseCloseButtonPosition, {100.0f, 100.0f},
                                   Veltrane::GamepadButtonType::B, Veltrane::UIGamepadButtonTag::Popup);
 }

@@ -18,6 +18,9 @@ namespace content {
 class GamePages {
 public:
     static constexpr engine::Vector2 kPauseButtonPosition{440.0f, 880.0f};
+    // The pause page stops the game, so it lies over the kept ad buttons
+    // (which would set it running) and under the ad break.
+    static constexpr int kPausePageSortingOrder = 850;
     static constexpr engine::Vector2 kInventoryButtonPosition{-440.0f, 600.0f};
     static constexpr engine::Vector2 kPauseCloseButtonPosition{250.0f, 350.0f};
     // The pause entries, top down, each kPauseItemHeight high.

@@ -12,6 +12,7 @@
 #include "content/game/MissionScreensBuilder.h"
 #include "content/game/TutorialOverlay.h"
 #include "content/player/PlayerTemplate.h"
+#include "content/tools/AxeLook.h"
 #include "content/tools/ToolAssets.h"
 #include "content/ui/UiRect.h"
 #include "engine/animation/AnimationClip.h"
@@ -42,7 +43,6 @@
 #include "game/energy/EnergyUIPanel.h"
 #include "game/fire/TorchSystem.h"
 #include "game/pages/UIGame.h"
-#include "game/pages/UIMainMenu.h"
 #include "game/tools/UnlockableToolsController.h"
 #include "game/upgrades/GlobalUpgradesController.h"
 #include "game/upgrades/UIUpgrades.h"
@@ -90,8 +90,10 @@ void AddJoystick(Veltrane::UIGame& page) {
     area->setAnchorMin({0.0f, 0.0f});
     area->setAnchorMax({1.0f, 0.5f});
     area->setSizeDelta({0.0f, 0.0f});
-    // The area takes presses without drawing anything.
+    // The area takes presses without drawing anything; a finger that steers
+    // there does not also turn the camera.
     object->AddComponent<engine::Image>()->setColor(engine::Color(1.0f, 1.0f, 1.0f, 0.0f));
+    object->setTag(SimpleCameraController::kUiTag);
     auto* joystick = object->AddComponent<Veltrane::Joystick>();
     const engine::Color idle(1.0f, 1.0f, 1.0f, 0.45f);
     engine::Image* background = AddJoystickGraphic(*object->transform(), "Background", 300.0f, idle);
@@ -289,7 +291,6 @@ MainCanvas BuildMainCanvas(engine::Scene& scene) {
     AddWorldChangePopUp(*game);
     TutorialOverlay::Add(*game);
     AddUpgradesPage(*root);
-    AddPage<Veltrane::UIMainMenu>(*root, "UIMainMenu");
     // Over the in-game page, in this order.
     GamePages::AddInventoryPage(*root);
     GamePages::AddPausePage(*root);
@@ -352,6 +353,8 @@ void GameScene::Build(engine::Scene& scene) {
     // The countdown to the next ad break runs while the game scene does.
     AdBreakObjects::BuildCountdown(scene);
     GamePanelsBuilder::Build(scene);
+    // A look the axe reward zone gave lasts only as long as the game scene.
+    AxeLook::Get().WearPlain();
 }
 
 }  // namespace content

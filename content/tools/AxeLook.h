@@ -8,7 +8,8 @@
 
 namespace content {
 
-// The axe's material and the pictures an axe reward zone may put on it.
+// The axe's material and the pictures an axe reward zone may put on it. The
+// material is one for the whole process; each game scene starts it plain.
 struct AxeLook {
     static constexpr int kPictureCount = 3;
 
@@ -21,9 +22,12 @@ struct AxeLook {
                                                        engine::Sprite{"Axe Frost", {0, 0, 256, 256}, &textures[1]},
                                                        engine::Sprite{"Axe Ember", {0, 0, 256, 256}, &textures[2]}};
 
-    AxeLook() { material.setMainTexture(&plain); }
+    AxeLook() { WearPlain(); }
+
+    void WearPlain() { material.setMainTexture(&plain); }
 
     static AxeLook& Get();
+    static void Reset();
 };
 
 }  // namespace content

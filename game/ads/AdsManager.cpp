@@ -31,6 +31,8 @@ bool AdsManager::RewardVideoads = false;
 bool AdsManager::OppenApp_Not_Shown = false;
 bool AdsManager::firstOpen = true;
 std::optional<std::chrono::system_clock::time_point> AdsManager::TimeForAppOpenAds;
+std::string AdsManager::heldRewardUnit_;
+bool AdsManager::heldRewardShowing_ = false;
 
 namespace {
 
@@ -219,9 +221,10 @@ bool AdsManager::ShowInterstitial() {
 
 bool AdsManager::ShowPickedForInterstitial(Pick pick) {
     if (pick == Pick::None) return false;
-    // A forced ad pays nothing: a callback left over from an earlier rewarded
-    // show must not be paid when this one closes.
-    NotifyReward = nullptr;
+    // A forced ad pays nothing. A callback left over from a rewarded show
+    // whose ad has gone is dropped; one whose ad is still open stays, to be
+    // paid when that ad ends.
+    if (!heldRewardShowing_) DropHeldReward();
     if (pick == Pick::Interstitial) {
         ShowUnit(FullScreenFormat::Interstitial, ApplovinInterstitialId);
         IsDisplayInterstitial = true;
@@ -255,12 +258,12 @@ void AdsManager::ShowRewardedInterstitial(RewardUserDelegate _delegate) {
 
 void AdsManager::ShowPickedForRewardedInterstitial(Pick pick, RewardUserDelegate _delegate) {
     if (pick == Pick::RewardedInterstitial) {
-        NotifyReward = std::move(_delegate);
+        HoldReward(std::move(_delegate), ApplovinRewardedinterstitialId);
         RewardedInterstitial = true;
         ShowUnit(FullScreenFormat::Interstitial, ApplovinRewardedinterstitialId);
     } else if (pick == Pick::Interstitial) {
         ShowUnit(FullScreenFormat::Interstitial, ApplovinInterstitialId);
-        NotifyReward = std::move(_delegate);
+        HoldReward(std::move(_delegate), ApplovinInterstitialId);
         IsDisplayInterstitial = true;
         RewardedInterstitial = true;
     }
@@ -291,7 +294,7 @@ void AdsManager::ShowUnit(FullScreenFormat format, const std::string& unit) {
 
 void AdsManager::ShowRewardedVideo(RewardUserDelegate _delegate) {
     if (!IsRewardedAdReady()) return;
-    NotifyReward = std::move(_delegate);
+    HoldReward(std::move(_delegate), ApplovinRewarded);
     RewardVideoads = true;
     ShowUnit(FullScreenFormat::Rewarded, ApplovinRewarded);
 }
@@ -473,41 +476,52 @@ void AdsManager::OnInterstitialLoadFailed(const std::string& unit, const Mediati
     if (unit == ApplovinRewardedinterstitialId) isRewardedInterstitialLoading = false;
 }
 
-void AdsManager::OnInterstitialDisplayFailed(const std::string&, const MediationError&, const MediationAdInfo&) {
-    // No ad was seen: nothing is paid, both units may be loaded again, and a
-    // break that paused the game for this ad gives the game back.
-    IsDisplayInterstitial = false;
-    RewardedInterstitial = false;
-    NotifyReward = nullptr;
+void AdsManager::OnInterstitialDisplayFailed(const std::string& unit, const MediationError&, const MediationAdInfo&) {
+    // No ad was seen: nothing is paid for it, both units may be loaded again,
+    // and a break that paused the game for this ad gives the game back. A
+    // rewarded show still on screen keeps its reward and its flags.
+    if (unit == heldRewardUnit_) DropHeldReward();
+    KeepFlagsOfOpenRewardedShow();
     engine::Time::setTimeScale(1);
 }
 
-void AdsManager::OnInterstitialHidden(const std::string&, const MediationAdInfo&) {
-    RewardUserDelegate reward = RewardedInterstitial ? TakeHeldReward() : nullptr;
+void AdsManager::OnInterstitialHidden(const std::string& unit, const MediationAdInfo&) {
+    RewardUserDelegate reward;
+    if (unit == heldRewardUnit_) {
+        if (RewardedInterstitial)
+            reward = TakeHeldReward();
+        else
+            heldRewardShowing_ = false;
+    }
     // The show is over before the reward runs, so that a reward which starts
     // another rewarded show keeps that show's flags and callback.
-    RewardedInterstitial = false;
+    KeepFlagsOfOpenRewardedShow();
     OppenApp_Not_Shown = true;
-    IsDisplayInterstitial = false;
     if (reward) reward();
     engine::Time::setTimeScale(1);
 }
 
-void AdsManager::OnRewardedDisplayFailed(const std::string&, const MediationError&, const MediationAdInfo&) {
-    // No video was seen: nothing is paid and the unit may be loaded again.
-    RewardVideoads = false;
-    NotifyReward = nullptr;
+void AdsManager::KeepFlagsOfOpenRewardedShow() {
+    IsDisplayInterstitial = HeldRewardShowingOn(ApplovinInterstitialId);
+    RewardedInterstitial = IsDisplayInterstitial || HeldRewardShowingOn(ApplovinRewardedinterstitialId);
 }
 
-void AdsManager::OnRewardedHidden(const std::string&, const MediationAdInfo&) {
+void AdsManager::OnRewardedDisplayFailed(const std::string& unit, const MediationError&, const MediationAdInfo&) {
+    // No video was seen: nothing is paid and the unit may be loaded again.
+    RewardVideoads = false;
+    if (unit == heldRewardUnit_) DropHeldReward();
+}
+
+void AdsManager::OnRewardedHidden(const std::string& unit, const MediationAdInfo&) {
     // The held reward stays: a reward that arrives after the close still pays.
+    if (unit == heldRewardUnit_) heldRewardShowing_ = false;
     OppenApp_Not_Shown = true;
     RewardVideoads = false;
 }
 
-void AdsManager::OnRewardedReceived(const std::string&, const services::MediationReward&, const MediationAdInfo&) {
+void AdsManager::OnRewardedReceived(const std::string& unit, const services::MediationReward&, const MediationAdInfo&) {
     engine::Time::setTimeScale(1);
-    RewardUserDelegate reward = TakeHeldReward();
+    RewardUserDelegate reward = unit == heldRewardUnit_ ? TakeHeldReward() : nullptr;
     RewardVideoads = false;
     OppenApp_Not_Shown = true;
     if (reward) reward();
@@ -515,8 +529,24 @@ void AdsManager::OnRewardedReceived(const std::string&, const services::Mediatio
 
 AdsManager::RewardUserDelegate AdsManager::TakeHeldReward() {
     RewardUserDelegate reward = std::move(NotifyReward);
-    NotifyReward = nullptr;
+    DropHeldReward();
     return reward;
+}
+
+void AdsManager::HoldReward(RewardUserDelegate reward, const std::string& unit) {
+    NotifyReward = std::move(reward);
+    heldRewardUnit_ = unit;
+    heldRewardShowing_ = true;
+}
+
+void AdsManager::DropHeldReward() {
+    NotifyReward = nullptr;
+    heldRewardUnit_.clear();
+    heldRewardShowing_ = false;
+}
+
+bool AdsManager::HeldRewardShowingOn(const std::string& unit) {
+    return heldRewardShowing_ && NotifyReward && heldRewardUnit_ == unit;
 }
 
 // ---- The secondary network ----
@@ -1001,7 +1031,7 @@ bool AdsManager::PassAppOpenSpacing() {
 
 void AdsManager::ResetStatics() {
     instance.reset();
-    NotifyReward = nullptr;
+    DropHeldReward();
     RewardedInterstitial = false;
     IsDisplayInterstitial = false;
     RewardVideoads = false;

@@ -223,6 +223,13 @@ private:
     // left its field, so that one which starts another rewarded show keeps
     // the new callback.
     static RewardUserDelegate TakeHeldReward();
+    static void HoldReward(RewardUserDelegate reward, const std::string& unit);
+    static void DropHeldReward();
+    // Whether the rewarded show that holds the reward plays `unit` and is still on screen.
+    static bool HeldRewardShowingOn(const std::string& unit);
+    // The flags of interstitial shows after one of them ended: only a rewarded
+    // show still on screen keeps its own.
+    void KeepFlagsOfOpenRewardedShow();
 
     // ---- Secondary network ----
     enum class BannerSlot { First, Second };
@@ -254,6 +261,12 @@ private:
     static bool PassAppOpenSpacing();
     void DestroyAd(std::unique_ptr<services::IFullScreenAd>& ad);
     void DestroyView(std::unique_ptr<services::IBannerView>& view);
+
+    // The unit of the rewarded show that holds NotifyReward, and whether its
+    // ad is still on screen: the reward is paid only by that ad's own end,
+    // and another show may drop it only once that ad has gone.
+    static std::string heldRewardUnit_;
+    static bool heldRewardShowing_;
 
     std::shared_ptr<services::IMediationAdNetwork> network_;
     std::shared_ptr<services::IMobileAdsNetwork> mobileAds_;

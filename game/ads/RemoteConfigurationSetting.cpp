@@ -101,6 +101,8 @@ void RemoteConfigurationSetting::OnRemoteConfigFetched(const services::ConfigRes
         engine::Preferences::SetInt("RemoveAds", 0);
         engine::Log::Info("Remove00000");
     }
+    // The next run goes by this value until its own fetch completes.
+    engine::Preferences::Save();
     engine::Log::Info("Fetched value for 'someKey': " +
                       engine::QuotedText::Escaped(config.GetString("someKey", "defaultValue"), kMaxLoggedValueBytes));
 }

@@ -27,6 +27,8 @@ void RewardedLoadingAds::OnEnable() {
 
 void RewardedLoadingAds::setvalue(int value) {
     engine::Preferences::SetInt(kRewardKey, value);
+    // Kept for later runs as it is set, like the other ad preferences.
+    engine::Preferences::Save();
     updatepref();
 }
 

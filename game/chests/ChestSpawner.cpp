@@ -1,5 +1,8 @@
 #include "game/chests/ChestSpawner.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/Log.h"
@@ -17,9 +20,9 @@ void ChestSpawner::SetLinkedWorldBehavior(BaseWorldBehavior* world) { linkedWorl
 
 void ChestSpawner::OnWorldLoaded() {
     engine::Ref<ChestSpawner> self = this;
-    Tween::NextFrame([self] {
-        if (self) self->TryToSpawn();
-    });
+    KeepPending(Tween::NextFrame([self] {
+        if (ChestSpawner* spawner = self.get()) spawner->TryToSpawn();
+    }));
 }
 
 void ChestSpawner::OnWorldUnloaded() { StopSpawn(); }
@@ -31,19 +34,34 @@ void ChestSpawner::OnGroundOpen(bool /*immediately*/) {
 
 void ChestSpawner::OnGroundHidden(bool /*immediately*/) { isHiddenByGround = true; }
 
-bool ChestSpawner::IsSpawnPending() const { return spawnTweenCase && !spawnTweenCase->IsCompleted(); }
+bool ChestSpawner::IsSpawnPending() const {
+    return std::any_of(spawnTweenCases.begin(), spawnTweenCases.end(), [](const std::shared_ptr<TweenCase>& pending) {
+        return !pending->IsCompleted() && !pending->IsKilling();
+    });
+}
 
 void ChestSpawner::TryToSpawn() {
     if (isHiddenByGround) return;
     if (!(engine::Random::Value() < spawnChance)) return;
     const float delay = spawnDelay.Random();
-    if (delay <= 0.0f) {
-        Spawn(false);
-        return;
-    }
-    engine::Log::Info("[ChestSpawner]: " + uniqueSaveID + " spawns a chest in " + engine::NumberText::ToString(delay) +
-                      " s");
-    spawnTweenCase = Tween::DelayedCall(delay, [this] { Spawn(false); });
+    if (delay > 0.0f)
+        engine::Log::Info("[ChestSpawner]: " + uniqueSaveID + " spawns a chest in " +
+                          engine::NumberText::ToString(delay) + " s");
+    ScheduleSpawn(delay, false);
+}
+
+void ChestSpawner::ScheduleSpawn(float delay, bool isRespawn) {
+    engine::Ref<ChestSpawner> self = this;
+    KeepPending(Tween::DelayedCall(delay, [self, isRespawn] {
+        if (ChestSpawner* spawner = self.get()) spawner->Spawn(isRespawn);
+    }));
+}
+
+void ChestSpawner::KeepPending(std::shared_ptr<TweenCase> tweenCase) {
+    std::erase_if(spawnTweenCases, [](const std::shared_ptr<TweenCase>& pending) {
+        return pending->IsCompleted() || pending->IsKilling();
+    });
+    if (tweenCase) spawnTweenCases.push_back(std::move(tweenCase));
 }
 
 void ChestSpawner::Spawn(bool isRespawn) {
@@ -81,13 +99,12 @@ void ChestSpawner::OnChestOpened(ChestBehavior& chest) {
     const float delay = respawnDelay.Random();
     engine::Log::Info("[ChestSpawner]: " + uniqueSaveID + " spawns another chest in " +
                       engine::NumberText::ToString(delay) + " s");
-    spawnTweenCase = Tween::DelayedCall(delay, [this] { Spawn(true); });
-    // A delay of 0 or less has spawned already.
+    ScheduleSpawn(delay, true);
 }
 
 void ChestSpawner::StopSpawn() {
-    if (spawnTweenCase) spawnTweenCase->Kill();
-    spawnTweenCase.reset();
+    for (const std::shared_ptr<TweenCase>& pending : spawnTweenCases) pending->Kill();
+    spawnTweenCases.clear();
 }
 
 void ChestSpawner::OnDestroy() {

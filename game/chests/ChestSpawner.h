@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/ObjectTemplate.h"
@@ -21,7 +22,9 @@ class TweenCase;
 // next frame after its world has loaded and again each time its ground
 // opens (each is an attempt of its own). When that chest is opened, another
 // may follow after the respawn delay. The chest shares the spawner's record:
-// a record that says opened keeps the spawner idle at the next load.
+// a record that says opened keeps the spawner idle at the next load. Every
+// attempt still waiting is cancelled when the world unloads or the spawner
+// goes, and one that fires after its spawner is gone does nothing.
 class ChestSpawner : public engine::Component, public IWorldElement, public IGroundOpenable {
 public:
     // Set on the component.
@@ -59,11 +62,15 @@ private:
     // A respawn starts from a shut record: the chest it follows was opened.
     void Spawn(bool isRespawn);
     void OnChestOpened(ChestBehavior& chest);
+    // Runs the spawn after `delay`, or at once when it is 0 or less.
+    void ScheduleSpawn(float delay, bool isRespawn);
+    void KeepPending(std::shared_ptr<TweenCase> tweenCase);
     void StopSpawn();
 
     engine::Ref<BaseWorldBehavior> linkedWorld;
     engine::Ref<ChestBehavior> spawnedChest;
-    std::shared_ptr<TweenCase> spawnTweenCase;
+    // The attempts still waiting: the load's next-frame call and each drawn delay.
+    std::vector<std::shared_ptr<TweenCase>> spawnTweenCases;
     bool isHiddenByGround = false;
 };
 

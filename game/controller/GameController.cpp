@@ -10,6 +10,7 @@
 #include "game/core/tween/Tween.h"
 #include "game/core/ui/Overlay.h"
 #include "game/enemies/EnemySpawnPoints.h"
+#include "game/environment/DaySystem.h"
 #include "game/flow/GamePanelController.h"
 #include "game/navigation/DistanceToggle.h"
 #include "game/pages/UIGame.h"
@@ -137,6 +138,8 @@ void GameController::UnloadWorld(SimpleCallback onUnloaded) {
     FishingController::Unload();
     if (diggingController) diggingController->Disable();
     DiggingController::Unload();
+    // The day counter's barriers outlive the world they were moved into.
+    if (DaySystem::Instance) DaySystem::Instance->ReturnBarriers();
     if (!worldController) {
         onUnloaded.Invoke();
         return;

@@ -1,5 +1,8 @@
 #include "game/drops/PlacementHelper.h"
 
+#include <string>
+#include <vector>
+
 #include "engine/core/GameObject.h"
 #include "engine/platform/Log.h"
 #include "game/buildings/GroundTileBehavior.h"
@@ -8,8 +11,19 @@
 
 namespace Veltrane {
 
+IGroundOpenable* PlacementHelper::ChooseOpenable() const {
+    if (openable) return openable.get();
+    const std::vector<IGroundOpenable*> parts = gameObject()->GetComponents<IGroundOpenable>();
+    if (parts.empty()) return nullptr;
+    if (parts.size() > 1) {
+        engine::Log::Error("Object " + gameObject()->name() + " has " + std::to_string(parts.size()) +
+                           " scripts with IGroundOpenable interface and names none; the first is opened");
+    }
+    return parts.front();
+}
+
 void PlacementHelper::OnWake() {
-    IGroundOpenable* openable = GetComponent<IGroundOpenable>();
+    IGroundOpenable* openable = ChooseOpenable();
     if (openable == nullptr) {
         engine::Log::Error("Object " + gameObject()->name() + " doesn't have script with IGroundOpenable interface");
     } else if (tileBehavior) {

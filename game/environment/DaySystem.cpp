@@ -11,8 +11,23 @@
 engine::Ref<DaySystem> DaySystem::Instance;
 
 void DaySystem::OnWake() {
-    if (!Veltrane::PersistentInstance::Claim(Instance, *this)) return;
+    const engine::Ref<DaySystem> kept = Instance;
+    if (!Veltrane::PersistentInstance::Claim(Instance, *this)) {
+        if (kept) kept->TakeOverScene(*this);
+        return;
+    }
     LoadDays();
+    UpdateDayText();
+    CheckMilestonesOnStart();
+}
+
+void DaySystem::TakeOverScene(const DaySystem& later) {
+    dayText = later.dayText;
+    milestoneInfoText = later.milestoneInfoText;
+    milestoneDays = later.milestoneDays;
+    milestoneObjects = later.milestoneObjects;
+    Barriers = later.Barriers;
+    barriersHome.clear();
     UpdateDayText();
     CheckMilestonesOnStart();
 }
@@ -87,8 +102,17 @@ void DaySystem::MoveToScene() {
         return;
     }
     if (!Barriers) return;
+    if (Barriers->scene() != nullptr && Barriers->scene() != scene) barriersHome = Barriers->scene()->name();
     engine.MoveGameObjectToScene(Barriers.get(), scene);
     engine::Log::Info(Barriers->name() + " moved to " + scene->name());
+}
+
+void DaySystem::ReturnBarriers() {
+    if (!Barriers || barriersHome.empty()) return;
+    engine::Engine& engine = engine::Engine::Current();
+    engine::Scene* home = engine.GetSceneByName(barriersHome);
+    if (home == nullptr || !home->isLoaded() || Barriers->scene() == home) return;
+    engine.MoveGameObjectToScene(Barriers.get(), home);
 }
 
 void DaySystem::Reset() { Instance.reset(); }

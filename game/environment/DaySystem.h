@@ -11,8 +11,9 @@
 // The count of days survived, across runs of the game: it advances at every
 // daybreak and at the player's death, is kept in the stored preferences and
 // shown as "Day N", and at milestone days it switches one stage object of the
-// world off and the next one on. One instance survives scene changes; later
-// copies remove themselves.
+// world off and the next one on. One instance survives scene changes; a
+// later copy hands its own scene's texts and objects to it and removes itself,
+// so the count always shows in the scene that is up.
 class DaySystem : public engine::Component {
 public:
     static constexpr const char* kCurrentDayKey = "CurrentDay";
@@ -36,6 +37,10 @@ public:
     void NextDay();
     // Moves the barrier object into the world scene.
     void MoveToScene();
+    // Takes the barrier object back to the scene it waited in, before the
+    // world scene unloads and would take it along; the world's next load
+    // moves it in again.
+    void ReturnBarriers();
 
     static void Reset();
 
@@ -43,6 +48,8 @@ protected:
     void OnWake() override;
 
 private:
+    // Shows the count on the texts and stage objects of `later`'s scene.
+    void TakeOverScene(const DaySystem& later);
     void LoadDays();
     void SaveDays();
     void UpdateDayText();
@@ -51,4 +58,7 @@ private:
     void ShowRemainingDays();
     // None when the index is past the list or the entry is unset.
     engine::GameObject* MilestoneObject(int index) const;
+
+    // The scene the barrier object waited in before it moved into the world.
+    std::string barriersHome;
 };

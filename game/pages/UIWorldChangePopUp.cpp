@@ -5,6 +5,17 @@
 
 namespace Veltrane {
 
+namespace {
+
+// The in-game page under the pop-up is still up when it goes, so the page
+// never shows again to take the gamepad back itself.
+void ReturnGamepadToThePage() {
+    UIGamepadButton::DisableAllTags();
+    UIGamepadButton::EnableTag(UIGamepadButtonTag::Game);
+}
+
+}  // namespace
+
 void UIWorldChangePopUp::Initialise(const engine::Component& page) {
     if (continueButton) continueButton->onClick.Add(&page, [this] { ContinueButton(); });
     if (exitButton) exitButton->onClick.Add(&page, [this] { Hide(); });
@@ -26,8 +37,7 @@ void UIWorldChangePopUp::Hide() {
     engine::Ref<engine::GameObject> panel = panelObject;
     panelBackScaleAnimation.Hide(kScaleMultiplier, kScaleDuration, 0.0f, false, [panel] {
         if (panel) panel->SetActive(false);
-        UIGamepadButton::DisableAllTags();
-        UIGamepadButton::EnableTag(UIGamepadButtonTag::Game);
+        ReturnGamepadToThePage();
     });
 }
 
@@ -36,6 +46,8 @@ void UIWorldChangePopUp::ContinueButton() {
     fadeAnimation.Hide(kFadeDuration, 0.0f, true);
     panelBackScaleAnimation.Hide(kScaleMultiplier, kScaleDuration, 0.0f, true);
     engine::Log::Info("[UIWorldChangePopUp]: continue");
+    // First, so that whatever the answer starts may take the gamepad on.
+    ReturnGamepadToThePage();
     if (callback.IsSet()) callback.Invoke();
 }
 

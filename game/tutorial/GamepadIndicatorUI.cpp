@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/ResetRegistry.h"
+#include "engine/platform/Log.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/control/Control.h"
@@ -34,6 +35,7 @@ void GamepadIndicatorUI::Init() {
 void GamepadIndicatorUI::OnDestroy() { Control::OnInputChanged.RemoveOwner(this); }
 
 void GamepadIndicatorUI::SetPromptActive(bool active) {
+    if (!active) loggedPrompt.clear();
     if (gameObject()->activeSelf() != active) gameObject()->SetActive(active);
 }
 
@@ -82,9 +84,14 @@ void GamepadIndicatorUI::RedrawUI() {
     const bool several = count >= 2;
     if (rbImage) rbImage->setEnabled(several && selectedInteractionId < count - 1);
     if (lbImage) lbImage->setEnabled(several && selectedInteractionId > 0);
-    if (descriptionText) {
-        IGamepadInteraction* selected = SelectedInteraction();
-        descriptionText->setText(selected != nullptr ? selected->Description() : std::string());
+    IGamepadInteraction* selected = SelectedInteraction();
+    const std::string description = selected != nullptr ? selected->Description() : std::string();
+    if (descriptionText) descriptionText->setText(description);
+    const std::string prompt =
+        "Y: " + description + " (" + std::to_string(selectedInteractionId + 1) + " of " + std::to_string(count) + ")";
+    if (prompt != loggedPrompt) {
+        loggedPrompt = prompt;
+        engine::Log::Info("[GamepadIndicatorUI]: " + prompt);
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -66,6 +67,9 @@ private:
 
     std::vector<Entry> interactions;
     int selectedInteractionId = 0;
+    // What the log last said the prompt shows, so that a redraw that changes
+    // nothing is not logged again.
+    std::string loggedPrompt;
 };
 
 }  // namespace Veltrane

@@ -1,5 +1,7 @@
 #include "game/world/SubworldHandler.h"
 
+#include <string>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/Log.h"
@@ -58,13 +60,20 @@ void SubworldHandler::EnterSubworld(const ISubworldEntrance& entrance, SimpleCal
 
     engine::Ref<engine::Transform> spawnPoint = entrance.SubworldSpawnPoint();
     engine::Ref<Veltrane::WorldBehavior> root = worldBehavior;
-    NavMeshController::CalculateNavMesh([spawnPoint, onSubworldLoaded, subworld, root]() mutable {
+    const unsigned turn = ++passageTurn;
+    NavMeshController::CalculateNavMesh([spawnPoint, onSubworldLoaded, subworld, root, turn]() mutable {
+        const std::string name = subworld ? subworld->gameObject()->name() : std::string("?");
+        if (!root || root->SubworldHandler().passageTurn != turn) {
+            // The player died while the mesh was built and stands outside.
+            engine::Log::Info("[SubworldHandler]: the way into '" + name + "' ends outside");
+            onSubworldLoaded.Invoke();
+            return;
+        }
         WarpPlayer(spawnPoint);
         onSubworldLoaded.Invoke();
         if (subworld) subworld->OnPlayerEntered();
-        engine::Log::Info("[SubworldHandler]: the player is inside '" +
-                          (subworld ? subworld->gameObject()->name() : std::string("?")) + "'");
-        if (root) root->SubworldHandler().OnSubworldEnetered.Invoke();
+        engine::Log::Info("[SubworldHandler]: the player is inside '" + name + "'");
+        root->SubworldHandler().OnSubworldEnetered.Invoke();
     });
 }
 
@@ -82,8 +91,10 @@ void SubworldHandler::LeaveSubworld(const ISubworldEntrance* entrance, SimpleCal
 
     engine::Ref<engine::Transform> exitPoint = way->ExitSpawnPoint();
     engine::Ref<Veltrane::WorldBehavior> root = worldBehavior;
-    NavMeshController::CalculateNavMesh([exitPoint, onSubworldUnloaded, root]() mutable {
-        WarpPlayer(exitPoint);
+    const unsigned turn = ++passageTurn;
+    NavMeshController::CalculateNavMesh([exitPoint, onSubworldUnloaded, root, turn]() mutable {
+        // After a death meanwhile the player already stands at the spawn point.
+        if (root && root->SubworldHandler().passageTurn == turn) WarpPlayer(exitPoint);
         onSubworldUnloaded.Invoke();
         if (!root) return;
         root->SubworldHandler().ReturnToWorld();
@@ -93,6 +104,7 @@ void SubworldHandler::LeaveSubworld(const ISubworldEntrance* entrance, SimpleCal
 }
 
 void SubworldHandler::DisableSubworld() {
+    ++passageTurn;
     if (!activeSubworld) return;
     activeSubworld->Disable();
     activeSubworld.reset();

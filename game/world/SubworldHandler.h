@@ -52,7 +52,9 @@ public:
     // The way back out through `entrance`, or through the one last used when
     // none is given; `onSubworldUnloaded` runs once the player stands outside.
     void LeaveSubworld(const ISubworldEntrance* entrance, SimpleCallback onSubworldUnloaded);
-    // Out at once, with no overlay and no move (the player's death).
+    // Out at once, with no overlay and no move (the player's death). A
+    // passage whose rebuild is still running then only ends (its callback
+    // runs): the player stays where the respawn put it.
     void DisableSubworld();
 
 private:
@@ -62,6 +64,9 @@ private:
     engine::Ref<Veltrane::WorldBehavior> worldBehavior;
     std::optional<SubworldEntranceData> lastSubworldEntrance;
     engine::Ref<SubworldBehavior> activeSubworld;
+    // Counts passages and deaths; a rebuild's callback that finds a later
+    // one has happened does not move the player.
+    unsigned passageTurn = 0;
 };
 
 }  // namespace Veltrane

@@ -8,6 +8,8 @@
 
 #include "app/InputScript.h"
 #include "content/ContentRegistry.h"
+#include "engine/input/Gamepad.h"
+#include "engine/input/InputSystem.h"
 #include "game/control/Control.h"
 #include "game/control/GamepadControl.h"
 #include "game/control/KeyboardControl.h"
@@ -84,6 +86,44 @@ TEST_F(InputScriptControlTest, KeysAndTheStickSteerThroughTheSourcesTheyHandOver
     EXPECT_TRUE(log->Contains("[Control]: input type Keyboard"));
     EXPECT_TRUE(log->Contains("[Control]: input switched to Gamepad"));
     EXPECT_TRUE(log->Contains("[Control]: input switched to Keyboard"));
+    EXPECT_EQ(testing_support::UnexpectedErrors(*log), std::vector<std::string>{});
+}
+
+// A button line is what a thumb on the pad does: a press without a duration
+// is down for exactly the one frame that sees it, one with a duration stays
+// held that long; either takes the steering over for the gamepad.
+TEST_F(InputScriptControlTest, AButtonIsDownForOneFrameOrForItsDurationAndHandsOverToTheGamepad) {
+    using Veltrane::GamepadButtonType;
+    using Veltrane::GamepadControl;
+    app::InputScript script = app::InputScript::Parse(
+        "4 button Y\n"
+        "5 button rb 0.5\n");
+    Run(script, 3.9);
+    ASSERT_EQ(Control::InputType(), InputType::Keyboard);
+
+    int yFrames = 0, yPresses = 0;
+    Run(script, 4.5, [&](double) {
+        yFrames += engine::InputSystem::Current().gamepad().isPressed(engine::GamepadButton::North) ? 1 : 0;
+        yPresses += GamepadControl::WasButtonPressedThisFrame(GamepadButtonType::Y) ? 1 : 0;
+    });
+    EXPECT_EQ(yFrames, 1);
+    EXPECT_EQ(yPresses, 1);
+    EXPECT_EQ(Control::InputType(), InputType::Gamepad) << "a button held is a pad in use";
+
+    int rbFrames = 0, rbPresses = 0;
+    float pressedAt = -1;
+    Run(script, 5.8, [&](double) {
+        if (GamepadControl::GetButtonPressedTime(GamepadButtonType::RB) >= 0) {
+            ++rbFrames;
+            pressedAt = GamepadControl::GetButtonPressedTime(GamepadButtonType::RB);
+        }
+        rbPresses += GamepadControl::WasButtonPressedThisFrame(GamepadButtonType::RB) ? 1 : 0;
+    });
+    EXPECT_NEAR(rbFrames, 30, 1) << "held for half a second";
+    EXPECT_EQ(rbPresses, 1);
+    EXPECT_GE(pressedAt, 0.0f);
+    EXPECT_EQ(GamepadControl::GetButtonPressedTime(GamepadButtonType::RB), -1.0f) << "released";
+    EXPECT_TRUE(script.finished());
     EXPECT_EQ(testing_support::UnexpectedErrors(*log), std::vector<std::string>{});
 }
 

@@ -13,11 +13,13 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/Program.h"
+#include "app/ProgramOptions.h"
 #include "app/QuitSignals.h"
 #include "content/worlds/elements/TreeBuilder.h"
 #include "engine/audio/AudioSource.h"
@@ -135,6 +137,8 @@ TEST_F(ProgramTest, CommandLinesAndFilesItCannotUseEndWithACodeAndAReason) {
         {{"--log-level", "loud"}, 2, Channel::Errors, "--log-level: loud not in {info,warning,error,none}"},
         {{"--data-dir", ""}, 2, Channel::Errors, "--data-dir: expected a folder, not ''"},
         {{"--input", ""}, 2, Channel::Errors, "--input: expected a file, not ''"},
+        {{"--control", "mouse"}, 2, Channel::Errors, "--control: mouse not in {auto,keyboard,joystick,gamepad}"},
+        {{"--ads", "always"}, 2, Channel::Errors, "--ads: always not in {offline,fill}"},
         {{"--config-dir", ""}, 2, Channel::Errors, "--config-dir: expected a folder, not ''"},
         {{"--frobnicate"}, 2, Channel::Errors, "--frobnicate"},
         {{"--help"}, 0, Channel::Output, "Exit codes: 0 when the time is up"},
@@ -173,6 +177,45 @@ TEST_F(ProgramTest, CommandLinesAndFilesItCannotUseEndWithACodeAndAReason) {
             EXPECT_EQ(outcome.output, "") << "a fault goes to the error stream only";
         }
     }
+}
+
+// What steers and whether the ads fill reach the boot scene as chosen; the
+// automatic choice is left to the game (which picks the on-screen joystick).
+TEST_F(ProgramTest, TheControlAndAdsOptionsAreTheBootScenesChoices) {
+    using Veltrane::InputType;
+    struct Case {
+        std::vector<const char*> args;
+        std::optional<InputType> input;
+        bool adsFill;
+    };
+    const Case cases[] = {
+        {{}, InputType::Keyboard, false},
+        {{"--control", "keyboard"}, InputType::Keyboard, false},
+        {{"--control", "joystick"}, InputType::UIJoystick, false},
+        {{"--control", "gamepad", "--ads", "fill"}, InputType::Gamepad, true},
+        {{"--control", "auto", "--ads", "offline"}, std::nullopt, false},
+    };
+    for (const Case& c : cases) {
+        std::vector<const char*> argv = {"veltrane"};
+        argv.insert(argv.end(), c.args.begin(), c.args.end());
+        SCOPED_TRACE(testing::PrintToString(c.args));
+        app::ProgramOptions options;
+        std::ostringstream output, errors;
+        ASSERT_EQ(app::ProgramOptions::Parse(static_cast<int>(argv.size()), argv.data(), options, output, errors),
+                  std::nullopt)
+            << errors.str();
+        EXPECT_EQ(options.boot.input, c.input);
+        EXPECT_EQ(options.boot.adsFill, c.adsFill);
+    }
+
+    // Started with the game's own choice, the on-screen joystick steers.
+    WriteFile("into-the-game.txt", kIntoTheGame);
+    ASSERT_EQ(RunMain({"--control", "auto", "--seconds", GameSeconds(1), "--data-dir", "$ROOT/data", "--input",
+                       "$ROOT/into-the-game.txt"})
+                  .exitCode,
+              0);
+    const std::string text = LogText();
+    EXPECT_NE(text.find("[Control]: input type UIJoystick"), std::string::npos) << text;
 }
 
 TEST_F(ProgramTest, TheDefaultDataFolderFollowsTheXdgRules) {
@@ -420,6 +463,47 @@ TEST_F(ProgramTest, TheScenesLeadFromTheConsentThroughTheMenuIntoTheGameAndConse
     EXPECT_TRUE(testing_support::AppearInOrder(text, next));
     EXPECT_EQ(text.find("asking for consent"), std::string::npos) << text;
     EXPECT_EQ(testing_support::UnexpectedErrors(*log), std::vector<std::string>{});
+}
+
+// Screens that freeze the game keep the taps from the buttons below them:
+// the ad break's panel (forced ads on, a break 5 s into the game) and the
+// pause page, each over "Watch ad", whose rewarded bar would set the game
+// running. Once each screen is gone the button answers.
+TEST_F(ProgramTest, TheAdBreakAndThePausePageKeepTheButtonsBelowThemFromSettingTheGameRunning) {
+    const fs::path scripts = fs::path(VELTRANE_SOURCE_DIR) / "content" / "scripts";
+    const std::string asking = "RewardedVideoAdz: asking for a rewarded video";
+    const std::string breakOpens = "AdLoadingManager: the ad break panel is open; the game is paused";
+    auto count = [&](const std::string& message) {
+        int n = 0;
+        for (const engine::LogEntry& entry : log->Entries()) n += entry.message == message;
+        return n;
+    };
+    {
+        SCOPED_TRACE("the ad break");
+        const fs::path values = fs::path(VELTRANE_SOURCE_DIR) / "config" / "remote-config.short-break.json";
+        ASSERT_EQ(::setenv("VELTRANE_REMOTE_CONFIG", values.c_str(), 1), 0);
+        const Outcome outcome = RunMain({"--seconds", GameSeconds(14), "--data-dir", "$ROOT/data", "--input",
+                                         (scripts / "ad-break-taps.txt").string()});
+        ::unsetenv("VELTRANE_REMOTE_CONFIG");
+        ASSERT_EQ(outcome.exitCode, 0) << outcome.errors;
+        const std::string text = LogText();
+        ASSERT_TRUE(testing_support::AppearInOrder(text, {"Remove00000", breakOpens, asking}));
+        EXPECT_EQ(count(breakOpens), 1) << "the game stayed frozen\n" << text;
+        EXPECT_EQ(count(asking), 1) << text;
+        EXPECT_EQ(text.find("[UIPause]: the game is paused"), std::string::npos) << text;
+    }
+    log->Clear();
+    fs::remove_all(dataDir);
+    {
+        SCOPED_TRACE("the pause page");
+        const Outcome outcome = RunMain({"--seconds", GameSeconds(11), "--data-dir", "$ROOT/data", "--input",
+                                         (scripts / "pause-covers-watch-ad.txt").string()});
+        ASSERT_EQ(outcome.exitCode, 0) << outcome.errors;
+        const std::string text = LogText();
+        EXPECT_TRUE(testing_support::AppearInOrder(
+            text, {"[UIPause]: the game is paused", "[UIPause]: the game goes on", asking}));
+        EXPECT_EQ(count(asking), 1) << text;
+    }
 }
 
 // Home from the game twice: each time the menu comes back, its new music

@@ -11,15 +11,18 @@
 
 #include "content/ContentRegistry.h"
 #include "content/game/GameScene.h"
+#include "content/tools/AxeLook.h"
 #include "content/worlds/DemoWorld.h"
 #include "content/worlds/IslandWorld.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "game/analytics/FirebaseManager.h"
+#include "game/buildings/BuildingComplexBehavior.h"
 #include "game/controller/GameController.h"
 #include "game/core/save/SaveController.h"
 #include "game/core/startup/GameLoading.h"
 #include "game/core/ui/UIController.h"
+#include "game/flow/AxeChange.h"
 #include "game/navigation/NavMeshController.h"
 #include "game/pages/UIGame.h"
 #include "game/player/PlayerBehavior.h"
@@ -81,6 +84,21 @@ TEST_F(GameSceneTest, TheGameLoadsTheFirstWorldAndSpawnsThePlayerAtItsSpawnPoint
     EXPECT_EQ(log->Count(engine::LogLevel::Warning), 0);
 }
 
+// A plot whose building also answers the ground (a storage) must still start
+// its chain: each chain of the first world asks for its price once it loads.
+TEST_F(GameSceneTest, EveryBuildingChainOfTheFirstWorldWaitsForItsPriceOnceTheWorldLoads) {
+    Boot();
+    std::vector<BuildingComplexBehavior*> chains;
+    for (engine::GameObject* root : WorldScene()->GetRootGameObjects()) {
+        for (BuildingComplexBehavior* chain : root->GetComponentsInChildren<BuildingComplexBehavior>(true))
+            chains.push_back(chain);
+    }
+    ASSERT_GE(chains.size(), 4u);
+    for (BuildingComplexBehavior* chain : chains) EXPECT_TRUE(chain->IsInitialised()) << chain->id;
+    EXPECT_TRUE(log->Contains("[Unlock]: storage_plot waits for its price: 4 Wood, 2 Stone"));
+    EXPECT_EQ(testing_support::UnexpectedErrors(*log), std::vector<std::string>{});
+}
+
 TEST_F(GameSceneTest, ASwitchToTheSecondWorldAndBackIsRememberedAcrossRuns) {
     Boot();
     std::vector<std::string> steps;
@@ -107,6 +125,34 @@ TEST_F(GameSceneTest, ASwitchToTheSecondWorldAndBackIsRememberedAcrossRuns) {
     ASSERT_NE(engine->GetSceneByName(content::DemoWorld::kSceneName), nullptr);
     EXPECT_EQ(engine->GetSceneByName(content::IslandWorld::kSceneName), nullptr);
     EXPECT_EQ(testing_support::UnexpectedErrors(*log), std::vector<std::string>{});
+}
+
+// The axe's rewarded look is the game scene's: Home and play again start a
+// new game scene, and with it the plain axe.
+TEST_F(GameSceneTest, TheAxesRewardedLookLastsUntilTheGameSceneIsLeft) {
+    Boot();
+    content::AxeLook& look = content::AxeLook::Get();
+    ASSERT_EQ(look.material.mainTexture(), &look.plain);
+    std::vector<AxeChange*> zones = engine->FindObjectsOfType<AxeChange>();
+    ASSERT_EQ(zones.size(), 1u);
+    zones.front()->GiveReward();
+    engine::Texture* rewarded = look.material.mainTexture();
+    ASSERT_NE(rewarded, &look.plain);
+
+    GameController::LoadWorld(content::IslandWorld::kWorldId);
+    RunSeconds(1.5f);
+    GameController::LoadWorld(content::DemoWorld::kWorldId);
+    RunSeconds(1.5f);
+    EXPECT_EQ(look.material.mainTexture(), rewarded) << "a world change stays in the game scene";
+
+    engine->LoadScene(content::GameScene::kName);
+    RunSeconds(4.0f);
+    ASSERT_NE(engine->GetSceneByName(content::DemoWorld::kSceneName), nullptr);
+    EXPECT_EQ(look.material.mainTexture(), &look.plain);
+    zones = engine->FindObjectsOfType<AxeChange>();
+    ASSERT_EQ(zones.size(), 1u);
+    zones.front()->GiveReward();
+    EXPECT_EQ(look.material.mainTexture(), rewarded) << "and the new scene's zone gives it again";
 }
 
 }  // namespace

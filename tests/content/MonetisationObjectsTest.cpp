@@ -1,21 +1,32 @@
 // The first scene brings up the monetisation objects on the offline services:
 // the hub starts its network and loop, the remote holder fetches, and the
-// rest of the start-up goes on undelayed.
+// rest of the start-up goes on undelayed. In the game, the screens that
+// freeze it (the ad break, the pause page) keep taps from the buttons below.
 
 #include <gtest/gtest.h>
 
 #include "content/ContentRegistry.h"
+#include "content/ads/MonetisationObjects.h"
+#include "content/game/GamePages.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/input/InputSystem.h"
+#include "engine/input/Touchscreen.h"
 #include "engine/platform/Preferences.h"
 #include "engine/ui/Button.h"
+#include "game/ads/AdLoadingManager.h"
 #include "game/ads/AdsConsentFirstController.h"
 #include "game/ads/AdsManager.h"
 #include "game/ads/RemoteConfigurationSetting.h"
+#include "game/ads/RewardedLoadingAds.h"
 #include "game/core/save/SaveController.h"
+#include "game/core/ui/UIController.h"
+#include "game/pages/UIPause.h"
 #include "tests/fixtures/EngineTest.h"
 #include "tests/fixtures/LogChecks.h"
+#include "tests/fixtures/SceneFlow.h"
 
 namespace {
 
@@ -71,6 +82,79 @@ TEST_F(MonetisationObjectsTest, TheConsentAskedAtTheFirstStartLeadsToTheStartUpS
     EXPECT_EQ(engine->activeScene()->buildIndex(), 1);
     EXPECT_TRUE(AdsManager::instance) << "the hub lives on";
     EXPECT_EQ(testing_support::UnexpectedErrors(*log), std::vector<std::string>{});
+}
+
+// The game scene up with its world, on the offline services.
+class AdScreensInPlayTest : public MonetisationObjectsTest {
+protected:
+    static constexpr float kFrame = 1.0f / 60.0f;
+    static constexpr engine::Vector2 kWatchAd{content::MonetisationObjects::kWatchAdX,
+                                              content::MonetisationObjects::kWatchAdY};
+    // Page positions are from the centre of the 1080 x 1920 screen.
+    static constexpr engine::Vector2 kCentre{540.0f, 960.0f};
+    static constexpr engine::Vector2 kPauseButton = kCentre + content::GamePages::kPauseButtonPosition;
+    static constexpr engine::Vector2 kPauseClose = kCentre + content::GamePages::kPauseCloseButtonPosition;
+    static constexpr engine::Vector2 kNoThanks{540.0f, 780.0f};
+
+    void SetUp() override {
+        MonetisationObjectsTest::SetUp();
+        testing_support::BootIntoTheGameScene(*engine);
+        engine->StepSeconds(4.0f, kFrame);
+        pausePage = Veltrane::UIController::GetPage<Veltrane::UIPause>();
+        ASSERT_NE(pausePage, nullptr);
+        ASSERT_TRUE(AdLoadingManager::instance);
+    }
+    void TearDown() override {
+        Veltrane::SaveController::WaitForPendingWrites();
+        MonetisationObjectsTest::TearDown();
+    }
+    void Tap(engine::Vector2 at) {
+        engine::InputSystem::Current().touchscreen().Tap(nextTouch++, at);
+        engine->StepSeconds(0.5f, kFrame);
+    }
+    // The rewarded bar has been started by "Watch ad".
+    static bool RewardedBarStarted() { return static_cast<bool>(RewardedLoadingAds::ins); }
+
+    Veltrane::UIPause* pausePage = nullptr;
+    int nextTouch = 1;
+};
+
+TEST_F(AdScreensInPlayTest, TheAdBreakCatchesTapsMeantForTheButtonsBelowItUntilOneOfItsOwnClosesIt) {
+    engine::Preferences::SetInt("RemoveAds", 0);
+    AdLoadingManager::instance->ShowAdPanel();
+    ASSERT_TRUE(AdLoadingManager::instance->ADLoadingCanvas->activeSelf());
+    ASSERT_EQ(engine::Time::timeScale(), 0.0f);
+
+    Tap(kWatchAd);
+    Tap(kPauseButton);
+    EXPECT_FALSE(RewardedBarStarted());
+    EXPECT_FALSE(pausePage->IsPageDisplayed());
+    EXPECT_EQ(engine::Time::timeScale(), 0.0f) << "the game stays frozen under the break";
+    EXPECT_TRUE(AdLoadingManager::instance->ADLoadingCanvas->activeSelf());
+
+    Tap(kNoThanks);
+    EXPECT_FALSE(AdLoadingManager::instance->ADLoadingCanvas->activeSelf());
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+    Tap(kWatchAd);
+    EXPECT_TRUE(RewardedBarStarted()) << "with the break gone the button answers again";
+}
+
+TEST_F(AdScreensInPlayTest, ThePausePageCoversWatchAdSoThePausedGameStaysPaused) {
+    Tap(kPauseButton);
+    ASSERT_TRUE(pausePage->IsPageDisplayed());
+    ASSERT_EQ(engine::Time::timeScale(), 0.0f);
+
+    Tap(kWatchAd);
+    engine->StepSeconds(2.0f, kFrame);
+    EXPECT_FALSE(RewardedBarStarted());
+    EXPECT_EQ(engine::Time::timeScale(), 0.0f);
+    EXPECT_TRUE(pausePage->IsPageDisplayed());
+
+    Tap(kPauseClose);
+    EXPECT_FALSE(pausePage->IsPageDisplayed());
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+    Tap(kWatchAd);
+    EXPECT_TRUE(RewardedBarStarted()) << "over the running game the button answers";
 }
 
 }  // namespace

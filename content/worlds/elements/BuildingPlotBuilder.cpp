@@ -44,7 +44,11 @@ BuildingPlotBuilder::Plot BuildingPlotBuilder::Build(WorldBuilder& world, const 
     auto* chain = site->AddComponent<Veltrane::BuildingComplexBehavior>();
     chain->unlockable = building;
     UnlockChainBuilder::Build(*site, *chain, unlock);
-    site->AddComponent<Veltrane::PlacementHelper>()->tileBehavior = tile;
+    // A storage building answers the ground too; the chain is what opens, and
+    // it opens the building when paid.
+    auto* placement = site->AddComponent<Veltrane::PlacementHelper>();
+    placement->tileBehavior = tile;
+    placement->openable = chain;
     return {plot, building, chain};
 }
 

@@ -23,7 +23,14 @@ GlobalSave DefaultSaveWrapper::Load(std::string_view fileName) {
     std::string error;
     GlobalSave save;
     if (!Serializer::ReadAllBytes(path, bytes, error) || !NrbfReader::Read(bytes, save, error)) {
-        engine::Log::Error("[Save Controller]: The save file cannot be read (" + error + "); starting a new save.");
+        // The fresh start's first save would replace the file: it is moved
+        // aside first, for a person or a later version to recover.
+        std::string moveError;
+        const auto aside = Serializer::MoveAside(path, kUnreadableCopiesKept, moveError);
+        const std::string kept = aside ? "; it is kept as " + aside->string()
+                                       : "; it could not be moved aside (" + moveError + ") and will be replaced";
+        engine::Log::Error("[Save Controller]: The save file cannot be read (" + error + ")" + kept +
+                           "; starting a new save.");
         return GlobalSave();
     }
     return save;

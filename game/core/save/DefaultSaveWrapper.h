@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 #include "game/core/save/BaseSaveWrapper.h"
 
 namespace Veltrane {
@@ -11,6 +13,9 @@ public:
     void Save(const GlobalSave& save, std::string_view fileName, FailureHandler onFailure) override;
     void Delete(std::string_view fileName) override;
     bool UseThreads() const override { return true; }
+
+    // Unreadable save files moved aside and kept, the newest ones.
+    static constexpr size_t kUnreadableCopiesKept = 3;
 };
 
 }  // namespace Veltrane

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,6 +26,13 @@ public:
     static bool WriteAtomically(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes,
                                 std::string& error);
     static std::filesystem::path TemporaryPathFor(const std::filesystem::path& path);
+
+    // Renames a file that cannot be used to "<name>.unreadable-<UTC time>"
+    // beside it, so that whatever replaces it does not destroy it, and removes
+    // the oldest such copies beyond `keep`. The new path, or nothing with a
+    // reason when the rename fails.
+    static std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& path, size_t keep,
+                                                          std::string& error);
 };
 
 }  // namespace Veltrane

@@ -140,6 +140,15 @@ TEST_F(AdComponentsTest, TheRewardedBarRunsOnlyWhenRewardIsOneAndAsksTheRewarded
     EXPECT_FALSE(bar->gameObject()->activeSelf());
 }
 
+TEST_F(AdComponentsTest, TheRewardedBarsSwitchIsThereForTheNextRun) {
+    MakeBar<RewardedLoadingAds>()->setvalue(1);
+    Reboot();
+    EXPECT_EQ(engine::Preferences::GetInt("Reward", -1), 1);
+    auto* bar = MakeBar<RewardedLoadingAds>();
+    bar->updatepref();
+    EXPECT_EQ(bar->chkreward, 1);
+}
+
 TEST_F(AdComponentsTest, AFullRewardedBarWithoutItsRewardedComponentStillFinishes) {
     MakeHub();
     auto* rewarded = MakeComponent<RewardedVideoAdz>("Rewarded");

@@ -1,6 +1,7 @@
 // The ad hub on the scriptable primary network: its start, the ad-free rule,
 // the loading loop's timing, every show with its event orders, the reports,
-// and the mends (display failure, stale reward, re-entrant rewards).
+// and the mends (display failure, stale reward, a forced ad over a rewarded one,
+// re-entrant rewards).
 
 #include <gtest/gtest.h>
 
@@ -395,6 +396,61 @@ TEST_F(AdsManagerTest, AForcedAdNeverPaysARewardLeftOverFromAnEarlierVideo) {
     network->Play(kRewardedInter, Playback{});
     Frames(1);
     EXPECT_EQ(paid, 0);
+}
+
+TEST_F(AdsManagerTest, AForcedAdDuringARewardedShowLeavesItsRewardToBePaidOnceWhenItsOwnAdEnds) {
+    // The rewarded show starts first; a forced interstitial opens over it and
+    // ends (or fails to display), then the rewarded ad ends.
+    struct Case {
+        const char* name;
+        std::string rewardedUnit;  // the unit the rewarded show plays
+        std::string forcedUnit;  // the unit the forced show picks
+        bool forcedFails;
+    };
+    const Case cases[] = {
+        {"rewarded interstitial, forced on the interstitial unit", kRewardedInter, kInter, false},
+        {"rewarded on the interstitial unit, forced on the other", kInter, kRewardedInter, false},
+        {"rewarded video, forced on the interstitial unit", kRewarded, kInter, false},
+        {"rewarded video, forced on the rewarded-interstitial unit", kRewarded, kRewardedInter, false},
+        {"rewarded interstitial, the forced ad fails to display", kRewardedInter, kInter, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        network->SetDefaultLoadPolicy(LoadPolicy::Manual);
+        AdsManager* hub = ReadyHub(true, {c.rewardedUnit}, [](AdsManager& hub) { hub.IsRewardVideoShow = true; });
+        int paid = 0;
+        const bool video = c.rewardedUnit == kRewarded;
+        if (video)
+            hub->ShowRewardedVideo([&] { ++paid; });
+        else
+            hub->ShowRewardedInterstitial([&] { ++paid; });
+        network->Display(c.rewardedUnit);
+        Frames(1);
+
+        network->SetReady(c.forcedUnit, true);
+        ASSERT_TRUE(hub->ShowInterstitial());
+        if (c.forcedFails) {
+            network->FailDisplay(c.forcedUnit);
+        } else {
+            network->Display(c.forcedUnit);
+            network->Hide(c.forcedUnit);
+        }
+        Frames(1);
+        EXPECT_EQ(paid, 0) << "not for the forced ad";
+
+        if (video) {
+            network->GrantReward(kRewarded);
+            network->Hide(kRewarded);
+        } else {
+            network->Hide(c.rewardedUnit);
+        }
+        Frames(1);
+        EXPECT_EQ(paid, 1) << "once, when the rewarded ad ends";
+        EXPECT_FALSE(AdsManager::NotifyReward);
+        EXPECT_FALSE(AdsManager::RewardedInterstitial);
+    }
 }
 
 TEST_F(AdsManagerTest, ADisplayFailureClearsTheShowPaysNothingAndGivesTheGameBack) {

@@ -98,6 +98,20 @@ TEST_F(RemoteConfigurationSettingTest, AFetchAppliesItsValuesAndStoresTheAdFreeP
     }
 }
 
+TEST_F(RemoteConfigurationSettingTest, TheStoredAdFreePreferenceIsThereForTheNextRun) {
+    for (const bool adkey : {true, false}) {
+        SCOPED_TRACE(adkey ? "forced ads on" : "forced ads off");
+        TearDown();
+        SetUp();
+        MakeFetchingHolder();
+        InitialiseServices();
+        remote->CompleteFetch(ConfigOrigin::Remote, {{"adkey", adkey}});
+        engine->Step(kDt);
+        Reboot();
+        EXPECT_EQ(engine::Preferences::GetInt("RemoveAds", -1), adkey ? 0 : 1);
+    }
+}
+
 TEST_F(RemoteConfigurationSettingTest, AFailedInitialisationIsLoggedAndTheFetchStillGoesOut) {
     MakeFetchingHolder();
     engine->Step(kDt);

@@ -1,5 +1,6 @@
 // Chest spawners: the chance, the delay, the record that keeps an opened
-// chest from coming back, and the respawn after an opening.
+// chest from coming back, the respawn after an opening, and the pending
+// attempts a stop or the spawner's end cancels.
 
 #include <gtest/gtest.h>
 
@@ -87,6 +88,48 @@ TEST_F(ChestSpawnerTest, AnOpenedChestIsFollowedByAFreshOneAfterTheRespawnDelayB
     second->GetHit({3, 0, -2}, true, nullptr);
     spawner->OnWorldUnloaded();
     spawner->OnWorldLoaded();
+    Run(6.0f);
+    EXPECT_TRUE(Chests().empty());
+}
+
+TEST_F(ChestSpawnerTest, AStoppedOrDestroyedSpawnerCancelsEveryPendingAttempt) {
+    struct Case {
+        const char* name;
+        bool destroy;
+    };
+    for (const Case& c : {Case{"world unloaded", false}, Case{"spawner destroyed", true}}) {
+        SCOPED_TRACE(c.name);
+        ChestSpawner* spawner = MakeSpawner(1.0f, {2.0f, 2.0f}, 0.0f);
+        // The load's attempt waits a frame, the ground's is drawn at once:
+        // two scheduled spawns, the load's one frame later.
+        spawner->OnWorldLoaded();
+        spawner->OnGroundOpen(true);
+        Run(0.1f);
+        ASSERT_TRUE(spawner->IsSpawnPending());
+        if (c.destroy) {
+            engine::Object::Destroy(spawner->gameObject());
+        } else {
+            spawner->OnWorldUnloaded();
+            EXPECT_FALSE(spawner->IsSpawnPending());
+        }
+        Run(3.0f);
+        EXPECT_TRUE(Chests().empty());
+    }
+}
+
+TEST_F(ChestSpawnerTest, AnUnloadCancelsTheLoadsAttemptBeforeItsFrameAndAScheduledRespawn) {
+    ChestSpawner* early = MakeSpawner(1.0f, 0.0f, 0.0f);
+    early->OnWorldLoaded();
+    early->OnWorldUnloaded();
+    Run(0.2f);
+    EXPECT_TRUE(Chests().empty());
+
+    ChestSpawner* spawner = MakeSpawner(1.0f, 0.0f, {5.0f, 5.0f});
+    spawner->OnWorldLoaded();
+    Run(0.05f);
+    ASSERT_EQ(Chests().size(), 1u);
+    spawner->SpawnedChest()->GetHit({3, 0, -2}, true, nullptr);
+    spawner->OnWorldUnloaded();
     Run(6.0f);
     EXPECT_TRUE(Chests().empty());
 }

@@ -37,6 +37,31 @@ TEST_F(PlacementHelperTest, AnObjectOutsideAnyTileOpensAtOnceOnTheNextFrameAndTh
     EXPECT_EQ(openable->opened, 1);
 }
 
+// A building that is itself openable, on the object of the chain that opens
+// it: the helper opens the part it is told to, and only that one.
+TEST_F(PlacementHelperTest, OfTwoOpenablePartsTheNamedOneOpensAndWithoutANameTheFirstOpensWithAnError) {
+    for (const bool named : {true, false}) {
+        log->Clear();
+        engine::GameObject* object = engine::GameObject::Create("Storage Plot");
+        object->SetActive(false);
+        auto* building = object->AddComponent<CountingOpenable>();
+        auto* chain = object->AddComponent<CountingOpenable>();
+        auto* helper = object->AddComponent<PlacementHelper>();
+        if (named) helper->openable = chain;
+        object->SetActive(true);
+        Step(1);
+        Step(1);
+        EXPECT_EQ(chain->opened, named ? 1 : 0) << named;
+        EXPECT_EQ(building->opened, named ? 0 : 1) << named;
+        EXPECT_EQ(log->Contains(engine::LogLevel::Error,
+                                "Object Storage Plot has 2 scripts with IGroundOpenable "
+                                "interface and names none; the first is opened"),
+                  !named);
+        engine::Object::Destroy(object);
+        Step(1);
+    }
+}
+
 TEST_F(PlacementHelperTest, AnObjectWithNothingToOpenIsToldAndTheHelperStillGoes) {
     engine::GameObject* object = engine::GameObject::Create("Signpost");
     object->AddComponent<PlacementHelper>();

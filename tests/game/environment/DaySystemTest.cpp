@@ -134,6 +134,69 @@ TEST_F(DaySystemTest, TheBarriersMoveIntoTheWorldSceneOnceItIsLoaded) {
     EXPECT_TRUE(log->Contains("Barriers moved to World 1 [Full Demo]"));
 }
 
+// Home and play again replace the game scene: the new one brings its own day
+// texts and stage objects, and its copy of the counter hands them to the
+// counter kept across loads before it goes.
+TEST_F(DaySystemTest, ACounterInALaterSceneHandsItsTextsAndStagesToTheKeptOne) {
+    DaySystem* first = MakeDays(4);
+    first->NextDay();
+    engine->UnloadSceneAsync(gameScene);
+    engine->Step(0.02f);
+    EXPECT_FALSE(first->dayText) << "the first scene's text went with it";
+    first->NextDay();
+
+    gameScene = engine->CreateScene("Game");
+    engine->SetActiveScene(gameScene);
+    DaySystem* later = MakeDays(-1);
+    engine::Ref<engine::Text> dayText = later->dayText;
+    engine::Ref<engine::Text> infoText = later->milestoneInfoText;
+    engine::Ref<engine::GameObject> barriers = later->Barriers;
+    engine->Step(0.02f);
+    ASSERT_EQ(DaySystem::Instance.get(), first);
+    EXPECT_EQ(first->currentDay, 6);
+    EXPECT_EQ(dayText->text(), "Day 6");
+    EXPECT_EQ(StagesActive(), (std::vector<bool>{false, true, false})) << "exactly the current stage";
+    EXPECT_EQ(infoText->text(), "Environment Will Expand in 1 days (Day 7)");
+    EXPECT_EQ(first->Barriers.get(), barriers.get());
+
+    first->NextDay();
+    EXPECT_EQ(dayText->text(), "Day 7");
+    EXPECT_EQ(StagesActive(), (std::vector<bool>{false, false, true}));
+    EXPECT_FALSE(infoText->gameObject()->activeSelf());
+}
+
+// The world scene takes the barriers with it when it unloads, unless they go
+// back first; then each load of the world gets them.
+TEST_F(DaySystemTest, TheBarriersLeaveTheWorldBeforeItUnloadsAndMoveInAtEveryLoad) {
+    DaySystem* days = MakeDays(0);
+    days->ReturnBarriers();
+    EXPECT_EQ(days->Barriers->scene(), gameScene) << "nothing to take back before a move";
+
+    for (int load = 1; load <= 2; ++load) {
+        engine::Scene* world = engine->CreateScene(DaySystem::kTargetSceneName);
+        days->MoveToScene();
+        ASSERT_TRUE(days->Barriers) << "load " << load;
+        EXPECT_EQ(days->Barriers->scene(), world) << "load " << load;
+        days->ReturnBarriers();
+        EXPECT_EQ(days->Barriers->scene(), gameScene) << "load " << load;
+        engine->UnloadSceneAsync(world);
+        engine->Step(0.02f);
+    }
+    int moves = 0;
+    for (const engine::LogEntry& entry : log->Entries())
+        moves += entry.message == "Barriers moved to World 1 [Full Demo]";
+    EXPECT_EQ(moves, 2);
+
+    // Where they waited is gone too: they stay in the world and go with it.
+    engine::Scene* world = engine->CreateScene(DaySystem::kTargetSceneName);
+    days->MoveToScene();
+    engine->UnloadSceneAsync(gameScene);
+    engine->Step(0.02f);
+    days->ReturnBarriers();
+    EXPECT_EQ(days->Barriers->scene(), world);
+    EXPECT_EQ(log->Count(LogLevel::Error), 0);
+}
+
 TEST_F(DaySystemTest, TheSkyChangesInBothScenesAndTheActiveSceneStays) {
     engine::Scene* world = engine->CreateScene("World");
     engine::Material day("Day"), night("Night");

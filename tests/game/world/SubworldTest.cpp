@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "content/worlds/elements/SubworldBuilder.h"
@@ -265,6 +266,80 @@ TEST_F(SubworldTest, ThePlayerKilledInsideRespawnsInTheWorld) {
     EXPECT_EQ(CurveInForce(), CurvatureManager::Instance()->data);
     ExpectNear(PlayerAt(), WorldController::WorldBehavior()->SpawnPoint()->position());
     EXPECT_FALSE(player.IsDead());
+}
+
+// Killed on the way in, the player respawns outside and can walk and use the
+// door again, whichever of the passage's moments the death meets.
+TEST_F(SubworldTest, ThePlayerKilledDuringThePassageInRespawnsOutsideAndCanGoInAgain) {
+    enum class Moment { WhileTheScreenDarkens, WhileTheMeshIsBuilt, WhileALongRebuildOutlastsTheDeath };
+    const std::pair<Moment, const char*> moments[] = {
+        {Moment::WhileTheScreenDarkens, "killed while the screen darkens"},
+        {Moment::WhileTheMeshIsBuilt, "killed while the tent's mesh is built"},
+        {Moment::WhileALongRebuildOutlastsTheDeath, "killed while a rebuild runs on past the respawn"},
+    };
+    for (const auto& [moment, what] : moments) {
+        SCOPED_TRACE(what);
+        TearDown();
+        SetUp();
+        Start();
+        PlayerBehavior& player = *WorldController::playerBehavior;
+        const Vector3 spawn = WorldController::WorldBehavior()->SpawnPoint()->position();
+        StepInto(kEntrance);
+        if (moment == Moment::WhileTheScreenDarkens) {
+            RunSeconds(0.1f);
+            ASSERT_LT(OverlayAlpha(), 1.0f);
+        } else {
+            ASSERT_TRUE(StepUntil([] { return Handler().IsSubworldActive(); }));
+            ASSERT_TRUE(NavMeshController::IsRecalculating());
+            ASSERT_LT(PlayerAt().x, 50.0f) << "not yet inside";
+        }
+        player.TakeDamage(DamageSource(player.Health()->MaxHealth(), nullptr), PlayerAt(), false);
+        ASSERT_TRUE(player.IsDead());
+
+        if (moment == Moment::WhileALongRebuildOutlastsTheDeath) {
+            // Buildings keep opening: the rebuild runs on past the respawn.
+            for (int frame = 0; frame < 2.6f / kFrame; ++frame) {
+                NavMeshController::CalculateNavMesh();
+                engine->Step(kFrame);
+            }
+            EXPECT_FALSE(player.IsDead());
+            EXPECT_FALSE(MovementOn()) << "the passage has not ended yet";
+        }
+        RunSeconds(3.0f);
+        EXPECT_FALSE(player.IsDead());
+        ExpectNear(PlayerAt(), spawn);
+        EXPECT_FALSE(Handler().IsSubworldActive());
+        EXPECT_EQ(PresetInForce(), EnvironmentPresetType::World1);
+        EXPECT_TRUE(MovementOn());
+        EXPECT_TRUE(Entrance().BoxCollider()->enabled());
+        EXPECT_FLOAT_EQ(OverlayAlpha(), 0.0f);
+
+        Journal().clear();
+        StepInto(kEntranceExitPoint);
+        StepInto(kEntrance);
+        EXPECT_TRUE(StepUntil([] { return Happened("entered"); })) << "the door takes the player in again";
+    }
+}
+
+// Killed on the way out, the player respawns at the spawn point, not at the
+// door the passage was heading for.
+TEST_F(SubworldTest, ThePlayerKilledWhileALongRebuildTakesItOutStaysAtTheSpawnPoint) {
+    Start();
+    EnterTent();
+    PlayerBehavior& player = *WorldController::playerBehavior;
+    StepInto(Exit("Plain Exit").transform()->position());
+    ASSERT_TRUE(StepUntil([] { return NavMeshController::IsRecalculating(); }));
+    player.TakeDamage(DamageSource(player.Health()->MaxHealth(), nullptr), PlayerAt(), false);
+    for (int frame = 0; frame < 2.6f / kFrame; ++frame) {
+        NavMeshController::CalculateNavMesh();
+        engine->Step(kFrame);
+    }
+    ASSERT_TRUE(StepUntil([] { return Happened("left"); }));
+    RunSeconds(1.0f);
+    ExpectNear(PlayerAt(), WorldController::WorldBehavior()->SpawnPoint()->position());
+    EXPECT_EQ(PresetInForce(), EnvironmentPresetType::World1);
+    EXPECT_TRUE(MovementOn());
+    EXPECT_TRUE(Exit("Plain Exit").BoxCollider()->enabled());
 }
 
 TEST_F(SubworldTest, OnlyThePlayerGoesInAndAnUnarmedEntranceTakesOneContactToArm) {

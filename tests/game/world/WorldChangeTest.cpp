@@ -20,9 +20,12 @@
 #include "engine/ui/RectTransform.h"
 #include "game/control/UIGamepadButton.h"
 #include "game/core/save/SaveController.h"
+#include "game/core/ui/DummyOverlayPanel.h"
+#include "game/core/ui/Overlay.h"
 #include "game/core/ui/UIController.h"
 #include "game/navigation/NavMeshController.h"
 #include "game/pages/UIGame.h"
+#include "game/player/DamageSource.h"
 #include "game/player/PlayerBehavior.h"
 #include "game/world/GroundAppearance.h"
 #include "game/world/SubworldEntrance.h"
@@ -107,7 +110,8 @@ TEST_F(WorldChangeTest, ContinueLoadsTheNextWorldAndRecordsItAsCurrent) {
     EXPECT_FALSE(PopUp().IsShown());
     EXPECT_FLOAT_EQ(PopUp().fadeAnimation.CanvasGroup()->alpha(), 0.0f) << "gone at once";
     EXPECT_EQ(PanelBack().localScale(), Vector3::zero());
-    EXPECT_EQ(UIGamepadButton::ActiveButtonTags, UIGamepadButtonTag::Popup) << "continue leaves the groups alone";
+    EXPECT_EQ(UIGamepadButton::ActiveButtonTags, UIGamepadButtonTag::Game)
+        << "the in-game page, still up, answers the gamepad again";
     EXPECT_FALSE(zone.zone->enabled());
     EXPECT_DOUBLE_EQ(zoneEnteredAt, pressed) << "without a raft the next world loads at once";
 
@@ -117,6 +121,7 @@ TEST_F(WorldChangeTest, ContinueLoadsTheNextWorldAndRecordsItAsCurrent) {
     EXPECT_EQ(engine->GetSceneByName(kWorldAScene), nullptr);
     EXPECT_TRUE(log->Contains("[Save Controller]: Game is saved!"));
     EXPECT_EQ(WorldController::worldGlobalSave->worldID, kWorldB) << "the next save keeps it";
+    EXPECT_EQ(UIGamepadButton::ActiveButtonTags, UIGamepadButtonTag::Game);
 }
 
 TEST_F(WorldChangeTest, TheRaftSeatsThePlayerAndTheNextWorldLoadsWhenItHasPushedOff) {
@@ -145,6 +150,40 @@ TEST_F(WorldChangeTest, TheRaftSeatsThePlayerAndTheNextWorldLoadsWhenItHasPushed
     RunSeconds(1.0f);
     EXPECT_NE(engine->GetSceneByName(kWorldBScene), nullptr);
     EXPECT_EQ(WorldController::worldGlobalSave->worldID, kWorldB);
+}
+
+// A death just after continue, during the switch's cover or the raft's ride:
+// the switch still takes place, and the next world's player can play on.
+TEST_F(WorldChangeTest, ThePlayerKilledJustAfterContinueStillReachesTheNextWorld) {
+    for (bool raft : {false, true}) {
+        SCOPED_TRACE(raft ? "on the raft" : "straight on");
+        TearDown();
+        SetUp();
+        withRaft = raft;
+        Start();
+        StepInto(kZone);
+        ASSERT_TRUE(PopUp().IsShown());
+        PopUp().continueButton->onClick.Invoke();
+        RunSeconds(0.1f);
+        PlayerBehavior& player = *WorldController::playerBehavior;
+        player.TakeDamage(DamageSource(player.Health()->MaxHealth(), nullptr), player.transform()->position(), false);
+        ASSERT_TRUE(player.IsDead());
+
+        RunSeconds(4.0f);
+        ASSERT_TRUE(StepUntil([] { return NavMeshController::IsNavMeshCalculated(); }));
+        EXPECT_TRUE(log->Contains("[Save Controller]: Game is saved!"));
+        EXPECT_EQ(engine->GetSceneByName(kWorldAScene), nullptr);
+        ASSERT_NE(engine->GetSceneByName(kWorldBScene), nullptr);
+        EXPECT_EQ(WorldController::worldGlobalSave->worldID, kWorldB);
+        PlayerBehavior* next = WorldController::playerBehavior.get();
+        ASSERT_NE(next, nullptr);
+        EXPECT_FALSE(next->IsDead());
+        EXPECT_FALSE(Overlay::IsFading());
+        EXPECT_EQ(Overlay::PendingRequests(), 0u);
+        auto* panel = dynamic_cast<DummyOverlayPanel*>(Overlay::OverlayPanel());
+        ASSERT_NE(panel, nullptr);
+        EXPECT_FALSE(panel->Canvas()->enabled()) << "the screen is clear in the next world";
+    }
 }
 
 TEST_F(WorldChangeTest, EitherExitClosesThePopUpAndOnlyANewContactOpensItAgain) {
@@ -186,6 +225,7 @@ TEST_F(WorldChangeTest, AZoneWhoseIndexNamesNoWorldSaysSoAndGoesNowhere) {
     PopUp().continueButton->onClick.Invoke();
     EXPECT_EQ(log->Count(engine::LogLevel::Error), 3);
     EXPECT_LT(zoneEnteredAt, 0.0);
+    EXPECT_EQ(UIGamepadButton::ActiveButtonTags, UIGamepadButtonTag::Game) << "the player plays on here";
     RunSeconds(1.0f);
     EXPECT_NE(engine->GetSceneByName(kWorldAScene), nullptr);
     EXPECT_FALSE(log->Contains("unloading world"));

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -8,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/Clock.h"
 #include "engine/platform/MainThreadQueue.h"
 #include "game/core/save/GlobalSave.h"
 #include "game/core/save/SaveCallbackReceiver.h"
@@ -209,6 +212,54 @@ TEST_F(SaveControllerTest, UnreadableFilesLogAnErrorAndStartFresh) {
     SaveController::Save(true);
     Restart();
     EXPECT_EQ(SaveController::GetSaveObject<SimpleIntSave>("coins")->Value(), 8);
+}
+
+std::vector<std::filesystem::path> UnreadableCopies(const std::filesystem::path& dir) {
+    std::vector<std::filesystem::path> found;
+    for (const auto& entry : std::filesystem::directory_iterator(dir))
+        if (entry.path().filename().string().starts_with("save.unreadable-")) found.push_back(entry.path());
+    std::sort(found.begin(), found.end());
+    return found;
+}
+
+TEST_F(SaveControllerTest, AnUnreadableFileIsMovedAsideBeforeTheFreshStartCanReplaceIt) {
+    engine::Clock::SetFixedUtc(std::chrono::sys_days{std::chrono::January / 4 / 2027} + std::chrono::hours(17));
+    const std::vector<std::uint8_t> damaged = {0x00, 0x01, 0x00, 0x00, 0x00, 0xff, 0xff, 'x'};
+    WriteFile(SavePath(), damaged);
+    SaveController::Initialise(false);
+    const auto copies = UnreadableCopies(dataDir);
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_EQ(copies[0].filename(), "save.unreadable-20270104T170000Z");
+    EXPECT_EQ(ReadFile(copies[0]), damaged);
+    EXPECT_TRUE(
+        log->Contains(engine::LogLevel::Error, "; it is kept as " + copies[0].string() + "; starting a new save."));
+    EXPECT_FALSE(std::filesystem::exists(SavePath()));
+
+    // The fresh game's save goes where the damaged one was; the copy stays.
+    SaveController::GetSaveObject<SimpleIntSave>("coins")->SetValue(2);
+    SaveController::Save(true);
+    SaveController::WaitForPendingWrites();
+    EXPECT_EQ(ReadFile(UnreadableCopies(dataDir)[0]), damaged);
+
+    // More damaged files in the same second and later: the newest three are kept.
+    for (int i = 0; i < 4; ++i) {
+        WriteFile(SavePath(), {static_cast<std::uint8_t>('a' + i)});
+        if (i == 3) engine::Clock::Advance(std::chrono::hours(1));
+        Restart();
+    }
+    const auto kept = UnreadableCopies(dataDir);
+    ASSERT_EQ(kept.size(), 3u);
+    EXPECT_EQ(ReadFile(kept[0]), std::vector<std::uint8_t>{'b'});
+    EXPECT_EQ(ReadFile(kept[1]), std::vector<std::uint8_t>{'c'});
+    EXPECT_EQ(kept[2].filename(), "save.unreadable-20270104T180000Z");
+    EXPECT_EQ(ReadFile(kept[2]), std::vector<std::uint8_t>{'d'});
+
+    // A missing file is a silent fresh start that moves nothing.
+    std::filesystem::remove(SavePath());
+    log->Clear();
+    Restart();
+    EXPECT_FALSE(log->Contains(engine::LogLevel::Error, "[Save Controller]"));
+    EXPECT_EQ(UnreadableCopies(dataDir).size(), 3u);
 }
 
 TEST_F(SaveControllerTest, AFailedWriteIsLoggedAndRetriedAndKeepsTheOldFile) {

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/core/Layers.h"
 #include "engine/core/Time.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "game/core/tween/Tween.h"
 #include "game/core/ui/DummyOverlayPanel.h"
 #include "game/core/ui/FadeOverlayPanel.h"
 #include "game/core/ui/Overlay.h"
@@ -68,17 +72,83 @@ TEST_F(OverlayTest, ThePlainFadeRunsInRealTimeWhileTheGameIsPaused) {
     EXPECT_EQ(shown, 1);
 }
 
-TEST_F(OverlayTest, AStartedFadeIsReplacedByTheNextOneWithoutItsCallback) {
+// Two users of the one cover: the later request waits for the running fade,
+// and every callback runs once its own fade is done, in the order asked.
+TEST_F(OverlayTest, ARequestMadeWhileAFadeRunsWaitsItsTurnAndEveryCallbackRuns) {
     MakeMainCanvas();
     controller->Initialise();
-    int shown = 0;
-    int hidden = 0;
-    Overlay::Show(0.5f, [&] { ++shown; });
+    auto* dummy = dynamic_cast<Veltrane::DummyOverlayPanel*>(Overlay::OverlayPanel());
+    ASSERT_NE(dummy, nullptr);
+    std::vector<std::string> calls;
+    auto alpha = [&] { return dummy->Image()->color().a; };
+
+    // A hide asked for while the screen darkens.
+    Overlay::Show(0.5f, [&] {
+        calls.push_back("shown");
+        EXPECT_EQ(alpha(), 1.0f) << "a show's caller finds the screen covered";
+    });
     StepSeconds(0.2f);
-    Overlay::Hide(0.2f, [&] { ++hidden; });
+    Overlay::Hide(0.2f, [&] {
+        calls.push_back("hidden");
+        EXPECT_EQ(alpha(), 0.0f);
+        EXPECT_FALSE(dummy->Canvas()->enabled());
+    });
+    EXPECT_EQ(Overlay::PendingRequests(), 1u);
+    StepSeconds(0.32f);
+    EXPECT_EQ(calls, std::vector<std::string>{"shown"});
+    StepSeconds(0.25f);
+    EXPECT_EQ(calls, (std::vector<std::string>{"shown", "hidden"}));
+
+    // A world change covers the screen; a death asks for its own cover before
+    // that ends; the change's next step, asked from its callback, comes after
+    // the death's.
+    calls.clear();
+    Overlay::Show(0.3f, [&] {
+        calls.push_back("change covered");
+        Overlay::Hide(0.3f, [&] { calls.push_back("change uncovered"); });
+    });
+    StepSeconds(0.1f);
+    Overlay::Show(2.0f, [&] {
+        calls.push_back("death covered");
+        Overlay::Hide(0.3f, [&] { calls.push_back("respawn uncovered"); });
+    });
+    StepSeconds(0.25f);
+    EXPECT_EQ(calls, std::vector<std::string>{"change covered"});
+    EXPECT_EQ(alpha(), 1.0f) << "the death's cover starts from a covered screen";
+    StepSeconds(2.0f);
+    EXPECT_EQ(calls, (std::vector<std::string>{"change covered", "death covered"}));
+    StepSeconds(0.7f);
+    EXPECT_EQ(calls,
+              (std::vector<std::string>{"change covered", "death covered", "change uncovered", "respawn uncovered"}));
+    EXPECT_FALSE(Overlay::IsFading());
+    EXPECT_EQ(alpha(), 0.0f);
+    EXPECT_FALSE(dummy->Canvas()->enabled());
+}
+
+TEST_F(OverlayTest, AFadeKilledFromOutsideHoldsNobodyUpAndClearDropsWhatWaits) {
+    MakeMainCanvas();
+    controller->Initialise();
+    std::vector<std::string> calls;
+    Overlay::Show(0.3f, [&] { calls.push_back("first"); });
+    StepSeconds(0.1f);
+    Veltrane::Tween::RemoveAll();
+    StepSeconds(Overlay::kLostFadeGrace + 0.3f);
+    EXPECT_TRUE(calls.empty());
+    Overlay::Hide(0.3f, [&] { calls.push_back("second"); });
+    EXPECT_EQ(calls, std::vector<std::string>{"first"}) << "the lost fade's caller goes on";
+    EXPECT_TRUE(log->Contains(engine::LogLevel::Warning, "[Overlay]: a fade never ended"));
+    StepSeconds(0.4f);
+    EXPECT_EQ(calls, (std::vector<std::string>{"first", "second"}));
+
+    // The scene goes: what waits belongs to it.
+    calls.clear();
+    Overlay::Show(0.3f, [&] { calls.push_back("running"); });
+    Overlay::Hide(0.3f, [&] { calls.push_back("waiting"); });
+    Overlay::Clear();
+    EXPECT_FALSE(Overlay::IsFading());
+    EXPECT_EQ(Overlay::PendingRequests(), 0u);
     StepSeconds(1.0f);
-    EXPECT_EQ(shown, 0);
-    EXPECT_EQ(hidden, 1);
+    EXPECT_TRUE(calls.empty());
 }
 
 TEST_F(OverlayTest, AFadePanelUnderTheControllerIsUsedWithItsLoadingIndicator) {
