@@ -2,25 +2,23 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cerrno>
 #include <cfloat>
 #include <charconv>
 #include <cmath>
-#include <cstring>
-#include <fcntl.h>
 #include <set>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <utility>
-
-#include "app/QuotedText.h"
 
 #include "engine/input/Gamepad.h"
 #include "engine/input/InputSystem.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/SmallFile.h"
+#include "engine/text/QuotedText.h"
 
 namespace app {
+
+using engine::QuotedText;
+
 namespace {
 
 std::vector<std::string_view> SplitWords(std::string_view line) {
@@ -33,20 +31,6 @@ std::vector<std::string_view> SplitWords(std::string_view line) {
         if (i > start) words.push_back(line.substr(start, i - start));
     }
     return words;
-}
-
-// Reads until the end of the file or `limit` bytes, whichever comes first
-// (a file may grow or lie about its size).
-bool ReadAtMost(int fd, std::size_t limit, std::string& text) {
-    char buffer[64 * 1024];
-    while (text.size() < limit) {
-        const ssize_t n = ::read(fd, buffer, std::min(sizeof buffer, limit - text.size()));
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) return false;
-        if (n == 0) break;
-        text.append(buffer, static_cast<std::size_t>(n));
-    }
-    return true;
 }
 
 bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
@@ -104,31 +88,12 @@ std::optional<engine::GamepadButton> ParseGamepadButton(std::string_view name) {
 }  // namespace
 
 std::optional<InputScript> InputScript::Load(const std::filesystem::path& path) {
-    const auto refuse = [&](const std::string& why) {
-        engine::Log::Error("[InputScript]: cannot read " + path.string() + ": " + why);
+    const engine::SmallFile::Contents file = engine::SmallFile::Read(path, kMaxFileBytes);
+    if (file.outcome != engine::SmallFile::Outcome::Read) {
+        engine::Log::Error("[InputScript]: cannot read " + QuotedText::Escaped(path.string()) + ": " + file.error);
         return std::nullopt;
-    };
-    // Non-blocking, so that a FIFO given as the script is refused rather
-    // than waited on; fstat on the open file, so what is checked is what is read.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) return refuse(std::strerror(errno));
-    std::string text;
-    std::string error;
-    struct stat info {};
-    if (::fstat(fd, &info) != 0) {
-        error = std::strerror(errno);
-    } else if (S_ISDIR(info.st_mode)) {
-        error = "it is a folder";
-    } else if (!S_ISREG(info.st_mode)) {
-        error = "it is not a regular file";
-    } else if (!ReadAtMost(fd, kMaxFileBytes + 1, text)) {
-        error = std::strerror(errno);
-    } else if (text.size() > kMaxFileBytes) {
-        error = "it is larger than " + std::to_string(kMaxFileBytes / (1024 * 1024)) + " MiB";
     }
-    ::close(fd);
-    if (!error.empty()) return refuse(error);
-    return Parse(text, path.string());
+    return Parse(file.text, QuotedText::Escaped(path.string()));
 }
 
 InputScript InputScript::Parse(std::string_view text, std::string_view sourceName) {

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <string_view>
 #include <system_error>
 #include <thread>
 
@@ -15,11 +16,27 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Random.h"
+#include "engine/text/QuotedText.h"
 #include "game/flow/Mainmenu.h"
 #include "services/core/Services.h"
 #include "services/mediation/FilledMediationAdNetwork.h"
 
 namespace app {
+
+using engine::QuotedText;
+
+namespace {
+
+// Where this program lies, to find what was shipped with it.
+std::filesystem::path ExecutablePath(const char* argv0) {
+    std::error_code error;
+    std::filesystem::path path = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (!error) return path;
+    if (argv0 == nullptr || std::string_view(argv0).find('/') == std::string_view::npos) return {};
+    return std::filesystem::absolute(argv0, error);
+}
+
+}  // namespace
 
 Program::Program(ProgramOptions options) : options_(std::move(options)) {}
 
@@ -28,6 +45,7 @@ Program::~Program() = default;
 int Program::Main(int argc, const char* const argv[], std::ostream& output, std::ostream& errors) {
     ProgramOptions options;
     options.dataDir = ProgramOptions::DefaultDataFolder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
+    options.configDir = ProgramOptions::DefaultConfigFolder(ExecutablePath(argc > 0 ? argv[0] : nullptr));
     if (std::optional<int> exitCode = ProgramOptions::Parse(argc, argv, options, output, errors)) return *exitCode;
     engine::Log::SetMinimumLevel(options.logLevel);
     Program program(std::move(options));
@@ -47,17 +65,18 @@ std::optional<int> Program::Start() {
     if (!error && !std::filesystem::is_directory(options_.dataDir, error))
         error = std::make_error_code(std::errc::not_a_directory);
     if (error) {
-        engine::Log::Error("[veltrane]: cannot use the data folder " + options_.dataDir.string() + ": " +
-                           error.message());
+        engine::Log::Error("[veltrane]: cannot use the data folder " + QuotedText::Escaped(options_.dataDir.string()) +
+                           ": " + error.message());
         return ProgramOptions::kExitUnusableFiles;
     }
     engine::Application::SetDataPath(options_.dataDir);
+    if (!options_.configDir.empty()) engine::Application::SetSettingsPath(options_.configDir);
     engine::Random::InitState(options_.seed);
 
     if (!options_.inputScript.empty()) {
         inputScript_ = InputScript::Load(options_.inputScript);
         if (!inputScript_) return ProgramOptions::kExitUnusableFiles;
-        engine::Log::Info("[veltrane]: input script " + options_.inputScript.string() + " with " +
+        engine::Log::Info("[veltrane]: input script " + QuotedText::Escaped(options_.inputScript.string()) + " with " +
                           std::to_string(inputScript_->actionCount()) + " actions");
     }
 
@@ -71,7 +90,9 @@ std::optional<int> Program::Start() {
         engine::Log::Error("[veltrane]: no scenes are registered");
         return ProgramOptions::kExitUnusableFiles;
     }
-    engine::Log::Info("[veltrane]: data folder " + options_.dataDir.string());
+    engine::Log::Info("[veltrane]: data folder " + QuotedText::Escaped(options_.dataDir.string()));
+    engine::Log::Info("[veltrane]: settings folder " +
+                      QuotedText::Escaped(engine::Application::SettingsPath().string()));
     if (inputScript_) FollowScenesWithTheScript();
     // A player who chose the gamepad has one paired; without it the gamepad
     // source would hand over to the keyboard at once.

@@ -7,9 +7,12 @@
 #include <functional>
 #include <string_view>
 
-#include "app/QuotedText.h"
+#include "engine/text/QuotedText.h"
 
 namespace app {
+
+using engine::QuotedText;
+
 namespace {
 
 // Whole word, locale independent. NaN and the infinities parse, so callers
@@ -46,6 +49,11 @@ std::filesystem::path ProgramOptions::DefaultDataFolder(const char* xdgDataHome,
     return std::filesystem::current_path() / "veltrane-data";
 }
 
+std::filesystem::path ProgramOptions::DefaultConfigFolder(const std::filesystem::path& executable) {
+    if (executable.empty() || !executable.has_parent_path()) return {};
+    return executable.parent_path().parent_path() / "config";
+}
+
 std::optional<int> ProgramOptions::Parse(int argc, const char* const argv[], ProgramOptions& options,
                                          std::ostream& output, std::ostream& errors) {
     CLI::App cli{"veltrane: runs the game headless, frame by frame, and prints its log."};
@@ -57,6 +65,7 @@ std::optional<int> ProgramOptions::Parse(int argc, const char* const argv[], Pro
     std::string inputScript;
     std::string control = "keyboard";
     std::string ads = "offline";
+    std::string configDir;
     cli.add_option("--seconds", options.seconds, "How long to run, in seconds of unscaled time (more than 0)")
         ->check(FiniteNumber("a positive number of seconds", [](double v) { return v > 0; }))
         ->type_name("SECONDS")
@@ -87,6 +96,10 @@ std::optional<int> ProgramOptions::Parse(int argc, const char* const argv[], Pro
         ->check(CLI::IsMember({"offline", "fill"}))
         ->type_name("MODE")
         ->capture_default_str();
+    cli.add_option("--config-dir", configDir,
+                   "Folder of the settings files ads.json and analytics.json (default: the program's config/)")
+        ->check(NotEmpty("a folder"))
+        ->type_name("DIR");
     cli.add_option("--log-level", logLevel, "info, warning, error or none")
         ->check(CLI::IsMember({"info", "warning", "error", "none"}))
         ->type_name("LEVEL")
@@ -100,6 +113,7 @@ std::optional<int> ProgramOptions::Parse(int argc, const char* const argv[], Pro
     }
     if (!dataDir.empty()) options.dataDir = dataDir;
     options.inputScript = inputScript;
+    if (!configDir.empty()) options.configDir = configDir;
     engine::Log::ParseLevel(logLevel, options.logLevel);
     if (control == "auto")
         options.boot.input.reset();

@@ -24,6 +24,9 @@ struct ProgramOptions {
     uint32_t seed = 0;
     std::filesystem::path dataDir;
     std::filesystem::path inputScript;
+    // Folder of the settings files (ads.json, analytics.json); empty: the
+    // engine's default, "config" in the current folder.
+    std::filesystem::path configDir;
     engine::LogLevel logLevel = engine::LogLevel::Info;
     // The input source that steers from the start, and whether the ads fill.
     content::BootChoices boot;
@@ -38,6 +41,10 @@ struct ProgramOptions {
     // path (a relative one is ignored, as the XDG rules say), else
     // ~/.local/share/veltrane, else a folder in the current one.
     static std::filesystem::path DefaultDataFolder(const char* xdgDataHome, const char* home);
+    // The settings shipped with the program, wherever it is run from: the
+    // folder "config" beside the program's own folder (build/config for
+    // build/app/veltrane). Empty when the program's path is not known.
+    static std::filesystem::path DefaultConfigFolder(const std::filesystem::path& executable);
 };
 
 }  // namespace app

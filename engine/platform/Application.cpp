@@ -13,6 +13,7 @@ namespace {
 
 struct ApplicationState {
     std::filesystem::path dataPath;
+    std::filesystem::path settingsPath = Application::kDefaultSettingsFolder;
     bool focused = true;
     std::function<void(bool)> focusHandler;
     std::vector<std::string> openedUrls;
@@ -75,6 +76,9 @@ std::string_view HostOf(std::string_view authority) {
 const std::filesystem::path& Application::DataPath() { return State().dataPath; }
 void Application::SetDataPath(std::filesystem::path path) { State().dataPath = std::move(path); }
 
+const std::filesystem::path& Application::SettingsPath() { return State().settingsPath; }
+void Application::SetSettingsPath(std::filesystem::path path) { State().settingsPath = std::move(path); }
+
 bool Application::HasFocus() { return State().focused; }
 
 void Application::SetFocusHandler(std::function<void(bool)> handler) { State().focusHandler = std::move(handler); }
@@ -130,6 +134,7 @@ void Application::SetTargetFrameRate(int framesPerSecond) { State().targetFrameR
 void Application::Reset() {
     ApplicationState& state = State();
     state.dataPath.clear();
+    state.settingsPath = kDefaultSettingsFolder;
     state.focused = true;
     state.focusHandler = nullptr;
     state.openedUrls.clear();

@@ -23,6 +23,13 @@ public:
     static const std::filesystem::path& DataPath();
     static void SetDataPath(std::filesystem::path path);
 
+    // Folder of the settings files the program ships and reads at start
+    // (ads.json, analytics.json). "config" (in the current folder) until the
+    // program names the one it was installed with.
+    static const std::filesystem::path& SettingsPath();
+    static void SetSettingsPath(std::filesystem::path path);
+    static constexpr const char* kDefaultSettingsFolder = "config";
+
     // Focus starts true. Changes arrive through MainThreadQueue so that the
     // handler always runs on the main thread, between frames.
     static bool HasFocus();

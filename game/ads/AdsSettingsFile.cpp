@@ -3,15 +3,16 @@
 #include <array>
 #include <cctype>
 #include <cstdlib>
-#include <fstream>
 #include <string>
 #include <utility>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/platform/Application.h"
 #include "engine/platform/Log.h"
 #include "game/ads/AdsConsentFirstController.h"
 #include "game/ads/AdsManager.h"
+#include "game/core/utils/SettingsDocument.h"
 
 namespace {
 
@@ -176,7 +177,7 @@ void ReadAdmobMember(AdMobMediation& settings, const std::string& name, const nl
     }};
     for (const auto& [field, target] : texts)
         if (name == field) return ReadText(key, value, *target);
-    engine::Log::Warning(std::string(kLogPrefix) + "unknown setting '" + key + "' is ignored");
+    Veltrane::SettingsDocument::WarnUnknown(kLogPrefix, key);
 }
 
 void ReadAdmob(AdMobMediation& settings, const nlohmann::json& value) {
@@ -209,47 +210,27 @@ void ReadMember(AdsManager& hub, const std::string& key, const nlohmann::json& v
     if (key == "_BannerPosition") return ReadPosition(key, value, hub._BannerPosition);
     if (key == "_BannerPosition2") return ReadPosition(key, value, hub._BannerPosition2);
     if (key == "_MRecPosition") return ReadPosition(key, value, hub._MRecPosition);
-    engine::Log::Warning(std::string(kLogPrefix) + "unknown setting '" + key + "' is ignored");
+    Veltrane::SettingsDocument::WarnUnknown(kLogPrefix, key);
 }
 
 }  // namespace
 
 std::filesystem::path AdsSettingsFile::DefaultPath() {
     const char* path = std::getenv(kPathVariable);
-    return path != nullptr && *path != '\0' ? std::filesystem::path(path) : std::filesystem::path(kDefaultPath);
+    if (path != nullptr && *path != '\0') return path;
+    return engine::Application::SettingsPath() / kFileName;
 }
-
-namespace {
-
-// The file's object, or a discarded value (logged, `who` keeps its defaults).
-nlohmann::json ReadDocument(const std::filesystem::path& file, const char* who) {
-    std::error_code error;
-    if (!std::filesystem::exists(file, error)) {
-        engine::Log::Info(std::string(kLogPrefix) + "no file at " + file.string() + "; " + who + " keeps its defaults");
-        return nlohmann::json::value_t::discarded;
-    }
-    std::ifstream in(file);
-    nlohmann::json document = nlohmann::json::parse(in, nullptr, false);
-    if (!in.good() && !in.eof()) document = nlohmann::json::value_t::discarded;
-    if (document.is_discarded() || !document.is_object()) {
-        engine::Log::Warning(std::string(kLogPrefix) + file.string() + " is not a JSON object; " + who +
-                             " keeps its defaults");
-        return nlohmann::json::value_t::discarded;
-    }
-    return document;
-}
-
-}  // namespace
 
 bool AdsSettingsFile::LoadInto(AdsManager& hub, const std::filesystem::path& file) {
-    const nlohmann::json document = ReadDocument(file, "the hub");
+    const nlohmann::json document = Veltrane::SettingsDocument::Read(file, kLogPrefix, "the hub keeps its defaults");
     if (document.is_discarded()) return false;
     for (const auto& [key, value] : document.items()) ReadMember(hub, key, value);
     return true;
 }
 
 bool AdsSettingsFile::LoadLinksInto(AdsConsentFirstController& screen, const std::filesystem::path& file) {
-    const nlohmann::json document = ReadDocument(file, "the consent screen");
+    const nlohmann::json document =
+        Veltrane::SettingsDocument::Read(file, kLogPrefix, "the consent screen keeps its defaults");
     if (document.is_discarded()) return false;
     if (auto it = document.find("PrivacyLink"); it != document.end()) ReadText("PrivacyLink", *it, screen.PrivacyLink);
     if (auto it = document.find("MoreAppsLink"); it != document.end())

@@ -13,14 +13,15 @@ class AdsManager;
 // The key, the unit ids and the test-device ids are never logged: a value of
 // the wrong shape gets a warning that names the setting only, and is passed on
 // unchanged (the network then finds nothing for it). A missing or unreadable
-// file leaves the hub's defaults.
+// file leaves the hub's defaults (see Veltrane::SettingsDocument).
 class AdsSettingsFile {
 public:
     static constexpr const char* kPathVariable = "VELTRANE_ADS_CONFIG";
     static constexpr const char* kKeyVariable = "VELTRANE_MAX_SDK_KEY";
-    static constexpr const char* kDefaultPath = "config/ads.json";
+    static constexpr const char* kFileName = "ads.json";
 
-    // VELTRANE_ADS_CONFIG when set, else config/ads.json (from the working folder).
+    // VELTRANE_ADS_CONFIG when set, else ads.json in the program's settings
+    // folder (engine::Application::SettingsPath).
     static std::filesystem::path DefaultPath();
     // Returns false when the file could not be used (the hub keeps its defaults).
     static bool LoadInto(AdsManager& hub, const std::filesystem::path& file);

@@ -7,12 +7,16 @@
 #include "engine/core/Wait.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Preferences.h"
+#include "engine/text/QuotedText.h"
 #include "services/core/Services.h"
 #include "services/remoteconfig/IRemoteConfigService.h"
 
 engine::Ref<RemoteConfigurationSetting> RemoteConfigurationSetting::instance;
 
 namespace {
+
+// The value is outside text: escaped, and cut to a line's worth.
+constexpr std::size_t kMaxLoggedValueBytes = 200;
 
 const char* OriginLine(services::ConfigOrigin origin) {
     switch (origin) {
@@ -99,7 +103,8 @@ void RemoteConfigurationSetting::OnRemoteConfigFetched(const services::ConfigRes
     }
     // The next run goes by this value until its own fetch completes.
     engine::Preferences::Save();
-    engine::Log::Info("Fetched value for 'someKey': " + config.GetString("someKey", "defaultValue"));
+    engine::Log::Info("Fetched value for 'someKey': " +
+                      engine::QuotedText::Escaped(config.GetString("someKey", "defaultValue"), kMaxLoggedValueBytes));
 }
 
 void RemoteConfigurationSetting::ResetStatics() { instance.reset(); }

@@ -1,13 +1,14 @@
 #include "game/analytics/AnalyticsSettingsFile.h"
 
 #include <cstdlib>
-#include <fstream>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/platform/Application.h"
 #include "engine/platform/Log.h"
 #include "game/analytics/SolarEngineMMP.h"
+#include "game/core/utils/SettingsDocument.h"
 
 namespace {
 
@@ -25,7 +26,8 @@ void CheckAppKey(const char* source, std::string_view key) {
 
 std::filesystem::path AnalyticsSettingsFile::DefaultPath() {
     const char* path = std::getenv(kPathVariable);
-    return path != nullptr && *path != '\0' ? std::filesystem::path(path) : std::filesystem::path(kDefaultPath);
+    if (path != nullptr && *path != '\0') return path;
+    return engine::Application::SettingsPath() / kFileName;
 }
 
 bool AnalyticsSettingsFile::IsWellFormedAppKey(std::string_view key) {
@@ -36,23 +38,12 @@ bool AnalyticsSettingsFile::IsWellFormedAppKey(std::string_view key) {
 }
 
 bool AnalyticsSettingsFile::LoadInto(SolarEngineMMP& attribution, const std::filesystem::path& file) {
-    std::error_code error;
-    if (!std::filesystem::exists(file, error)) {
-        engine::Log::Info(std::string(kLogPrefix) + "no file at " + file.string() +
-                          "; the reporters keep their defaults");
-        return false;
-    }
-    std::ifstream in(file);
-    nlohmann::json document = nlohmann::json::parse(in, nullptr, false);
-    if (!in.good() && !in.eof()) document = nlohmann::json::value_t::discarded;
-    if (document.is_discarded() || !document.is_object()) {
-        engine::Log::Warning(std::string(kLogPrefix) + file.string() +
-                             " is not a JSON object; the reporters keep their defaults");
-        return false;
-    }
+    const nlohmann::json document =
+        Veltrane::SettingsDocument::Read(file, kLogPrefix, "the reporters keep their defaults");
+    if (document.is_discarded()) return false;
     for (const auto& [key, value] : document.items()) {
         if (key != kAppKeySetting) {
-            engine::Log::Warning(std::string(kLogPrefix) + "unknown setting '" + key + "' is ignored");
+            Veltrane::SettingsDocument::WarnUnknown(kLogPrefix, key);
             continue;
         }
         if (!value.is_string()) {

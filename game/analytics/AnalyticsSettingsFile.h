@@ -17,9 +17,10 @@ class AnalyticsSettingsFile {
 public:
     static constexpr const char* kPathVariable = "VELTRANE_ANALYTICS_CONFIG";
     static constexpr const char* kAppKeyVariable = "VELTRANE_ATTRIBUTION_APP_KEY";
-    static constexpr const char* kDefaultPath = "config/analytics.json";
+    static constexpr const char* kFileName = "analytics.json";
 
-    // VELTRANE_ANALYTICS_CONFIG when set, else config/analytics.json (from the working folder).
+    // VELTRANE_ANALYTICS_CONFIG when set, else analytics.json in the
+    // program's settings folder (engine::Application::SettingsPath).
     static std::filesystem::path DefaultPath();
     // Returns false when the file could not be used (the reporter keeps its defaults).
     static bool LoadInto(SolarEngineMMP& attribution, const std::filesystem::path& file);

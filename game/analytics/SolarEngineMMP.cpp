@@ -8,6 +8,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ResetRegistry.h"
+#include "engine/core/Wait.h"
 #include "engine/platform/Log.h"
 #include "game/ads/AdReporters.h"
 #include "game/analytics/SafeReport.h"
@@ -15,9 +16,9 @@
 #include "services/attribution/IAttributionService.h"
 #include "services/core/ServiceError.h"
 #include "services/core/Services.h"
-#include "services/mediation/IMediationAdNetwork.h"
+#include "services/mobileads/IMobileAdsNetwork.h"
 
-using services::MediationConfiguration;
+using services::ConsentGeography;
 
 engine::Ref<SolarEngineMMP> SolarEngineMMP::instance;
 
@@ -76,18 +77,46 @@ services::IAttributionService& SolarEngineMMP::Service() {
     return *service_;
 }
 
-void SolarEngineMMP::InitializeSolarEngine() {
-    services::IAttributionService& attribution = Service();
-    attribution.PreInitialize(AppKey);
-    const MediationConfiguration::UserGeography geography =
-        services::Services::Mediation()->Configuration().consentFlowUserGeography;
+void SolarEngineMMP::OnDestroy() { StopWaitingForConsent(); }
 
+// The consent update answers through the main-thread queue a few seconds in;
+// the attribution service is not initialised until it is known where the
+// user is, since that sets the service's GDPR mode for the whole session.
+void SolarEngineMMP::InitializeSolarEngine() {
+    Service().PreInitialize(AppKey);
+    consentNetwork_ = services::Services::MobileAds();
+    services::IConsentMessaging& consent = consentNetwork_->Consent();
+    if (const std::optional<ConsentGeography> answered = consent.AnsweredGeography()) return InitializeIn(*answered);
+    consentSubscription_ =
+        consent.consentInfoUpdated.Add(this, [this](ConsentGeography geography) { InitializeIn(geography); });
+    StartRoutine(InitializeWithoutConsentAnswer());
+}
+
+engine::Routine SolarEngineMMP::InitializeWithoutConsentAnswer() {
+    co_await engine::Wait::RealSeconds(kConsentWaitSeconds);
+    if (initialized_) co_return;
+    engine::Log::Warning("SEHandler: the consent update has not answered; the user counts as inside the GDPR area");
+    InitializeIn(ConsentGeography::Unknown);
+}
+
+void SolarEngineMMP::StopWaitingForConsent() {
+    if (consentNetwork_) consentNetwork_->Consent().consentInfoUpdated.Remove(consentSubscription_);
+    consentSubscription_ = {};
+}
+
+void SolarEngineMMP::InitializeIn(ConsentGeography geography) {
+    if (initialized_) return;
+    initialized_ = true;
+    StopWaitingForConsent();
+    services::IAttributionService& attribution = Service();
     services::AttributionConfig config;
     config.logEnabled = true;
     config.onInitCompleted = [self = engine::Ref<SolarEngineMMP>(this)](int code) {
         if (self) self->onInitCallback(code);
     };
-    if (geography == MediationConfiguration::UserGeography::Gdpr) {
+    // Only an answer that places the user outside the area lets the service
+    // run without the GDPR mode.
+    if (geography != ConsentGeography::Other) {
         config.debugMode = true;
         config.gdprArea = true;
         attribution.Initialize(AppKey, std::move(config));

@@ -1,9 +1,12 @@
 #include "game/enemies/EnemySpawnPoint.h"
 
+#include <cmath>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Random.h"
+#include "engine/text/NumberText.h"
 #include "game/ads/RemoteConfigurationSetting.h"
 #include "game/controller/GameController.h"
 #include "game/core/audio/AudioController.h"
@@ -29,8 +32,17 @@ void EnemySpawnPoint::OnWake() {
 
 void EnemySpawnPoint::OnFirstFrame() {
     // The remote value wins even when it is 0: the next check may spawn again.
-    if (RemoteConfigurationSetting* remote = RemoteConfigurationSetting::instance.get())
-        respawnDuration = remote->enemytime;
+    // One that is no time at all (negative, infinite, NaN) would respawn at
+    // every check or never: the point keeps its own.
+    RemoteConfigurationSetting* remote = RemoteConfigurationSetting::instance.get();
+    if (remote == nullptr) return;
+    if (!std::isfinite(remote->enemytime) || remote->enemytime < 0) {
+        engine::Log::Warning("[EnemySpawnPoint]: " + gameObject()->name() +
+                             ": the remote respawn time is not a number of seconds of 0 or more; keeping " +
+                             engine::NumberText::ToString(respawnDuration) + " s");
+        return;
+    }
+    respawnDuration = remote->enemytime;
 }
 
 void EnemySpawnPoint::OnDestroy() {

@@ -60,13 +60,16 @@ void FakeMobileAdsNetwork::LoadConsentForm(FormCallback done) {
     pendingForm_ = std::move(done);
 }
 
-void FakeMobileAdsNetwork::CompleteConsentUpdate(std::optional<AdError> error, ConsentStatus statusAfter) {
+void FakeMobileAdsNetwork::CompleteConsentUpdate(std::optional<AdError> error, ConsentStatus statusAfter,
+                                                 ConsentGeography geography) {
     auto done = std::exchange(pendingUpdate_, nullptr);
     std::weak_ptr<int> alive = alive_;
-    ServiceDelivery::Post([this, alive, done = std::move(done), error, statusAfter] {
+    ServiceDelivery::Post([this, alive, done = std::move(done), error, statusAfter, geography] {
         if (alive.expired()) return;
         status_ = statusAfter;
+        geography_ = geography;
         if (done) done(error);
+        if (!alive.expired()) consentInfoUpdated.Invoke(geography);
     });
 }
 

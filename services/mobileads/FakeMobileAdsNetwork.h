@@ -45,12 +45,15 @@ public:
     // ---- IConsentMessaging ----
     void RequestConsentInfoUpdate(const ConsentRequestParameters& parameters, UpdateCallback done) override;
     ConsentStatus GetConsentStatus() const override { return status_; }
+    std::optional<ConsentGeography> AnsweredGeography() const override { return geography_; }
     void LoadConsentForm(FormCallback done) override;
 
     // ---- Script verbs: consent ----
     void SetConsentStatus(ConsentStatus status) { status_ = status; }
-    // Answers the pending update; the status reads `statusAfter` from then on.
-    void CompleteConsentUpdate(std::optional<AdError> error, ConsentStatus statusAfter);
+    // Answers the pending update; the status reads `statusAfter` and the
+    // geography `geography` from then on, and consentInfoUpdated is raised.
+    void CompleteConsentUpdate(std::optional<AdError> error, ConsentStatus statusAfter,
+                               ConsentGeography geography = ConsentGeography::Unknown);
     // Answers the pending form load: a form, or none with `error`. The status
     // reads `statusAfter` from then on, when given.
     void CompleteFormLoad(std::optional<AdError> error = std::nullopt,
@@ -93,6 +96,7 @@ private:
 
     std::shared_ptr<FakeAdRegistry> registry_ = std::make_shared<FakeAdRegistry>();
     ConsentStatus status_ = ConsentStatus::Unknown;
+    std::optional<ConsentGeography> geography_;
     UpdateCallback pendingUpdate_;
     FormCallback pendingForm_;
     std::shared_ptr<FakeConsentForm> form_;

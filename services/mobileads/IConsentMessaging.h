@@ -4,7 +4,9 @@
 #include <memory>
 #include <optional>
 
+#include "engine/core/Event.h"
 #include "services/mobileads/AdError.h"
+#include "services/mobileads/ConsentGeography.h"
 #include "services/mobileads/ConsentRequestParameters.h"
 #include "services/mobileads/ConsentStatus.h"
 #include "services/mobileads/IConsentForm.h"
@@ -21,8 +23,16 @@ public:
 
     virtual void RequestConsentInfoUpdate(const ConsentRequestParameters& parameters, UpdateCallback done) = 0;
     virtual ConsentStatus GetConsentStatus() const = 0;
+    // Where the last update that answered placed the user; nothing before
+    // an update has answered.
+    virtual std::optional<ConsentGeography> AnsweredGeography() const = 0;
     // Answers with a form, or with no form and the error.
     virtual void LoadConsentForm(FormCallback done) = 0;
+
+    // Raised when an update has answered, after its own callback, with the
+    // geography it gave: for whoever needs to know where the user is
+    // without having asked for the update itself.
+    engine::Event<ConsentGeography> consentInfoUpdated;
 };
 
 }  // namespace services

@@ -67,8 +67,10 @@ void OfflineMobileAdsNetwork::RequestConsentInfoUpdate(const ConsentRequestParam
     ServiceDelivery::Post([this, alive, done = std::move(done)] {
         if (alive.expired()) return;
         status_ = ConsentStatus::NotRequired;
+        geography_ = ConsentGeography::Other;
         engine::Log::Info("Offline mobile ads: consent is not required");
         if (done) done(std::nullopt);
+        if (!alive.expired()) consentInfoUpdated.Invoke(*geography_);
     });
 }
 

@@ -7,7 +7,8 @@
 namespace services {
 
 // The secondary network of the program when no ad service is reachable:
-// consent is not required, initialisation reports one ready adapter on the
+// consent is not required (the user is outside the area whose privacy rules
+// ask for it), initialisation reports one ready adapter on the
 // next frame, and every load (full-screen ads and banner views alike) ends
 // without fill a short while later, so nothing is ever shown. It keeps the
 // unit ids it is given to itself and never logs them.
@@ -31,12 +32,14 @@ public:
 
     void RequestConsentInfoUpdate(const ConsentRequestParameters& parameters, UpdateCallback done) override;
     ConsentStatus GetConsentStatus() const override { return status_; }
+    std::optional<ConsentGeography> AnsweredGeography() const override { return geography_; }
     void LoadConsentForm(FormCallback done) override;
 
     static AdError NoFill() { return {kNoFillCode, "offline: no fill"}; }
 
 private:
     ConsentStatus status_ = ConsentStatus::Unknown;
+    std::optional<ConsentGeography> geography_;
     bool initializing_ = false;
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };

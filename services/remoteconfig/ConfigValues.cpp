@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/platform/Log.h"
+#include "engine/text/QuotedText.h"
 
 namespace services {
 
@@ -20,8 +21,8 @@ ConfigValues ConfigValues::FromJson(const nlohmann::json& object) {
         else if (value.is_string())
             values.Set(key, value.get<std::string>());
         else
-            engine::Log::Warning("Remote configuration: the value of '" + key +
-                                 "' is not a boolean, number or text; skipped");
+            engine::Log::Warning("Remote configuration: the value of " + engine::QuotedText::Of(key) +
+                                 " is not a boolean, number or text; skipped");
     }
     return values;
 }

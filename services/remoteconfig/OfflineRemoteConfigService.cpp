@@ -1,12 +1,13 @@
 #include "services/remoteconfig/OfflineRemoteConfigService.h"
 
 #include <cstdlib>
-#include <fstream>
 #include <utility>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/platform/Log.h"
+#include "engine/platform/SmallFile.h"
+#include "engine/text/QuotedText.h"
 #include "services/core/ServiceDelivery.h"
 
 namespace services {
@@ -17,18 +18,27 @@ OfflineRemoteConfigService::OfflineRemoteConfigService(std::optional<ConfigValue
 std::shared_ptr<OfflineRemoteConfigService> OfflineRemoteConfigService::FromEnvironment() {
     const char* path = std::getenv(kValuesVariable);
     if (path == nullptr || *path == '\0') return std::make_shared<OfflineRemoteConfigService>();
-    std::optional<ConfigValues> values = ReadLocalValues(path);
-    if (!values) engine::Log::Warning(std::string("Remote configuration: no local values could be read from ") + path);
-    return std::make_shared<OfflineRemoteConfigService>(std::move(values));
+    return std::make_shared<OfflineRemoteConfigService>(ReadLocalValues(path));
 }
 
 std::optional<ConfigValues> OfflineRemoteConfigService::ReadLocalValues(const std::filesystem::path& file) {
-    std::error_code error;
-    if (!std::filesystem::exists(file, error)) return std::nullopt;
-    std::ifstream in(file);
-    nlohmann::json document = nlohmann::json::parse(in, nullptr, false);
-    if (!in || document.is_discarded()) {
-        engine::Log::Warning("Remote configuration: " + file.string() + " is not valid JSON; no local values are used");
+    constexpr const char* kPrefix = "Remote configuration: ";
+    constexpr const char* kNoValues = "; no local values are used";
+    const std::string shown = engine::QuotedText::Escaped(file.string());
+    const engine::SmallFile::Contents contents = engine::SmallFile::Read(file, kMaxFileBytes);
+    switch (contents.outcome) {
+    case engine::SmallFile::Outcome::Missing:
+        engine::Log::Warning(kPrefix + ("no file at " + shown) + kNoValues);
+        return std::nullopt;
+    case engine::SmallFile::Outcome::Refused:
+        engine::Log::Error(kPrefix + ("cannot read " + shown + ": " + contents.error) + kNoValues);
+        return std::nullopt;
+    case engine::SmallFile::Outcome::Read:
+        break;
+    }
+    const nlohmann::json document = nlohmann::json::parse(contents.text, nullptr, false);
+    if (document.is_discarded()) {
+        engine::Log::Warning(kPrefix + (shown + " is not valid JSON") + kNoValues);
         return std::nullopt;
     }
     return ConfigValues::FromJson(document);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -22,12 +23,14 @@ public:
     ~OfflineRemoteConfigService() override = default;
 
     static constexpr const char* kValuesVariable = "VELTRANE_REMOTE_CONFIG";
+    static constexpr std::size_t kMaxFileBytes = 1024 * 1024;
 
     // The program's default: local values from the file VELTRANE_REMOTE_CONFIG
     // names, when it is set.
     static std::shared_ptr<OfflineRemoteConfigService> FromEnvironment();
-    // Reads a flat JSON object of values. A missing file gives no values; an
-    // unreadable one the same, with a warning naming the file.
+    // Reads a flat JSON object of values from a regular file of at most
+    // kMaxFileBytes. A file that is missing, cannot be read (a folder, a
+    // FIFO, too large) or is not JSON gives no values, logged with the file.
     static std::optional<ConfigValues> ReadLocalValues(const std::filesystem::path& file);
 
     void InitializeServices(std::function<void(std::optional<std::string> error)> done) override;

@@ -139,6 +139,7 @@ TEST_F(ProgramTest, CommandLinesAndFilesItCannotUseEndWithACodeAndAReason) {
         {{"--input", ""}, 2, Channel::Errors, "--input: expected a file, not ''"},
         {{"--control", "mouse"}, 2, Channel::Errors, "--control: mouse not in {auto,keyboard,joystick,gamepad}"},
         {{"--ads", "always"}, 2, Channel::Errors, "--ads: always not in {offline,fill}"},
+        {{"--config-dir", ""}, 2, Channel::Errors, "--config-dir: expected a folder, not ''"},
         {{"--frobnicate"}, 2, Channel::Errors, "--frobnicate"},
         {{"--help"}, 0, Channel::Output, "Exit codes: 0 when the time is up"},
         {{"--data-dir", "$ROOT/plain-file"}, 1, Channel::Log, "cannot use the data folder"},
@@ -234,6 +235,93 @@ TEST_F(ProgramTest, TheDefaultDataFolderFollowsTheXdgRules) {
         SCOPED_TRACE(c.xdgDataHome ? c.xdgDataHome : "(unset)");
         EXPECT_EQ(app::ProgramOptions::DefaultDataFolder(c.xdgDataHome, c.home), c.expected);
     }
+}
+
+TEST_F(ProgramTest, TheShippedSettingsLieInTheConfigFolderBesideTheProgramsOwn) {
+    struct Case {
+        fs::path executable;
+        fs::path expected;
+    };
+    const Case cases[] = {
+        {"/work/build/app/veltrane", "/work/build/config"},
+        {"/opt/veltrane/bin/veltrane", "/opt/veltrane/config"},
+        {"veltrane", ""},
+        {"", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.executable);
+        EXPECT_EQ(app::ProgramOptions::DefaultConfigFolder(c.executable), c.expected);
+    }
+}
+
+// Run from any folder, the program reads the settings shipped beside it (for
+// this test program, the build tree's config/ too), not whatever a "config"
+// folder under the working folder holds; --config-dir names another folder.
+TEST_F(ProgramTest, TheSettingsFilesAreFoundBesideTheProgramWhereverItIsRunFromOrWhereTheOptionSays) {
+    const auto settingsFolder = [this] {
+        const std::string text = LogText();
+        const std::string marker = "[veltrane]: settings folder ";
+        const size_t at = text.find(marker);
+        if (at == std::string::npos) return fs::path();
+        const size_t start = at + marker.size();
+        return fs::path(text.substr(start, text.find('\n', start) - start));
+    };
+    fs::create_directories(root / "elsewhere" / "config");
+    std::ofstream(root / "elsewhere" / "config" / "ads.json") << R"({"fromTheWorkingFolder": true})";
+    const fs::path before = fs::current_path();
+    fs::current_path(root / "elsewhere");
+    const Outcome outcome = RunMain({"--seconds", "0.5", "--data-dir", "$ROOT/data"});
+    fs::current_path(before);
+    EXPECT_EQ(outcome.exitCode, 0);
+    const fs::path shipped = settingsFolder();
+    ASSERT_FALSE(shipped.empty()) << LogText();
+    EXPECT_TRUE(shipped.is_absolute());
+    EXPECT_TRUE(fs::is_regular_file(shipped / "ads.json"));
+    EXPECT_TRUE(fs::is_regular_file(shipped / "analytics.json"));
+    EXPECT_FALSE(log->Contains("no file at")) << LogText();
+    EXPECT_FALSE(log->Contains("fromTheWorkingFolder"));
+    EXPECT_EQ(log->Count(engine::LogLevel::Warning), 0) << "the shipped files load cleanly";
+
+    fs::create_directory(root / "settings");
+    std::ofstream(root / "settings" / "ads.json") << R"({"isShowBaner": true})";
+    std::ofstream(root / "settings" / "analytics.json") << R"({"AppKay": ""})";
+    log->Clear();
+    EXPECT_EQ(RunMain({"--seconds", "0.5", "--data-dir", "$ROOT/data", "--config-dir", "$ROOT/settings"}).exitCode, 0);
+    EXPECT_EQ(settingsFolder(), root / "settings");
+    EXPECT_TRUE(log->Contains(engine::LogLevel::Warning, "Ads settings: unknown setting 'isShowBaner' is ignored"));
+    EXPECT_TRUE(log->Contains(engine::LogLevel::Warning, "Analytics settings: unknown setting 'AppKay' is ignored"));
+}
+
+// Folder and file names are outside text too: a line break or an escape
+// sequence in one reaches the log escaped, never as a line of its own.
+TEST_F(ProgramTest, NamesFromTheCommandLineReachTheLogEscaped) {
+    WriteFile("script\x1b[2J.txt", "0 press W\n0.1 bogus\n");
+    const Outcome outcome = RunMain({"--seconds", "0.5", "--data-dir", "$ROOT/da\nta", "--config-dir",
+                                     "$ROOT/[error] forged", "--input", "$ROOT/script\x1b[2J.txt"});
+    EXPECT_EQ(outcome.exitCode, 0);
+    EXPECT_TRUE(log->Contains("[veltrane]: data folder " + (root / "da\\x0ata").string()));
+    EXPECT_TRUE(log->Contains("[veltrane]: input script " + (root / "script\\x1b[2J.txt").string()));
+    EXPECT_TRUE(log->Contains("script\\x1b[2J.txt line 2: unknown action 'bogus'"));
+    for (const engine::LogEntry& entry : log->Entries())
+        for (char c : entry.message) ASSERT_GE(static_cast<unsigned char>(c), 0x20) << entry.message;
+}
+
+// Settings and remote values that are FIFOs (nobody ever writes to them) are
+// refused at once: the program starts, runs and ends as usual.
+TEST_F(ProgramTest, SettingsAndRemoteValuesThatAreNotRegularFilesAreRefusedWithoutHoldingUpTheStart) {
+    fs::create_directory(root / "settings");
+    ASSERT_EQ(::mkfifo((root / "settings" / "ads.json").c_str(), 0600), 0);
+    ASSERT_EQ(::mkfifo((root / "remote.json").c_str(), 0600), 0);
+    ASSERT_EQ(::setenv("VELTRANE_REMOTE_CONFIG", (root / "remote.json").c_str(), 1), 0);
+    const Outcome outcome = RunMain({"--seconds", "3", "--data-dir", "$ROOT/data", "--config-dir", "$ROOT/settings"});
+    ::unsetenv("VELTRANE_REMOTE_CONFIG");
+    EXPECT_EQ(outcome.exitCode, 0);
+    EXPECT_TRUE(
+        log->Contains(engine::LogLevel::Error, "ads.json: it is not a regular file; the hub keeps its defaults"));
+    EXPECT_TRUE(
+        log->Contains(engine::LogLevel::Error, "remote.json: it is not a regular file; no local values are used"));
+    EXPECT_TRUE(log->Contains("Using default configuration values."));
+    EXPECT_TRUE(log->Contains("[veltrane]: finished"));
 }
 
 // A quit from outside (either signal) or from the game itself: the focus is

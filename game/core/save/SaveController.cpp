@@ -1,6 +1,7 @@
 #include "game/core/save/SaveController.h"
 
 #include <atomic>
+#include <optional>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -14,6 +15,7 @@
 #include "game/core/save/RecordJson.h"
 #include "game/core/save/SaveCallbackReceiver.h"
 #include "game/core/save/SaveFileWriter.h"
+#include "game/core/save/SavePresets.h"
 #include "game/core/utils/SimpleCallback.h"
 
 namespace Veltrane {
@@ -188,11 +190,13 @@ void SaveController::SaveCustom(GlobalSave& save) {
     WriteOnCallingThread(save, kFileName);
 }
 
-void SaveController::PresetsSave(std::string_view fileName) {
+void SaveController::PresetsSave(std::string_view presetName) {
     GlobalSave* save = State().globalSave.get();
     if (save == nullptr) return;
+    const std::optional<std::string> file = SavePresets::PrepareFile(presetName);
+    if (!file) return;
     save->Flush(false);
-    WriteOnCallingThread(*save, fileName);
+    WriteOnCallingThread(*save, *file);
 }
 
 void SaveController::Info() {

@@ -75,7 +75,9 @@ public:
     static void DeleteSaveFile();
     static GlobalSave GetGlobalSave();
     static void SaveCustom(GlobalSave& save);
-    static void PresetsSave(std::string_view fileName);
+    // Writes the store as the preset `presetName` in the presets folder
+    // (see SavePresets::PrepareFile; any other name is refused).
+    static void PresetsSave(std::string_view presetName);
     static void Info();
 
     static GlobalSave* globalSave();

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cstdlib>
 #include <fstream>
 #include <string>
@@ -103,28 +105,68 @@ TEST_F(AdsSettingsFileTest, ABadValueIsNamedNeverShownAndTheRestStillLoads) {
     }
 }
 
-TEST_F(AdsSettingsFileTest, AMissingBrokenOrForeignFileLeavesTheDefaults) {
+// A FIFO or a device is refused at once, never waited on: reading one would
+// hold up the start, and the quit signals with it.
+TEST_F(AdsSettingsFileTest, AMissingBrokenForeignOrUnreadableFileLeavesTheDefaults) {
+    enum class Kind { Text, Missing, Folder, Fifo, TooLarge };
     struct Case {
         const char* name;
-        std::optional<std::string> text;
+        Kind kind;
+        std::string text;
         engine::LogLevel level;
+        std::string line;
         bool used;
     };
     const Case cases[] = {
-        {"missing", std::nullopt, engine::LogLevel::Info, false},
-        {"not JSON", std::string("{ \"isShowBanner\": tru"), engine::LogLevel::Warning, false},
-        {"not an object", std::string("[true]"), engine::LogLevel::Warning, false},
-        {"unknown member", std::string(R"({"isShowBaner": true})"), engine::LogLevel::Warning, true},
+        {"missing", Kind::Missing, "", engine::LogLevel::Info, "no file at ", false},
+        {"not JSON", Kind::Text, "{ \"isShowBanner\": tru", engine::LogLevel::Warning, "is not a JSON object", false},
+        {"not an object", Kind::Text, "[true]", engine::LogLevel::Warning, "is not a JSON object", false},
+        {"unknown member", Kind::Text, R"({"isShowBaner": true})", engine::LogLevel::Warning,
+         "unknown setting 'isShowBaner' is ignored", true},
+        {"a folder", Kind::Folder, "", engine::LogLevel::Error, ": it is a folder; the hub keeps its defaults", false},
+        {"a FIFO", Kind::Fifo, "", engine::LogLevel::Error, ": it is not a regular file; the hub keeps its defaults",
+         false},
+        {"too large", Kind::TooLarge, "", engine::LogLevel::Error, ": it is larger than 1 MiB", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         log->Clear();
-        std::filesystem::path file = c.text ? Write(*c.text) : dataDir / "absent.json";
+        const std::filesystem::path file = dataDir / (std::string(c.name) + ".json");
+        switch (c.kind) {
+        case Kind::Text:
+            std::ofstream(file) << c.text;
+            break;
+        case Kind::Missing:
+            break;
+        case Kind::Folder:
+            std::filesystem::create_directory(file);
+            break;
+        case Kind::Fifo:
+            ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+            break;
+        case Kind::TooLarge:
+            // Valid JSON, only too much of it.
+            std::ofstream(file) << "{\"isShowBanner\": true" << std::string(1024 * 1024, ' ') << "}";
+            break;
+        }
         AdsManager* hub = BareHub();
         EXPECT_EQ(AdsSettingsFile::LoadInto(*hub, file), c.used);
         EXPECT_EQ(log->Count(c.level), 1);
+        EXPECT_TRUE(log->Contains(c.level, c.line));
         EXPECT_FALSE(hub->isShowBanner);
     }
+}
+
+// A name from the file is outside text: a line break or an escape sequence in
+// it must not reach the log raw, where it could forge a line of its own.
+TEST_F(AdsSettingsFileTest, UnknownNamesAreLoggedEscaped) {
+    AdsManager* hub = BareHub();
+    ASSERT_TRUE(AdsSettingsFile::LoadInto(
+        *hub, Write(R"({"x\n[error] forged\u001b[2J": 1, "adMobMediation": {"y\r\\z": true}})")));
+    EXPECT_TRUE(log->Contains(engine::LogLevel::Warning, "unknown setting 'x\\x0a[error] forged\\x1b[2J' is ignored"));
+    EXPECT_TRUE(log->Contains(engine::LogLevel::Warning, "unknown setting 'adMobMediation.y\\x0d\\\\z' is ignored"));
+    for (const engine::LogEntry& entry : log->Entries())
+        for (char c : entry.message) EXPECT_GE(static_cast<unsigned char>(c), 0x20) << entry.message;
 }
 
 TEST_F(AdsSettingsFileTest, TheEnvironmentsKeyWinsAndIsNeverLogged) {

@@ -58,6 +58,14 @@ TEST_F(RemoteConfigurationSettingTest, AFetchAppliesItsValuesAndStoresTheAdFreeP
          false,
          "Remove1111222",
          "defaultValue"},
+        // Outside text: a line break or an escape sequence must not forge a log line.
+        {"a value that would forge a line",
+         ConfigOrigin::Remote,
+         {{"someKey", std::string("v\n[error] forged\x1b[31m")}},
+         "Using remote configuration values.",
+         false,
+         "Remove1111222",
+         "v\\x0a[error] forged\\x1b[31m"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -75,6 +83,7 @@ TEST_F(RemoteConfigurationSettingTest, AFetchAppliesItsValuesAndStoresTheAdFreeP
         EXPECT_TRUE(log->Contains(c.originLine));
         EXPECT_TRUE(log->Contains(c.removeLine));
         EXPECT_TRUE(log->Contains(std::string("Fetched value for 'someKey': ") + c.someKey));
+        EXPECT_FALSE(log->Contains("\n[error]"));
         EXPECT_EQ(engine::Preferences::GetInt("RemoveAds", -1), c.adkey ? 0 : 1);
         EXPECT_EQ(holder->adkey, c.adkey);
         EXPECT_EQ(AdsManager::IsRemoveAds(), !c.adkey);

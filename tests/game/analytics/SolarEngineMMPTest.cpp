@@ -1,6 +1,7 @@
-// The attribution reporter: initialised in or out of the GDPR area, records
-// of every impression and click with the ad type of its label, the panel
-// event, and every error of the service caught.
+// The attribution reporter: initialised in or out of the GDPR area once the
+// consent update has placed the user (inside until then), records of every
+// impression and click with the ad type of its label, the panel event, and
+// every error of the service caught.
 
 #include <gtest/gtest.h>
 
@@ -12,11 +13,13 @@
 #include "game/ads/AdReporters.h"
 #include "game/analytics/SolarEngineMMP.h"
 #include "services/core/ServiceDelivery.h"
+#include "services/mobileads/FakeMobileAdsNetwork.h"
 #include "tests/game/analytics/ReporterFixture.h"
 
 using services::AdClickRecord;
 using services::AdImpressionRecord;
-using services::MediationConfiguration;
+using services::ConsentGeography;
+using services::ConsentStatus;
 
 namespace {
 
@@ -25,12 +28,29 @@ const std::string kAppKey = "0123456789abcdef";
 
 class SolarEngineMMPTest : public analytics_testing::ReporterTest {
 protected:
-    SolarEngineMMP* StartedReporter() {
+    void SetUp() override {
+        ReporterTest::SetUp();
+        consent = std::make_shared<services::FakeMobileAdsNetwork>();
+        services::Services::InstallMobileAds(consent);
+    }
+    SolarEngineMMP* NewReporter() {
         SolarEngineMMP* reporter = Make<SolarEngineMMP>("SolarEngineMMP");
         reporter->AppKey = kAppKey;
-        Step(1, kFrame);
         return reporter;
     }
+    // Past its first frame and the consent update's answer: initialised.
+    SolarEngineMMP* StartedReporter() {
+        SolarEngineMMP* reporter = NewReporter();
+        Step(1, kFrame);
+        AnswerConsent(ConsentGeography::Other);
+        return reporter;
+    }
+    void AnswerConsent(ConsentGeography geography) {
+        consent->CompleteConsentUpdate(std::nullopt, ConsentStatus::NotRequired, geography);
+        Step(1, kFrame);
+    }
+
+    std::shared_ptr<services::FakeMobileAdsNetwork> consent;
 };
 
 TEST_F(SolarEngineMMPTest, AdTypesComeFromTheLabelWhateverItsCase) {
@@ -51,46 +71,75 @@ TEST_F(SolarEngineMMPTest, AdTypesComeFromTheLabelWhateverItsCase) {
     }
 }
 
-TEST_F(SolarEngineMMPTest, InitialisesWithTheGeographyThePrimaryNetworkReportsBeforeTheFirstFrame) {
+TEST_F(SolarEngineMMPTest, InitialisesOnlyOnceTheConsentUpdateHasPlacedTheUserAndInsideTheAreaUntilThen) {
+    enum class Answer { AtOnce, BeforeTheFirstFrame, Never };
     struct Case {
-        MediationConfiguration::UserGeography geography;
-        std::vector<std::string> ops;
-        std::vector<std::string> flags;
-        const char* line;
+        const char* name;
+        Answer answer;
+        ConsentGeography geography;
+        bool inArea;
     };
-    const std::vector<Case> cases = {
-        {MediationConfiguration::UserGeography::Unknown,
-         {"PreInitialize", "Initialize"},
-         {"debugMode=false", "logEnabled=true", "gdprArea=false"},
-         "This is not an EU User  ---- Hide Consent Form"},
-        {MediationConfiguration::UserGeography::Other,
-         {"PreInitialize", "Initialize"},
-         {"debugMode=false", "logEnabled=true", "gdprArea=false"},
-         "This is not an EU User  ---- Hide Consent Form"},
-        {MediationConfiguration::UserGeography::Gdpr,
-         {"PreInitialize", "Initialize", "SetGdprArea"},
-         {"debugMode=true", "logEnabled=true", "gdprArea=true"},
-         "This is an EU User ---- Show Consent Form"},
+    const Case cases[] = {
+        {"outside the area", Answer::AtOnce, ConsentGeography::Other, false},
+        {"inside the area", Answer::AtOnce, ConsentGeography::Gdpr, true},
+        {"an answer that cannot tell", Answer::AtOnce, ConsentGeography::Unknown, true},
+        {"answered before the reporter started", Answer::BeforeTheFirstFrame, ConsentGeography::Other, false},
+        {"no answer in time", Answer::Never, ConsentGeography::Other, true},
     };
+    const std::vector<std::string> inside{"debugMode=true", "logEnabled=true", "gdprArea=true"};
+    const std::vector<std::string> outside{"debugMode=false", "logEnabled=true", "gdprArea=false"};
+    const int waitFrames = static_cast<int>(SolarEngineMMP::kConsentWaitSeconds / kFrame);
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.line);
+        SCOPED_TRACE(c.name);
         TearDown();
         SetUp();
-        network->CompleteInitialize({c.geography});
-        services::ServiceDelivery::DeliverPending();
-        SolarEngineMMP* reporter = Make<SolarEngineMMP>("SolarEngineMMP");
-        reporter->AppKey = kAppKey;
+        if (c.answer == Answer::BeforeTheFirstFrame) {
+            consent->CompleteConsentUpdate(std::nullopt, ConsentStatus::NotRequired, c.geography);
+            services::ServiceDelivery::DeliverPending();
+        }
+        NewReporter();
         EXPECT_TRUE(attribution->log().Calls().empty()) << "nothing before the first frame";
         Step(1, kFrame);
-        EXPECT_EQ(attribution->log().Ops(), c.ops);
-        EXPECT_EQ(attribution->log().CallsOf("Initialize").at(0).args, c.flags);
+        if (c.answer != Answer::BeforeTheFirstFrame) {
+            EXPECT_EQ(attribution->log().Ops(), std::vector<std::string>{"PreInitialize"})
+                << "the service waits for the consent answer";
+            if (c.answer == Answer::AtOnce) {
+                AnswerConsent(c.geography);
+            } else {
+                Step(waitFrames - 2, kFrame);
+                EXPECT_EQ(attribution->log().CountOf("Initialize"), 0);
+                Step(2, kFrame);
+                EXPECT_TRUE(log->Contains(engine::LogLevel::Warning, "the consent update has not answered"));
+                AnswerConsent(ConsentGeography::Other);  // too late: the session keeps the area
+            }
+        }
+        const std::vector<std::string> ops = c.inArea
+            ? std::vector<std::string>{"PreInitialize", "Initialize", "SetGdprArea"}
+            : std::vector<std::string>{"PreInitialize", "Initialize"};
+        EXPECT_EQ(attribution->log().Ops(), ops);
+        EXPECT_EQ(attribution->log().CallsOf("Initialize").at(0).args, c.inArea ? inside : outside);
         EXPECT_EQ(attribution->AppKeys(), (std::vector<std::string>{kAppKey, kAppKey}));
-        if (c.ops.size() == 3) {
+        if (c.inArea) {
             EXPECT_EQ(attribution->log().CallsOf("SetGdprArea").at(0).args.at(0), "true");
         }
-        EXPECT_TRUE(log->Contains(engine::LogLevel::Error, c.line));
+        EXPECT_TRUE(log->Contains(
+            engine::LogLevel::Error,
+            c.inArea ? "This is an EU User ---- Show Consent Form" : "This is not an EU User  ---- Hide Consent Form"));
         EXPECT_FALSE(log->Contains(kAppKey)) << "the key stays out of the log";
+
+        AnswerConsent(ConsentGeography::Gdpr);  // a second update
+        EXPECT_EQ(attribution->log().CountOf("Initialize"), 1) << "initialised once";
     }
+}
+
+TEST_F(SolarEngineMMPTest, AReporterGoneBeforeTheConsentAnswerInitialisesNothing) {
+    SolarEngineMMP* reporter = NewReporter();
+    Step(1, kFrame);
+    engine::Object::DestroyImmediate(reporter->gameObject());
+    AnswerConsent(ConsentGeography::Gdpr);
+    Step(static_cast<int>(SolarEngineMMP::kConsentWaitSeconds / kFrame) + 1, kFrame);
+    EXPECT_EQ(attribution->log().Ops(), std::vector<std::string>{"PreInitialize"});
+    EXPECT_FALSE(log->Contains("EU User"));
 }
 
 TEST_F(SolarEngineMMPTest, TheInitialisationResultIsLoggedWhenTheServiceAnswers) {
@@ -205,6 +254,7 @@ TEST_F(SolarEngineMMPTest, TheFirstReporterIsKeptAndPublishedALaterCopyGoesAndIn
     SolarEngineMMP* first = Make<SolarEngineMMP>("First");
     Make<SolarEngineMMP>("Second");
     Step(2, kFrame);
+    AnswerConsent(ConsentGeography::Other);
     EXPECT_EQ(engine->FindObjectsOfType<SolarEngineMMP>().size(), 1u);
     EXPECT_EQ(SolarEngineMMP::instance.get(), first);
     EXPECT_EQ(first->gameObject()->scene(), engine->persistentScene());

@@ -3,6 +3,8 @@
 // shared by two points, and a type without a pool.
 
 #include <cstdint>
+#include <limits>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,10 +13,13 @@
 #include "content/worlds/elements/SkeletonBuilder.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Time.h"
+#include "game/ads/RemoteConfigurationSetting.h"
 #include "game/enemies/EnemiesDatabase.h"
 #include "game/enemies/EnemySpawnPoint.h"
 #include "game/enemies/SkeletonEnemyBehavior.h"
 #include "game/enemies/SkeletonStateMachine.h"
+#include "services/core/Services.h"
+#include "services/remoteconfig/FakeRemoteConfigService.h"
 #include "tests/game/player/PlayerFixture.h"
 
 namespace {
@@ -220,6 +225,48 @@ TEST_F(SkeletonEnemyTest, ThreeHitsKillItItDropsSevenStoneAsThreeAndFourHidesTwo
     EXPECT_EQ(point.SpawnCounter(), 2);
     EXPECT_FALSE(point.Enemy()->IsDead());
     EXPECT_EQ(point.Enemy()->Health()->CurrentHealth(), content::SkeletonBuilder::kHealth);
+}
+
+// The remote respawn time replaces the point's own from its first frame, 0
+// included; one that is no time at all would raise a skeleton at every check
+// (negative) or never again (infinite, NaN), so the point keeps its own.
+TEST_F(SkeletonEnemyTest, TheRemoteRespawnTimeIsTakenOnlyWhenItIsAFiniteTimeOfZeroOrMore) {
+    auto remote = std::make_shared<services::FakeRemoteConfigService>();
+    services::Services::InstallRemoteConfig(remote);
+    struct Case {
+        double remote;
+        float respawn;
+        bool warned;
+    };
+    const Case cases[] = {
+        {12.5, 12.5f, false},
+        {0.0, 0.0f, false},
+        {-5.0, 10.0f, true},
+        {1e39, 10.0f, true},  // beyond a float: infinity
+        {std::numeric_limits<double>::quiet_NaN(), 10.0f, true},
+    };
+    Load(static_cast<int>(std::size(cases)));
+    {
+        engine::Engine::BuildScope scope(*engine);
+        engine::GameObject::Create("Remote")->AddComponent<RemoteConfigurationSetting>();
+    }
+    Frames(1);
+    remote->CompleteInit();
+    Frames(1);
+    for (int i = 0; i < static_cast<int>(std::size(cases)); ++i) {
+        const Case& c = cases[static_cast<size_t>(i)];
+        SCOPED_TRACE(testing::Message() << "remote enemytime " << c.remote);
+        log->Clear();
+        remote->CompleteFetch(services::ConfigOrigin::Remote, {{"enemytime", c.remote}});
+        Frames(1);
+        EnemySpawnPoint& point = Point(i);
+        point.transform()->setPosition(kAway);
+        point.SetIsActive(true);
+        Frames(1);
+        EXPECT_EQ(point.respawnDuration, c.respawn);
+        EXPECT_EQ(Count("the remote respawn time is not a number of seconds of 0 or more; keeping 10 s"),
+                  c.warned ? 1 : 0);
+    }
 }
 
 TEST_F(SkeletonEnemyTest, APointThatSpawnsOnceStopsAfterItsFirstEnemy) {

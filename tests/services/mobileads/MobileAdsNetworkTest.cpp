@@ -31,12 +31,18 @@ TEST_F(MobileAdsNetworkTest, TheFakesConsentUpdateFormAndInitialisationAnswerOnl
     network.Consent().RequestConsentInfoUpdate({false}, [&](std::optional<AdError> error) {
         seen.push_back(error ? "update " + error->message : "update ok");
     });
-    network.CompleteConsentUpdate(AdError{1, "offline"}, ConsentStatus::Required);
+    network.Consent().consentInfoUpdated.Add([&](services::ConsentGeography geography) {
+        seen.push_back(geography == services::ConsentGeography::Gdpr ? "placed in the area" : "placed elsewhere");
+    });
+    network.CompleteConsentUpdate(AdError{1, "offline"}, ConsentStatus::Required, services::ConsentGeography::Gdpr);
     EXPECT_TRUE(seen.empty()) << "never inside the call";
     EXPECT_EQ(network.GetConsentStatus(), ConsentStatus::Unknown);
+    EXPECT_EQ(network.AnsweredGeography(), std::nullopt);
     services::ServiceDelivery::DeliverPending();
-    EXPECT_EQ(seen, std::vector<std::string>{"update offline"});
+    EXPECT_EQ(seen, (std::vector<std::string>{"update offline", "placed in the area"}));
     EXPECT_EQ(network.GetConsentStatus(), ConsentStatus::Required);
+    EXPECT_EQ(network.AnsweredGeography(), services::ConsentGeography::Gdpr);
+    seen.clear();
     EXPECT_EQ(network.LastUnderAgeTag(), false);
 
     std::shared_ptr<services::IConsentForm> form;
@@ -118,6 +124,8 @@ TEST_F(MobileAdsNetworkTest, TheOfflineNetworkNeedsNoConsentHasOneReadyAdapterAn
     std::vector<std::string> seen;
     network.Consent().RequestConsentInfoUpdate(
         {false}, [&](std::optional<AdError> error) { seen.push_back(error ? "update failed" : "update ok"); });
+    std::optional<services::ConsentGeography> placed;
+    network.Consent().consentInfoUpdated.Add([&](services::ConsentGeography geography) { placed = geography; });
     network.Initialize([&](const std::vector<services::AdapterStatus>& adapters) {
         for (const auto& adapter : adapters)
             seen.push_back(adapter.className +
@@ -135,6 +143,8 @@ TEST_F(MobileAdsNetworkTest, TheOfflineNetworkNeedsNoConsentHasOneReadyAdapterAn
               (std::vector<std::string>{"update ok",
                                         std::string(services::OfflineMobileAdsNetwork::kAdapterName) + " ready"}));
     EXPECT_EQ(network.GetConsentStatus(), ConsentStatus::NotRequired);
+    EXPECT_EQ(placed, services::ConsentGeography::Other) << "outside the area that asks for consent";
+    EXPECT_EQ(network.AnsweredGeography(), services::ConsentGeography::Other);
     engine->StepFrames(2, 0.25f);
     EXPECT_EQ(seen.size(), 4u);
     EXPECT_EQ(seen[2], "no fill 3");

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <fstream>
 #include <memory>
 #include <string>
@@ -27,6 +29,8 @@ TEST_F(RemoteConfigServiceTest, TypedGettersFallBackToTheirDefaultOnAMissingOrWr
     const ConfigValues values =
         ConfigValues::FromJson(nlohmann::json::parse(R"({"flag": true, "number": 2.5, "text": "hi", "list": [1]})"));
     EXPECT_TRUE(log->Contains(engine::LogLevel::Warning, "'list'"));
+    ConfigValues::FromJson(nlohmann::json::parse(R"({"a\nb\u001b[1m": null})"));
+    EXPECT_TRUE(log->Contains(engine::LogLevel::Warning, "the value of 'a\\x0ab\\x1b[1m' is not")) << "escaped";
     EXPECT_TRUE(values.GetBool("flag", false));
     EXPECT_FALSE(values.GetBool("number", false));
     EXPECT_FALSE(values.GetBool("missing", false));
@@ -39,22 +43,41 @@ TEST_F(RemoteConfigServiceTest, TypedGettersFallBackToTheirDefaultOnAMissingOrWr
 }
 
 TEST_F(RemoteConfigServiceTest, TheOfflineServiceServesTheLocalFileAsCachedElseDefaults) {
+    // A FIFO is refused at once, never waited on (that would hold up the
+    // start, and the quit signals with it).
+    enum class Kind { Missing, Text, Fifo };
     struct Case {
         const char* name;
-        std::optional<std::string> file;
+        Kind kind;
+        std::string text;
         ConfigOrigin origin;
         bool adkey;
+        std::string line;
     };
+    const std::string tooLarge =
+        R"({"adkey": true)" + std::string(services::OfflineRemoteConfigService::kMaxFileBytes, ' ') + "}";
     const Case cases[] = {
-        {"no file", std::nullopt, ConfigOrigin::Default, false},
-        {"local values", std::string(R"({"adkey": true})"), ConfigOrigin::Cached, true},
-        {"broken file", std::string("{adkey"), ConfigOrigin::Default, false},
+        {"no file", Kind::Missing, "", ConfigOrigin::Default, false, "no file at "},
+        {"local values", Kind::Text, R"({"adkey": true})", ConfigOrigin::Cached, true, ""},
+        {"broken file", Kind::Text, "{adkey", ConfigOrigin::Default, false, "is not valid JSON"},
+        {"a FIFO", Kind::Fifo, "", ConfigOrigin::Default, false, ": it is not a regular file"},
+        {"too large", Kind::Text, tooLarge, ConfigOrigin::Default, false, ": it is larger than 1 MiB"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        log->Clear();
         std::filesystem::path path = dataDir / (std::string(c.name) + ".json");
-        if (c.file) std::ofstream(path) << *c.file;
+        if (c.kind == Kind::Text) std::ofstream(path) << c.text;
+        if (c.kind == Kind::Fifo) {
+            ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+        }
         services::OfflineRemoteConfigService service(services::OfflineRemoteConfigService::ReadLocalValues(path));
+        if (c.line.empty()) {
+            EXPECT_TRUE(log->Entries().empty());
+        } else {
+            EXPECT_TRUE(log->Contains("Remote configuration: ")) << "the file is named";
+            EXPECT_TRUE(log->Contains(c.line));
+        }
         bool initialised = false;
         service.InitializeServices([&](std::optional<std::string> error) { initialised = !error; });
         std::vector<ConfigOrigin> origins;

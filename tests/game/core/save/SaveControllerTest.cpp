@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <fstream>
+#include <string>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -374,6 +376,62 @@ TEST_F(SaveControllerTest, SavePresetsDoNothingInTheGameBuild) {
     EXPECT_EQ(SaveController::GetSaveObject<SimpleIntSave>("level"), level);
     EXPECT_EQ(level->Value(), 4);
     EXPECT_EQ(log->Count(engine::LogLevel::Error), 0);
+}
+
+// A preset is written in the presets folder of the data folder under a plain
+// file name; a name that would point anywhere else is refused, so nothing it
+// says can write beside the data folder or over the player's save.
+TEST_F(SaveControllerTest, APresetIsWrittenInThePresetsFolderUnderAPlainFileNameOnly) {
+    namespace fs = std::filesystem;
+    SaveController::Initialise(false);
+    SaveController::GetSaveObject<SimpleIntSave>("level")->SetValue(3);
+    SaveController::Save(true);
+    SaveController::WaitForPendingWrites();
+    const std::vector<std::uint8_t> saved = ReadFile(SavePath());
+
+    SaveController::PresetsSave("start");
+    const fs::path folder = dataDir / SavePresets::kFolderName;
+    ASSERT_TRUE(fs::is_regular_file(folder / "start"));
+    EXPECT_EQ(ReadFile(folder / "start"), saved) << "the store as it stands";
+
+    const fs::path beside = dataDir.string() + "-beside";
+    const std::string refused[] = {
+        "",
+        ".",
+        "..",
+        "../" + beside.filename().string(),
+        "../save",
+        beside.string(),
+        "sub/start",
+        "sub\\start",
+        "line\nbreak",
+        std::string(SavePresets::kMaxNameBytes + 1, 'n'),
+    };
+    for (const std::string& name : refused) {
+        SCOPED_TRACE(name);
+        log->Clear();
+        SaveController::PresetsSave(name);
+        SaveController::WaitForPendingWrites();
+        EXPECT_TRUE(log->Contains(engine::LogLevel::Error, "a save preset's name must be a plain file name"));
+        EXPECT_FALSE(fs::exists(beside));
+        EXPECT_EQ(ReadFile(SavePath()), saved);
+        EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
+        if (name.find('\n') != std::string::npos) {
+            EXPECT_TRUE(log->Contains("not 'line\\x0abreak'")) << "the name is logged escaped";
+        }
+    }
+    EXPECT_TRUE(SavePresets::IsPlainFileName(std::string(SavePresets::kMaxNameBytes, 'n')));
+
+    // A presets folder that is a link elsewhere is not written through.
+    fs::remove_all(folder);
+    fs::create_directory(beside);
+    fs::create_directory_symlink(beside, folder);
+    log->Clear();
+    SaveController::PresetsSave("start");
+    SaveController::WaitForPendingWrites();
+    EXPECT_TRUE(log->Contains(engine::LogLevel::Error, "is not a folder of its own"));
+    EXPECT_TRUE(fs::is_empty(beside));
+    fs::remove_all(beside);
 }
 
 }  // namespace
