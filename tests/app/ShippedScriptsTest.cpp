@@ -168,10 +168,11 @@ TEST_F(ShippedScriptsTest, TheJoystickWalksWhereTheCameraLooksAndADragElsewhereT
     EXPECT_EQ(Amount(0), kStartingCoins + CoinsPaidByMissions());
 }
 
-// The pause page, the gamepad prompt at the locked chest, the upgrades page
-// and the inventory page, each played by its buttons on the pad.
+// The pause page, the gamepad prompt between two locked chests (the shoulder
+// buttons pick one, Y pays for that one only), the upgrades page and the
+// inventory page, each played by its buttons on the pad.
 TEST_F(ShippedScriptsTest, TheGamepadPlaysThePausePageTheChestsPromptTheUpgradesAndTheInventory) {
-    app::ProgramOptions options = Options("gamepad.txt", testing_support::kGameStartSeconds + 32);
+    app::ProgramOptions options = Options("gamepad.txt", testing_support::kGameStartSeconds + 38);
     options.boot.input = Veltrane::InputType::Gamepad;
     ASSERT_EQ(Run(options), 0);
     const std::string text = LogText();
@@ -183,6 +184,13 @@ TEST_F(ShippedScriptsTest, TheGamepadPlaysThePausePageTheChestsPromptTheUpgrades
                                   "[UIPause]: vibration off",
                                   "[UIPause]: the game goes on",
                                   "[GamepadIndicatorUI]: Y: Open Chest (1 of 1)",
+                                  "[GamepadIndicatorUI]: Y: Open Chest (1 of 2)",
+                                  "[GamepadIndicatorUI]: Y: Open Chest (2 of 2)",
+                                  "[GamepadIndicatorUI]: Y: Open Chest (1 of 2)",
+                                  "[GamepadIndicatorUI]: Y: Open Chest (2 of 2)",
+                                  "[Chest]: chest_pond_east is unlocked",
+                                  "[GamepadIndicatorUI]: Y: Open Chest (1 of 1)",
+                                  "[Chest]: chest_pond_east opens",
                                   "[Chest]: chest_pond is unlocked",
                                   "[Chest]: chest_pond opens",
                                   "[Perks]: the upgrades page lists 4 global upgrades",
@@ -191,6 +199,9 @@ TEST_F(ShippedScriptsTest, TheGamepadPlaysThePausePageTheChestsPromptTheUpgrades
                                   "[InventoryUIPage]: the inventory is open with 2 rows",
                                   "[InventoryUIPage]: sold 1 Stone for 3 coins",
                               }));
+    EXPECT_EQ(Occurrences(text, "[Chest]: chest_pond is unlocked"), 1);
+    EXPECT_EQ(Occurrences(text, "[Chest]: chest_pond_east is unlocked"), 1)
+        << "each Y pays for the selected chest only";
     EXPECT_EQ(Occurrences(text, "[InventoryUIPage]: sold "), 1) << "one A sells the selected row only";
     EXPECT_EQ(Occurrences(text, "[UIPause]: sound "), 0) << "the sound was selected, never switched";
     EXPECT_EQ(Occurrences(text, "[Control]: input switched to "), 0) << "the pad steered throughout";
@@ -198,16 +209,18 @@ TEST_F(ShippedScriptsTest, TheGamepadPlaysThePausePageTheChestsPromptTheUpgrades
 
     LoadSaveFile();
     EXPECT_TRUE(Veltrane::SaveRecord<Veltrane::ChestSave>("chest_pond")->IsOpened);
+    EXPECT_TRUE(Veltrane::SaveRecord<Veltrane::ChestSave>("chest_pond_east")->IsOpened);
     EXPECT_FALSE(SaveController::GetSaveObject<Veltrane::SimpleBoolSave>("haptic")->Value());
     EXPECT_EQ(
         Veltrane::SaveRecord<Veltrane::UpgradeSavableObject>(
             Veltrane::KeyHash::Of(Veltrane::GlobalUpgradesController::SaveKey(Veltrane::GlobalUpgradeType::Capacity)))
             ->UpgradeLevel(),
         1);
-    // The chest's 6 wood and 4 stone, less the capacity's 5 wood and the stone sold.
-    EXPECT_EQ(Amount(1), 1);
-    EXPECT_EQ(Amount(2), 3);
-    EXPECT_EQ(Amount(0), kStartingCoins + CoinsPaidByMissions() - 8 + 3);
+    // The chests' 6 + 4 wood and 4 + 2 stone, less the capacity's 5 wood and
+    // the stone sold; their prices, 8 and 4 coins, and the stone's 3.
+    EXPECT_EQ(Amount(1), 5);
+    EXPECT_EQ(Amount(2), 5);
+    EXPECT_EQ(Amount(0), kStartingCoins + CoinsPaidByMissions() - 8 - 4 + 3);
 }
 
 // Every rewarded path of the game runs on ads that fill, and each ad's

@@ -27,6 +27,15 @@ ChestBuilder::Settings PondChest() {
             Veltrane::ChestBehavior::UnlockType::Purchase,
             {CurrencyType::Coins, 8}};
 }
+// The pond chest's smaller neighbour on the bank: a player standing between
+// the two can pay for either.
+ChestBuilder::Settings PondBankChest() {
+    return {"chest_pond_east",
+            {{CurrencyType::Wood, 4}, {CurrencyType::Stone, 2}},
+            2,
+            Veltrane::ChestBehavior::UnlockType::Purchase,
+            {CurrencyType::Coins, 4}};
+}
 ChestBuilder::SpawnerSettings EastChest() {
     return {{"chest_spawner_east",
              {{CurrencyType::Wood, 6}, {CurrencyType::Berries, 2}},
@@ -41,6 +50,7 @@ ChestBuilder::SpawnerSettings EastChest() {
 // All off the paths the road walks before it comes to them.
 constexpr Vector3 kClearingChest{-13.5f, 0.0f, -9.0f};
 constexpr Vector3 kPondChestOffset{-4.0f, 0.0f, 6.0f};
+constexpr Vector3 kPondBankChestOffset{-2.0f, 0.0f, 6.5f};
 constexpr Vector3 kSpawnerChest{16.0f, 0.0f, 6.0f};
 constexpr Vector3 kFixedDiggingSpot{-15.0f, 0.0f, -4.0f};
 constexpr std::array kDiggingPoints = {
@@ -59,6 +69,7 @@ constexpr std::array kFishingOffsets = {-1.5f, -2.4f};
 void ClearingTreasuresBuilder::Build(WorldBuilder& world, engine::Vector3 pondCentre, engine::Vector2 pondWater) {
     ChestBuilder::Build(world, kClearingChest, ClearingChest());
     ChestBuilder::Build(world, pondCentre + kPondChestOffset, PondChest());
+    ChestBuilder::Build(world, pondCentre + kPondBankChestOffset, PondBankChest());
     ChestBuilder::BuildSpawner(world, kSpawnerChest, EastChest());
 
     DiggingBuilder::SetSpawnSettings(world);
