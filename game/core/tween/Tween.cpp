@@ -28,10 +28,16 @@ struct Tween::List {
     bool requiresActiveReorganization = false;
     int reorganizeFromID = -1;
     int maxActiveLookupID = -1;
-    std::vector<std::shared_ptr<TweenCase>> killingTweens;
-    // Spare buffer swapped with the killing list at the end of a pass, so
-    // kills made while the slots are freed land in a fresh list.
-    std::vector<std::shared_ptr<TweenCase>> removing;
+    // Cases killed while sitting in one of this list's slots: the slot keeps
+    // them alive until they are removed, so a bare pointer does. A slot freed
+    // any other way moves its killed case to the held list first.
+    std::vector<TweenCase*> killingTweens;
+    // Cases killed without a slot here, or queued from outside: held on.
+    std::vector<std::shared_ptr<TweenCase>> killingHeld;
+    // Spare buffers swapped with the killing lists at the end of a pass, so
+    // kills made while the slots are freed land in fresh lists.
+    std::vector<TweenCase*> removing;
+    std::vector<std::shared_ptr<TweenCase>> removingHeld;
 };
 
 namespace {
@@ -128,17 +134,34 @@ void Tween::Grow(List& list) {
 
 void Tween::MarkForKilling(const std::shared_ptr<TweenCase>& tween) {
     if (!tween) return;
-    if (List* list = FindList(tween->updateMethod)) list->killingTweens.push_back(tween);
+    if (List* list = FindList(tween->updateMethod)) list->killingHeld.push_back(tween);
+}
+
+void Tween::QueueKill(TweenCase& tween) {
+    List* list = FindList(tween.updateMethod);
+    if (list == nullptr) return;
+    const int id = tween.ActiveID;
+    if (id >= 0 && id < static_cast<int>(list->tweens.size()) && list->tweens[static_cast<size_t>(id)].get() == &tween)
+        list->killingTweens.push_back(&tween);
+    else
+        list->killingHeld.push_back(tween.shared_from_this());
 }
 
 void Tween::RemoveActiveTween(TweenCase* tween) {
-    if (tween == nullptr) return;
+    std::shared_ptr<TweenCase> removed = TakeSlot(tween);
+    // Its kill may have queued it by a bare pointer that only the slot kept
+    // valid: held on until the killing list is worked off.
+    if (removed && removed->isKilling) FindList(removed->updateMethod)->killingHeld.push_back(std::move(removed));
+}
+
+std::shared_ptr<TweenCase> Tween::TakeSlot(TweenCase* tween) {
+    if (tween == nullptr) return nullptr;
     List* list = FindList(tween->updateMethod);
     const int id = tween->ActiveID;
     // A case that never registered, or registered elsewhere, owns no slot here.
     if (list == nullptr || id < 0 || id >= static_cast<int>(list->tweens.size()) ||
         list->tweens[static_cast<size_t>(id)].get() != tween) {
-        return;
+        return nullptr;
     }
     std::shared_ptr<TweenCase> removed = std::move(list->tweens[static_cast<size_t>(id)]);
     removed->ActiveID = -1;
@@ -147,6 +170,7 @@ void Tween::RemoveActiveTween(TweenCase* tween) {
     --list->count;
     list->hasActive = list->count > 0;
     removed->ReleaseCallbacks();
+    return removed;
 }
 
 void Tween::Compact(List& list) {
@@ -198,22 +222,31 @@ void Tween::RunPass(List& list, float scaledStep, float unscaledStep) {
     if (!list.hasActive) return;
     if (list.requiresActiveReorganization) Compact(list);
 
+    // Looked up once, read at every case: a callback that stops time stops
+    // the cases after it in the same pass.
+    const float& timeScale = engine::Engine::Current().clocks().timeScale;
     ++g_passDepth;
     // The count is read again at every index: cases started during the pass
-    // run in it, after the others.
-    for (int i = 0; i < list.count; ++i) {
-        TweenCase* tween = list.tweens[static_cast<size_t>(i)].get();
-        if (tween == nullptr) continue;
+    // run in it, after the others. One handler covers the whole run; after a
+    // failure the run goes on with the next case.
+    int i = 0;
+    while (i < list.count) {
+        TweenCase* tween = nullptr;
         try {
-            Advance(list, *tween, scaledStep, unscaledStep);
+            for (; i < list.count; ++i) {
+                tween = list.tweens[static_cast<size_t>(i)].get();
+                if (tween != nullptr) Advance(list, *tween, scaledStep, unscaledStep, timeScale);
+            }
         } catch (const std::exception& e) {
             // One failing case must not stop the others, nor fail again
             // every pass.
             engine::Log::Error(engine::Format("[Tween]: A tween case failed and was killed: {0}", e.what()));
             tween->Kill();
+            ++i;
         } catch (...) {
             engine::Log::Error("[Tween]: A tween case failed and was killed.");
             tween->Kill();
+            ++i;
         }
     }
     RemoveKilled(list);
@@ -223,13 +256,13 @@ void Tween::RunPass(List& list, float scaledStep, float unscaledStep) {
     }
 }
 
-void Tween::Advance(List& list, TweenCase& tween, float scaledStep, float unscaledStep) {
+inline void Tween::Advance(List& list, TweenCase& tween, float scaledStep, float unscaledStep, const float& timeScale) {
     if (!tween.Validate()) {
         tween.Kill();
         return;
     }
     if (!tween.IsActive || tween.isPaused) return;
-    if (!tween.isUnscaled && engine::Time::timeScale() == 0.0f) return;
+    if (!tween.isUnscaled && timeScale == 0.0f) return;
 
     const float step = tween.isUnscaled ? unscaledStep : scaledStep;
     if (list.runsDelay && tween.delay > 0.0f && tween.delay > tween.currentDelay) {
@@ -248,10 +281,22 @@ void Tween::Advance(List& list, TweenCase& tween, float scaledStep, float unscal
 }
 
 void Tween::RemoveKilled(List& list) {
-    if (list.killingTweens.empty()) return;
+    if (list.killingTweens.empty() && list.killingHeld.empty()) return;
     list.removing.swap(list.killingTweens);
-    for (auto it = list.removing.rbegin(); it != list.removing.rend(); ++it) RemoveActiveTween(it->get());
+    list.removingHeld.swap(list.killingHeld);
+    // Last killed first; a freed case may go at once, nothing still queued
+    // depends on it.
+    for (auto it = list.removing.rbegin(); it != list.removing.rend(); ++it) TakeSlot(*it);
+    for (auto it = list.removingHeld.rbegin(); it != list.removingHeld.rend(); ++it) TakeSlot(it->get());
     list.removing.clear();
+    list.removingHeld.clear();
+}
+
+std::shared_ptr<TweenCase> Tween::Register(std::shared_ptr<TweenCase> tween) {
+    // The engine's own kinds start as StartTween would, without asking the
+    // case again for the shared pointer at hand.
+    AddTween(tween, tween->updateMethod);
+    return tween;
 }
 
 // ---------------------------------------------------------------- entry points
@@ -267,7 +312,7 @@ std::shared_ptr<TweenCase> Tween::DelayedCall(float delay, SimpleCallback callba
     tween->isUnscaled = unscaledTime;
     tween->updateMethod = tweenType;
     tween->tweenCompleted = std::move(callback);
-    return tween->StartTween();
+    return Register(std::move(tween));
 }
 
 std::shared_ptr<TweenCase> Tween::DoFloat(float startValue, float resultValue, float time, TweenFloatCallback callback,
@@ -275,10 +320,10 @@ std::shared_ptr<TweenCase> Tween::DoFloat(float startValue, float resultValue, f
     if (!callback) LogMissingCallback("DoFloat");
     auto tween = std::make_shared<SystemTweenCases::Float>(startValue, resultValue, std::move(callback));
     tween->duration = time;
-    tween->SetDelay(delay);
+    tween->delay = delay;
     tween->isUnscaled = unscaledTime;
     tween->updateMethod = tweenType;
-    return tween->StartTween();
+    return Register(std::move(tween));
 }
 
 std::shared_ptr<TweenCase> Tween::DoColor(engine::Color startValue, engine::Color resultValue, float time,
@@ -288,7 +333,7 @@ std::shared_ptr<TweenCase> Tween::DoColor(engine::Color startValue, engine::Colo
     tween->duration = time;
     tween->isUnscaled = unscaledTime;
     tween->updateMethod = tweenType;
-    return tween->StartTween();
+    return Register(std::move(tween));
 }
 
 std::shared_ptr<TweenCase> Tween::DoWaitForCondition(TweenConditionCallback callback, bool unscaledTime,
@@ -297,7 +342,7 @@ std::shared_ptr<TweenCase> Tween::DoWaitForCondition(TweenConditionCallback call
     auto tween = std::make_shared<SystemTweenCases::Condition>(std::move(callback));
     tween->isUnscaled = unscaledTime;
     tween->updateMethod = tweenType;
-    return tween->StartTween();
+    return Register(std::move(tween));
 }
 
 std::shared_ptr<TweenCase> Tween::NextFrame(SimpleCallback callback, int framesOffset, bool unscaledTime,
@@ -392,6 +437,7 @@ void Tween::Reset() {
         list.framesCount = 0;
         list.tweens = TweenSlots();
         list.removing.clear();
+        list.removingHeld.clear();
     }
     if (g_passDepth == 0) g_graveyard.clear();
     g_activeTweenCaseCollection.reset();
@@ -421,6 +467,7 @@ void Tween::DestroyObject() {
         list.reorganizeFromID = -1;
         list.maxActiveLookupID = -1;
         list.killingTweens.clear();
+        list.killingHeld.clear();
     }
 }
 

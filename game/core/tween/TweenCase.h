@@ -68,7 +68,10 @@ public:
     // at or above 1, since the completing pass skips timed callbacks.
     std::shared_ptr<TweenCase> OnTimeReached(float t, SimpleCallback callback);
 
-    float Interpolate(float p) const { return easeFunction->Interpolate(p); }
+    float Interpolate(float p) const {
+        if (easeFunction) return easeFunction->Interpolate(p);
+        return easeType == Ease::Type::Linear ? p : Ease::Interpolate(p, easeType);
+    }
 
     // Ends the case now, without its end value or callbacks; the slot is
     // freed at the end of its list's next pass. Killing twice is harmless.
@@ -112,6 +115,9 @@ protected:
     bool isUnscaled = false;
     bool isCompleted = false;
     bool isKilling = false;
+    // A named curve is kept as its type and evaluated by formula; the
+    // function object is held only for a curve or custom easing.
+    Ease::Type easeType = Ease::Type::Linear;
     std::shared_ptr<Ease::IEasingFunction> easeFunction;
     SimpleCallback tweenCompleted;
     engine::Ref<engine::GameObject> parentObject;
