@@ -10,6 +10,7 @@
 #include "engine/core/Time.h"
 #include "engine/platform/Log.h"
 #include "engine/text/Format.h"
+#include "game/core/tween/TweenCaseAllocator.h"
 
 namespace Veltrane {
 
@@ -51,6 +52,11 @@ std::vector<std::shared_ptr<TweenCase>> g_graveyard;
 
 std::shared_ptr<TweenCaseCollection> g_activeTweenCaseCollection;
 bool g_isActiveTweenCaseCollectionEnabled = false;
+
+template <class T, class... Args>
+std::shared_ptr<T> MakeCase(Args&&... args) {
+    return std::allocate_shared<T>(TweenCaseAllocator<T>{}, std::forward<Args>(args)...);
+}
 
 void LogMissingCallback(const char* entryPoint) {
     engine::Log::Error(engine::Format("[Tween]: {0} needs a callback; the case will call nothing.", entryPoint));
@@ -307,7 +313,7 @@ std::shared_ptr<TweenCase> Tween::DelayedCall(float delay, SimpleCallback callba
         if (callback.IsSet()) callback.Invoke();
         return nullptr;
     }
-    auto tween = std::make_shared<SystemTweenCases::Default>();
+    auto tween = MakeCase<SystemTweenCases::Default>();
     tween->duration = delay;
     tween->isUnscaled = unscaledTime;
     tween->updateMethod = tweenType;
@@ -318,7 +324,7 @@ std::shared_ptr<TweenCase> Tween::DelayedCall(float delay, SimpleCallback callba
 std::shared_ptr<TweenCase> Tween::DoFloat(float startValue, float resultValue, float time, TweenFloatCallback callback,
                                           float delay, bool unscaledTime, UpdateMethod tweenType) {
     if (!callback) LogMissingCallback("DoFloat");
-    auto tween = std::make_shared<SystemTweenCases::Float>(startValue, resultValue, std::move(callback));
+    auto tween = MakeCase<SystemTweenCases::Float>(startValue, resultValue, std::move(callback));
     tween->duration = time;
     tween->delay = delay;
     tween->isUnscaled = unscaledTime;
@@ -329,7 +335,7 @@ std::shared_ptr<TweenCase> Tween::DoFloat(float startValue, float resultValue, f
 std::shared_ptr<TweenCase> Tween::DoColor(engine::Color startValue, engine::Color resultValue, float time,
                                           TweenColorCallback callback, bool unscaledTime, UpdateMethod tweenType) {
     if (!callback) LogMissingCallback("DoColor");
-    auto tween = std::make_shared<SystemTweenCases::ColorCase>(startValue, resultValue, std::move(callback));
+    auto tween = MakeCase<SystemTweenCases::ColorCase>(startValue, resultValue, std::move(callback));
     tween->duration = time;
     tween->isUnscaled = unscaledTime;
     tween->updateMethod = tweenType;
@@ -339,7 +345,7 @@ std::shared_ptr<TweenCase> Tween::DoColor(engine::Color startValue, engine::Colo
 std::shared_ptr<TweenCase> Tween::DoWaitForCondition(TweenConditionCallback callback, bool unscaledTime,
                                                      UpdateMethod tweenType) {
     if (!callback) LogMissingCallback("DoWaitForCondition");
-    auto tween = std::make_shared<SystemTweenCases::Condition>(std::move(callback));
+    auto tween = MakeCase<SystemTweenCases::Condition>(std::move(callback));
     tween->isUnscaled = unscaledTime;
     tween->updateMethod = tweenType;
     return Register(std::move(tween));
@@ -350,13 +356,13 @@ std::shared_ptr<TweenCase> Tween::NextFrame(SimpleCallback callback, int framesO
     std::shared_ptr<SystemTweenCases::NextFrame> tween;
     switch (updateMethod) {
     case UpdateMethod::Update:
-        tween = std::make_shared<SystemTweenCases::UpdateNextFrame>(std::move(callback), framesOffset);
+        tween = MakeCase<SystemTweenCases::UpdateNextFrame>(std::move(callback), framesOffset);
         break;
     case UpdateMethod::FixedUpdate:
-        tween = std::make_shared<SystemTweenCases::FixedUpdateNextFrame>(std::move(callback), framesOffset);
+        tween = MakeCase<SystemTweenCases::FixedUpdateNextFrame>(std::move(callback), framesOffset);
         break;
     case UpdateMethod::LateUpdate:
-        tween = std::make_shared<SystemTweenCases::LateUpdateNextFrame>(std::move(callback), framesOffset);
+        tween = MakeCase<SystemTweenCases::LateUpdateNextFrame>(std::move(callback), framesOffset);
         break;
     default:
         return nullptr;

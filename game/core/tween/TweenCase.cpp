@@ -102,14 +102,7 @@ std::shared_ptr<TweenCase> TweenCase::Reset() {
     return Self();
 }
 
-void TweenCase::UpdateState(float deltaTime) {
-    // A case without length completes on its first step; dividing would give
-    // 0/0 on a zero step and leave the state NaN for ever.
-    state += duration > 0.0f ? std::min(deltaTime / duration, 1.0f) : 1.0f;
-    if (state >= 1.0f) {
-        isCompleted = true;
-        return;
-    }
+void TweenCase::RunTimedCallbacks() {
     for (size_t i = 0; i < callbackData.size();) {
         if (callbackData[i].t > state) {
             ++i;
