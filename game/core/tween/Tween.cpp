@@ -18,7 +18,7 @@ namespace Veltrane {
 // after a compaction; kills only queue the case, and the slots are freed at
 // the end of the list's pass, so a pass never searches or allocates.
 struct Tween::List {
-    List(const char* listName, bool delayPhase) : name(listName), runsDelay(delayPhase) {}
+    constexpr List(const char* listName, bool delayPhase) : name(listName), runsDelay(delayPhase) {}
 
     const char* name;  // as the growth warning names the list
     bool runsDelay;  // only the frame list runs a delay phase
@@ -67,7 +67,8 @@ void LogMissingCallback(const char* entryPoint) {
 engine::Ref<Tween> Tween::instance;
 
 Tween::List& Tween::Lists(int index) {
-    static std::array<List, 3> lists = {List("update", true), List("fixed", false), List("late", false)};
+    // Made at compile time, so that no call has to check it was made.
+    static constinit std::array<List, 3> lists = {List("update", true), List("fixed", false), List("late", false)};
     return lists[static_cast<size_t>(index)];
 }
 
