@@ -57,7 +57,7 @@ private:
 #else
     static constexpr bool kPooled = true;
 #endif
-    static constexpr std::size_t kKeptBlocks = 4096;
+    static constexpr std::size_t kKeptBlocks = 1024;
     static_assert(sizeof(T) >= sizeof(void*), "a free block holds the link to the next");
 
     struct Block {
