@@ -142,7 +142,75 @@ const std::shared_ptr<Ease::IEasingFunction>& Ease::GetFunction(Type type) {
     return easingFunctions()[static_cast<size_t>(index)];
 }
 
-float Ease::Interpolate(float p, Type type) { return GetFunction(type)->Interpolate(p); }
+float Ease::Interpolate(float p, Type type) {
+    // By the formula itself: every running case asks this each pass, and the
+    // shared function objects are for holders that need one.
+    switch (type) {
+    case Type::Linear:
+        return LinearCurve(p);
+    case Type::QuadIn:
+        return QuadInCurve(p);
+    case Type::QuadOut:
+        return QuadOutCurve(p);
+    case Type::QuadOutIn:
+        return QuadOutInCurve(p);
+    case Type::CubicIn:
+        return CubicInCurve(p);
+    case Type::CubicOut:
+        return CubicOutCurve(p);
+    case Type::CubicInOut:
+        return CubicInOutCurve(p);
+    case Type::QuartIn:
+        return QuartInCurve(p);
+    case Type::QuartOut:
+        return QuartOutCurve(p);
+    case Type::QuartInOut:
+        return QuartInOutCurve(p);
+    case Type::QuintIn:
+        return QuintInCurve(p);
+    case Type::QuintOut:
+        return QuintOutCurve(p);
+    case Type::QuintInOut:
+        return QuintInOutCurve(p);
+    case Type::SineIn:
+        return SineInCurve(p);
+    case Type::SineOut:
+        return SineOutCurve(p);
+    case Type::SineInOut:
+        return SineInOutCurve(p);
+    case Type::CircIn:
+        return CircInCurve(p);
+    case Type::CircOut:
+        return CircOutCurve(p);
+    case Type::CircInOut:
+        return CircInOutCurve(p);
+    case Type::ExpoIn:
+        return ExpoInCurve(p);
+    case Type::ExpoOut:
+        return ExpoOutCurve(p);
+    case Type::ExpoInOut:
+        return ExpoInOutCurve(p);
+    case Type::ElasticIn:
+        return ElasticInCurve(p);
+    case Type::ElasticOut:
+        return ElasticOutCurve(p);
+    case Type::ElastinInOut:
+        return ElastinInOutCurve(p);
+    case Type::BackIn:
+        return BackInCurve(p);
+    case Type::BackOut:
+        return BackOutCurve(p);
+    case Type::BackInOut:
+        return BackInOutCurve(p);
+    case Type::BounceIn:
+        return BounceEaseIn(p);
+    case Type::BounceOut:
+        return BounceEaseOut(p);
+    case Type::BounceInOut:
+        return BounceEaseInOut(p);
+    }
+    return GetFunction(type)->Interpolate(p);  // logs the unknown type, eases linearly
+}
 
 // ---------------------------------------------------------------- custom curves
 

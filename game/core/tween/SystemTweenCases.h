@@ -25,6 +25,8 @@ public:
     // A plain timer: no target, no value; its completion callbacks are the call.
     class Default : public TweenCase {
     public:
+        // Provided, so that making one does not first zero the whole case.
+        Default() {}
         bool Validate() override { return true; }
         void Invoke(float) override {}
         void DefaultComplete() override {}

@@ -10,6 +10,7 @@
 #include "engine/core/Time.h"
 #include "engine/platform/Log.h"
 #include "engine/text/Format.h"
+#include "game/core/tween/TweenCaseAllocator.h"
 
 namespace Veltrane {
 
@@ -17,7 +18,7 @@ namespace Veltrane {
 // after a compaction; kills only queue the case, and the slots are freed at
 // the end of the list's pass, so a pass never searches or allocates.
 struct Tween::List {
-    List(const char* listName, bool delayPhase) : name(listName), runsDelay(delayPhase) {}
+    constexpr List(const char* listName, bool delayPhase) : name(listName), runsDelay(delayPhase) {}
 
     const char* name;  // as the growth warning names the list
     bool runsDelay;  // only the frame list runs a delay phase
@@ -28,10 +29,16 @@ struct Tween::List {
     bool requiresActiveReorganization = false;
     int reorganizeFromID = -1;
     int maxActiveLookupID = -1;
-    std::vector<std::shared_ptr<TweenCase>> killingTweens;
-    // Spare buffer swapped with the killing list at the end of a pass, so
-    // kills made while the slots are freed land in a fresh list.
-    std::vector<std::shared_ptr<TweenCase>> removing;
+    // Cases killed while sitting in one of this list's slots: the slot keeps
+    // them alive until they are removed, so a bare pointer does. A slot freed
+    // any other way moves its killed case to the held list first.
+    std::vector<TweenCase*> killingTweens;
+    // Cases killed without a slot here, or queued from outside: held on.
+    std::vector<std::shared_ptr<TweenCase>> killingHeld;
+    // Spare buffers swapped with the killing lists at the end of a pass, so
+    // kills made while the slots are freed land in fresh lists.
+    std::vector<TweenCase*> removing;
+    std::vector<std::shared_ptr<TweenCase>> removingHeld;
 };
 
 namespace {
@@ -46,6 +53,11 @@ std::vector<std::shared_ptr<TweenCase>> g_graveyard;
 std::shared_ptr<TweenCaseCollection> g_activeTweenCaseCollection;
 bool g_isActiveTweenCaseCollectionEnabled = false;
 
+template <class T, class... Args>
+std::shared_ptr<T> MakeCase(Args&&... args) {
+    return std::allocate_shared<T>(TweenCaseAllocator<T>{}, std::forward<Args>(args)...);
+}
+
 void LogMissingCallback(const char* entryPoint) {
     engine::Log::Error(engine::Format("[Tween]: {0} needs a callback; the case will call nothing.", entryPoint));
 }
@@ -55,7 +67,8 @@ void LogMissingCallback(const char* entryPoint) {
 engine::Ref<Tween> Tween::instance;
 
 Tween::List& Tween::Lists(int index) {
-    static std::array<List, 3> lists = {List("update", true), List("fixed", false), List("late", false)};
+    // Made at compile time, so that no call has to check it was made.
+    static constinit std::array<List, 3> lists = {List("update", true), List("fixed", false), List("late", false)};
     return lists[static_cast<size_t>(index)];
 }
 
@@ -128,17 +141,34 @@ void Tween::Grow(List& list) {
 
 void Tween::MarkForKilling(const std::shared_ptr<TweenCase>& tween) {
     if (!tween) return;
-    if (List* list = FindList(tween->updateMethod)) list->killingTweens.push_back(tween);
+    if (List* list = FindList(tween->updateMethod)) list->killingHeld.push_back(tween);
+}
+
+void Tween::QueueKill(TweenCase& tween) {
+    List* list = FindList(tween.updateMethod);
+    if (list == nullptr) return;
+    const int id = tween.ActiveID;
+    if (id >= 0 && id < static_cast<int>(list->tweens.size()) && list->tweens[static_cast<size_t>(id)].get() == &tween)
+        list->killingTweens.push_back(&tween);
+    else
+        list->killingHeld.push_back(tween.shared_from_this());
 }
 
 void Tween::RemoveActiveTween(TweenCase* tween) {
-    if (tween == nullptr) return;
+    std::shared_ptr<TweenCase> removed = TakeSlot(tween);
+    // Its kill may have queued it by a bare pointer that only the slot kept
+    // valid: held on until the killing list is worked off.
+    if (removed && removed->isKilling) FindList(removed->updateMethod)->killingHeld.push_back(std::move(removed));
+}
+
+std::shared_ptr<TweenCase> Tween::TakeSlot(TweenCase* tween) {
+    if (tween == nullptr) return nullptr;
     List* list = FindList(tween->updateMethod);
     const int id = tween->ActiveID;
     // A case that never registered, or registered elsewhere, owns no slot here.
     if (list == nullptr || id < 0 || id >= static_cast<int>(list->tweens.size()) ||
         list->tweens[static_cast<size_t>(id)].get() != tween) {
-        return;
+        return nullptr;
     }
     std::shared_ptr<TweenCase> removed = std::move(list->tweens[static_cast<size_t>(id)]);
     removed->ActiveID = -1;
@@ -147,6 +177,7 @@ void Tween::RemoveActiveTween(TweenCase* tween) {
     --list->count;
     list->hasActive = list->count > 0;
     removed->ReleaseCallbacks();
+    return removed;
 }
 
 void Tween::Compact(List& list) {
@@ -198,22 +229,31 @@ void Tween::RunPass(List& list, float scaledStep, float unscaledStep) {
     if (!list.hasActive) return;
     if (list.requiresActiveReorganization) Compact(list);
 
+    // Looked up once, read at every case: a callback that stops time stops
+    // the cases after it in the same pass.
+    const float& timeScale = engine::Engine::Current().clocks().timeScale;
     ++g_passDepth;
     // The count is read again at every index: cases started during the pass
-    // run in it, after the others.
-    for (int i = 0; i < list.count; ++i) {
-        TweenCase* tween = list.tweens[static_cast<size_t>(i)].get();
-        if (tween == nullptr) continue;
+    // run in it, after the others. One handler covers the whole run; after a
+    // failure the run goes on with the next case.
+    int i = 0;
+    while (i < list.count) {
+        TweenCase* tween = nullptr;
         try {
-            Advance(list, *tween, scaledStep, unscaledStep);
+            for (; i < list.count; ++i) {
+                tween = list.tweens[static_cast<size_t>(i)].get();
+                if (tween != nullptr) Advance(list, *tween, scaledStep, unscaledStep, timeScale);
+            }
         } catch (const std::exception& e) {
             // One failing case must not stop the others, nor fail again
             // every pass.
             engine::Log::Error(engine::Format("[Tween]: A tween case failed and was killed: {0}", e.what()));
             tween->Kill();
+            ++i;
         } catch (...) {
             engine::Log::Error("[Tween]: A tween case failed and was killed.");
             tween->Kill();
+            ++i;
         }
     }
     RemoveKilled(list);
@@ -223,13 +263,13 @@ void Tween::RunPass(List& list, float scaledStep, float unscaledStep) {
     }
 }
 
-void Tween::Advance(List& list, TweenCase& tween, float scaledStep, float unscaledStep) {
+inline void Tween::Advance(List& list, TweenCase& tween, float scaledStep, float unscaledStep, const float& timeScale) {
     if (!tween.Validate()) {
         tween.Kill();
         return;
     }
     if (!tween.IsActive || tween.isPaused) return;
-    if (!tween.isUnscaled && engine::Time::timeScale() == 0.0f) return;
+    if (!tween.isUnscaled && timeScale == 0.0f) return;
 
     const float step = tween.isUnscaled ? unscaledStep : scaledStep;
     if (list.runsDelay && tween.delay > 0.0f && tween.delay > tween.currentDelay) {
@@ -248,10 +288,22 @@ void Tween::Advance(List& list, TweenCase& tween, float scaledStep, float unscal
 }
 
 void Tween::RemoveKilled(List& list) {
-    if (list.killingTweens.empty()) return;
+    if (list.killingTweens.empty() && list.killingHeld.empty()) return;
     list.removing.swap(list.killingTweens);
-    for (auto it = list.removing.rbegin(); it != list.removing.rend(); ++it) RemoveActiveTween(it->get());
+    list.removingHeld.swap(list.killingHeld);
+    // Last killed first; a freed case may go at once, nothing still queued
+    // depends on it.
+    for (auto it = list.removing.rbegin(); it != list.removing.rend(); ++it) TakeSlot(*it);
+    for (auto it = list.removingHeld.rbegin(); it != list.removingHeld.rend(); ++it) TakeSlot(it->get());
     list.removing.clear();
+    list.removingHeld.clear();
+}
+
+std::shared_ptr<TweenCase> Tween::Register(std::shared_ptr<TweenCase> tween) {
+    // The engine's own kinds start as StartTween would, without asking the
+    // case again for the shared pointer at hand.
+    AddTween(tween, tween->updateMethod);
+    return tween;
 }
 
 // ---------------------------------------------------------------- entry points
@@ -262,42 +314,42 @@ std::shared_ptr<TweenCase> Tween::DelayedCall(float delay, SimpleCallback callba
         if (callback.IsSet()) callback.Invoke();
         return nullptr;
     }
-    auto tween = std::make_shared<SystemTweenCases::Default>();
+    auto tween = MakeCase<SystemTweenCases::Default>();
     tween->duration = delay;
     tween->isUnscaled = unscaledTime;
     tween->updateMethod = tweenType;
     tween->tweenCompleted = std::move(callback);
-    return tween->StartTween();
+    return Register(std::move(tween));
 }
 
 std::shared_ptr<TweenCase> Tween::DoFloat(float startValue, float resultValue, float time, TweenFloatCallback callback,
                                           float delay, bool unscaledTime, UpdateMethod tweenType) {
     if (!callback) LogMissingCallback("DoFloat");
-    auto tween = std::make_shared<SystemTweenCases::Float>(startValue, resultValue, std::move(callback));
+    auto tween = MakeCase<SystemTweenCases::Float>(startValue, resultValue, std::move(callback));
     tween->duration = time;
-    tween->SetDelay(delay);
+    tween->delay = delay;
     tween->isUnscaled = unscaledTime;
     tween->updateMethod = tweenType;
-    return tween->StartTween();
+    return Register(std::move(tween));
 }
 
 std::shared_ptr<TweenCase> Tween::DoColor(engine::Color startValue, engine::Color resultValue, float time,
                                           TweenColorCallback callback, bool unscaledTime, UpdateMethod tweenType) {
     if (!callback) LogMissingCallback("DoColor");
-    auto tween = std::make_shared<SystemTweenCases::ColorCase>(startValue, resultValue, std::move(callback));
+    auto tween = MakeCase<SystemTweenCases::ColorCase>(startValue, resultValue, std::move(callback));
     tween->duration = time;
     tween->isUnscaled = unscaledTime;
     tween->updateMethod = tweenType;
-    return tween->StartTween();
+    return Register(std::move(tween));
 }
 
 std::shared_ptr<TweenCase> Tween::DoWaitForCondition(TweenConditionCallback callback, bool unscaledTime,
                                                      UpdateMethod tweenType) {
     if (!callback) LogMissingCallback("DoWaitForCondition");
-    auto tween = std::make_shared<SystemTweenCases::Condition>(std::move(callback));
+    auto tween = MakeCase<SystemTweenCases::Condition>(std::move(callback));
     tween->isUnscaled = unscaledTime;
     tween->updateMethod = tweenType;
-    return tween->StartTween();
+    return Register(std::move(tween));
 }
 
 std::shared_ptr<TweenCase> Tween::NextFrame(SimpleCallback callback, int framesOffset, bool unscaledTime,
@@ -305,13 +357,13 @@ std::shared_ptr<TweenCase> Tween::NextFrame(SimpleCallback callback, int framesO
     std::shared_ptr<SystemTweenCases::NextFrame> tween;
     switch (updateMethod) {
     case UpdateMethod::Update:
-        tween = std::make_shared<SystemTweenCases::UpdateNextFrame>(std::move(callback), framesOffset);
+        tween = MakeCase<SystemTweenCases::UpdateNextFrame>(std::move(callback), framesOffset);
         break;
     case UpdateMethod::FixedUpdate:
-        tween = std::make_shared<SystemTweenCases::FixedUpdateNextFrame>(std::move(callback), framesOffset);
+        tween = MakeCase<SystemTweenCases::FixedUpdateNextFrame>(std::move(callback), framesOffset);
         break;
     case UpdateMethod::LateUpdate:
-        tween = std::make_shared<SystemTweenCases::LateUpdateNextFrame>(std::move(callback), framesOffset);
+        tween = MakeCase<SystemTweenCases::LateUpdateNextFrame>(std::move(callback), framesOffset);
         break;
     default:
         return nullptr;
@@ -392,6 +444,7 @@ void Tween::Reset() {
         list.framesCount = 0;
         list.tweens = TweenSlots();
         list.removing.clear();
+        list.removingHeld.clear();
     }
     if (g_passDepth == 0) g_graveyard.clear();
     g_activeTweenCaseCollection.reset();
@@ -421,6 +474,7 @@ void Tween::DestroyObject() {
         list.reorganizeFromID = -1;
         list.maxActiveLookupID = -1;
         list.killingTweens.clear();
+        list.killingHeld.clear();
     }
 }
 

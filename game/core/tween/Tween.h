@@ -95,6 +95,7 @@ protected:
     void OnLateFrame() override;
 
 private:
+    friend class TweenCase;
     struct List;
     static List* FindList(UpdateMethod method);
     static List& Lists(int index);
@@ -102,8 +103,11 @@ private:
     static void Compact(List& list);
     static void ResizeSlots(List& list, int capacity);
     static void RunPass(List& list, float scaledStep, float unscaledStep);
-    static void Advance(List& list, TweenCase& tween, float scaledStep, float unscaledStep);
+    static void Advance(List& list, TweenCase& tween, float scaledStep, float unscaledStep, const float& timeScale);
+    static void QueueKill(TweenCase& tween);
+    static std::shared_ptr<TweenCase> TakeSlot(TweenCase* tween);
     static void RemoveKilled(List& list);
+    static std::shared_ptr<TweenCase> Register(std::shared_ptr<TweenCase> tween);
     template <class F>
     static void ForEachRegistered(List& list, F&& action);
     bool IsRunningEngine() const { return instance.get() == this; }

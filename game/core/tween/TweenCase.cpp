@@ -7,7 +7,7 @@
 
 namespace Veltrane {
 
-TweenCase::TweenCase() : easeFunction(Ease::GetFunction(Ease::Type::Linear)) {}
+TweenCase::TweenCase() = default;
 
 TweenCase::~TweenCase() = default;
 
@@ -39,7 +39,13 @@ std::shared_ptr<TweenCase> TweenCase::SetUpdateMethod(Veltrane::UpdateMethod val
 }
 
 std::shared_ptr<TweenCase> TweenCase::SetEasing(Ease::Type type) {
-    easeFunction = Ease::GetFunction(type);
+    const int index = static_cast<int>(type);
+    if (index < 0 || index >= Ease::TypeCount) {
+        Ease::GetFunction(type);  // logs the unknown type
+        type = Ease::Type::Linear;
+    }
+    easeType = type;
+    easeFunction.reset();
     return Self();
 }
 
@@ -49,8 +55,9 @@ std::shared_ptr<TweenCase> TweenCase::SetCurveEasing(engine::AnimationCurve curv
 }
 
 std::shared_ptr<TweenCase> TweenCase::SetCustomEasing(std::shared_ptr<Ease::IEasingFunction> function) {
-    // An empty function would leave the case with nothing to ask.
-    easeFunction = function ? std::move(function) : Ease::GetFunction(Ease::Type::Linear);
+    // An empty function leaves the case easing linearly.
+    easeType = Ease::Type::Linear;
+    easeFunction = std::move(function);
     return Self();
 }
 
@@ -65,13 +72,12 @@ std::shared_ptr<TweenCase> TweenCase::OnTimeReached(float t, SimpleCallback call
 }
 
 std::shared_ptr<TweenCase> TweenCase::Kill() {
-    std::shared_ptr<TweenCase> self = Self();
     if (!isKilling) {
         IsActive = false;
-        Tween::MarkForKilling(self);
+        Tween::QueueKill(*this);
         isKilling = true;
     }
-    return self;
+    return Self();
 }
 
 std::shared_ptr<TweenCase> TweenCase::Complete() {
@@ -96,14 +102,7 @@ std::shared_ptr<TweenCase> TweenCase::Reset() {
     return Self();
 }
 
-void TweenCase::UpdateState(float deltaTime) {
-    // A case without length completes on its first step; dividing would give
-    // 0/0 on a zero step and leave the state NaN for ever.
-    state += duration > 0.0f ? std::min(deltaTime / duration, 1.0f) : 1.0f;
-    if (state >= 1.0f) {
-        isCompleted = true;
-        return;
-    }
+void TweenCase::RunTimedCallbacks() {
     for (size_t i = 0; i < callbackData.size();) {
         if (callbackData[i].t > state) {
             ++i;

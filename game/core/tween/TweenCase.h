@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <concepts>
 #include <memory>
 #include <type_traits>
@@ -68,7 +69,10 @@ public:
     // at or above 1, since the completing pass skips timed callbacks.
     std::shared_ptr<TweenCase> OnTimeReached(float t, SimpleCallback callback);
 
-    float Interpolate(float p) const { return easeFunction->Interpolate(p); }
+    float Interpolate(float p) const {
+        if (easeFunction) return easeFunction->Interpolate(p);
+        return easeType == Ease::Type::Linear ? p : Ease::Interpolate(p, easeType);
+    }
 
     // Ends the case now, without its end value or callbacks; the slot is
     // freed at the end of its list's next pass. Killing twice is harmless.
@@ -80,7 +84,16 @@ public:
     std::shared_ptr<TweenCase> Reset();
 
     // The engine's steps, also for components that drive a case by hand.
-    void UpdateState(float deltaTime);
+    void UpdateState(float deltaTime) {
+        // A case without length completes on its first step; dividing would
+        // give 0/0 on a zero step and leave the state NaN for ever.
+        state += duration > 0.0f ? std::min(deltaTime / duration, 1.0f) : 1.0f;
+        if (state >= 1.0f) {
+            isCompleted = true;
+            return;
+        }
+        if (!callbackData.empty()) RunTimedCallbacks();
+    }
     void UpdateDelay(float deltaTime);
     void InvokeCompleteEvent();
 
@@ -102,6 +115,8 @@ protected:
     // Drops the callbacks once the case has left its list for good, so that
     // a callback holding the case (or a collection holding it) is no cycle.
     void ReleaseCallbacks();
+    // Runs and drops the timed callbacks the state has reached.
+    void RunTimedCallbacks();
 
     float currentDelay = 0.0f;
     float delay = 0.0f;
@@ -112,6 +127,9 @@ protected:
     bool isUnscaled = false;
     bool isCompleted = false;
     bool isKilling = false;
+    // A named curve is kept as its type and evaluated by formula; the
+    // function object is held only for a curve or custom easing.
+    Ease::Type easeType = Ease::Type::Linear;
     std::shared_ptr<Ease::IEasingFunction> easeFunction;
     SimpleCallback tweenCompleted;
     engine::Ref<engine::GameObject> parentObject;

@@ -12,6 +12,8 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Time.h"
 #include "engine/core/Wait.h"
+#include "engine/math/AnimationCurve.h"
+#include "game/core/tween/CustomEasingFunction.h"
 #include "game/core/tween/SystemTweenCases.h"
 #include "game/core/tween/Tween.h"
 #include "game/core/tween/TweenCaseCollection.h"
@@ -447,6 +449,87 @@ TEST_F(TweenTest, AFailingCaseIsLoggedAndKilledWhileTheOthersRun) {
     EXPECT_EQ(others, 3);
     EXPECT_EQ(log->Count(engine::LogLevel::Error), 1);
     EXPECT_TRUE(log->Contains(engine::LogLevel::Error, "broken"));
+}
+
+TEST_F(TweenTest, EachFailingCaseIsContainedAndTheCasesAfterItRunInTheSamePass) {
+    // Failures at the start, in the middle and at the end of the list.
+    std::vector<int> calls(5, 0);
+    const std::vector<bool> fails = {true, false, true, false, true};
+    for (size_t i = 0; i < fails.size(); ++i) {
+        Tween::DoFloat(0.0f, 1.0f, 1.0f, [&calls, &fails, i](float) {
+            ++calls[i];
+            if (fails[i]) throw std::runtime_error("broken " + std::to_string(i));
+        });
+    }
+    Frames(1);
+    EXPECT_EQ(calls, (std::vector<int>{1, 1, 1, 1, 1}));
+    EXPECT_EQ(log->Count(engine::LogLevel::Error), 3);
+    Frames(2);
+    EXPECT_EQ(calls, (std::vector<int>{1, 3, 1, 3, 1}));
+    EXPECT_EQ(log->Count(engine::LogLevel::Error), 3);
+    EXPECT_EQ(Registered(Tween::UpdateTweens()), 2);
+}
+
+TEST_F(TweenTest, ATimeScaleSetByACaseHoldsTheScaledCasesAfterItInTheSamePass) {
+    Tween::DoFloat(0.0f, 1.0f, 10.0f, [](float) { engine::Time::setTimeScale(0.0f); });
+    auto scaled = Tween::DoFloat(0.0f, 1.0f, 1.0f, [](float) {});
+    auto unscaled = Tween::DoFloat(
+        0.0f, 1.0f, 1.0f, [](float) {}, 0.0f, true);
+    Frames(1);
+    EXPECT_FLOAT_EQ(scaled->State(), 0.0f);
+    EXPECT_FLOAT_EQ(unscaled->State(), 0.25f);
+}
+
+TEST_F(TweenTest, ACaseEasesByTheLastEasingItWasGiven) {
+    auto c = Tween::DoFloat(0.0f, 1.0f, 1.0f, [](float) {});
+    EXPECT_FLOAT_EQ(c->Interpolate(0.5f), 0.5f);  // linear by default
+    c->SetCustomEasing(std::make_shared<Veltrane::CustomEasingFunction>(
+        "steep", engine::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 2.0f)));
+    EXPECT_FLOAT_EQ(c->Interpolate(0.5f), 1.0f);
+    c->SetEasing(Veltrane::Ease::Type::QuadIn);
+    EXPECT_FLOAT_EQ(c->Interpolate(0.5f), 0.25f);
+    c->SetCurveEasing(engine::AnimationCurve::Linear(0.0f, 0.0f, 2.0f, 1.0f));
+    EXPECT_FLOAT_EQ(c->Interpolate(0.5f), 0.5f);  // stretched to its last key
+    c->SetEasing(Veltrane::Ease::Type::CubicOut);
+    EXPECT_FLOAT_EQ(c->Interpolate(0.5f), 0.875f);
+    c->SetCustomEasing(nullptr);
+    EXPECT_FLOAT_EQ(c->Interpolate(0.5f), 0.5f);
+    c->SetEasing(static_cast<Veltrane::Ease::Type>(99));
+    EXPECT_FLOAT_EQ(c->Interpolate(0.5f), 0.5f);
+    EXPECT_TRUE(log->Contains(engine::LogLevel::Error, "Unknown easing type 99"));
+}
+
+TEST_F(TweenTest, AKilledCaseFreedOrQueuedByHandIsRemovedOnceAndSafely) {
+    // Killed, then its slot freed by hand and its last holder gone before
+    // the pass works off the kill.
+    std::weak_ptr<TweenCase> freed;
+    {
+        auto c = Tween::DoFloat(0.0f, 1.0f, 1.0f, [](float) {});
+        freed = c;
+        c->Kill();
+        Tween::RemoveActiveTween(c.get());
+    }
+    // Queued by hand twice besides its own kill.
+    auto queued = Tween::DoFloat(0.0f, 1.0f, 1.0f, [](float) {});
+    queued->Kill();
+    Tween::MarkForKilling(queued);
+    Tween::MarkForKilling(queued);
+    // Killed before it ever started.
+    std::weak_ptr<TweenCase> unstarted;
+    {
+        auto c = std::make_shared<Veltrane::SystemTweenCases::Default>();
+        unstarted = c;
+        c->Kill();
+    }
+    int survivorCalls = 0;
+    auto survivor = Tween::DoFloat(0.0f, 1.0f, 10.0f, [&](float) { ++survivorCalls; });
+    Frames(2);
+    EXPECT_TRUE(freed.expired());
+    EXPECT_TRUE(unstarted.expired());
+    EXPECT_EQ(queued->ActiveID, -1);
+    EXPECT_EQ(Registered(Tween::UpdateTweens()), 1);
+    EXPECT_EQ(survivor->ActiveID, 0);
+    EXPECT_EQ(survivorCalls, 2);
 }
 
 // ---------------------------------------------------------------- other kinds
