@@ -111,6 +111,12 @@ void PlayFromSave(std::span<const std::uint8_t> bytes) {
         engine.LoadScene(content::GameScene::kName);
         for (int frame = 0; frame < 600 && !Veltrane::WorldController::CurrentPlayer; ++frame) Step(engine);
         for (int frame = 0; frame < static_cast<int>(kPlaySeconds / kFrame); ++frame) Step(engine);
+        if (Veltrane::GlobalSave* loaded = Veltrane::SaveController::globalSave()) {
+            size_t read = 0;
+            for (const Veltrane::GlobalSave::Entry& entry : loaded->saveObjectsList) read += entry->Restored();
+            engine::Log::Info("[fuzz]: " + std::to_string(read) + " of " +
+                              std::to_string(loaded->saveObjectsList.size()) + " records read");
+        }
         // A save of what was loaded goes through the writer as well.
         Veltrane::SaveController::Save(true);
     }
