@@ -45,7 +45,8 @@ void InvokeScheduler::RunDue(double now) {
     for (const Entry& e : entries_)
         if (e.due <= now) ordered.emplace_back(e.due, e.order);
     std::sort(ordered.begin(), ordered.end());
-    for (const auto& [dueTime, order] : ordered) {
+    for (const auto& due : ordered) {
+        const uint64_t order = due.second;
         auto it = std::find_if(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.order == order; });
         if (it == entries_.end() || it->cancelled) continue;
         Component* target = it->target.get();

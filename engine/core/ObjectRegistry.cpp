@@ -3,8 +3,11 @@
 namespace engine {
 
 SlotTable<Object>& ObjectRegistry::Table() {
-    static SlotTable<Object> table;
-    return table;
+    // Never destroyed: objects owned by other statics (a module kept in a
+    // static pointer, say) unregister themselves during static destruction,
+    // which may come after the end of a table that was a static itself.
+    static SlotTable<Object>* const table = new SlotTable<Object>();
+    return *table;
 }
 
 ObjectHandle ObjectRegistry::Register(Object* object) {

@@ -9,8 +9,9 @@ namespace engine {
 
 class Object;
 
-// Process-wide table of live engine objects. It outlives any one Engine so
-// that references kept in statics stay safe to test after a teardown.
+// Process-wide table of live engine objects. It outlives any one Engine, and
+// every static, so that references kept in statics stay safe to test after a
+// teardown and objects that statics own can go at any point of the exit.
 class ObjectRegistry {
 public:
     static ObjectHandle Register(Object* object);

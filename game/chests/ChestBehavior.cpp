@@ -19,6 +19,7 @@
 #include "game/core/tween/TransformTweenCases.h"
 #include "game/core/tween/Tween.h"
 #include "game/core/tween/TweenCase.h"
+#include "game/core/utils/PieceBudget.h"
 #include "game/drops/ResourceDropBehavior.h"
 #include "game/navigation/DistanceToggle.h"
 #include "game/sources/IHitter.h"
@@ -156,8 +157,11 @@ void ChestBehavior::GetHit(engine::Vector3 hitSourcePosition, bool /*drop*/, IHi
 std::vector<std::int32_t> ChestBehavior::SplitDrop(std::int32_t amount, int single) {
     // A single value below 1 would divide by zero; the content is still
     // thrown, one unit a drop.
-    const int perDrop = std::max(single, 1);
-    const std::int32_t count = std::max<std::int32_t>(amount / perDrop, 1);
+    // Past the piece budget the drops grow instead of multiplying.
+    const int perSingle = std::max(single, 1);
+    const std::int32_t wanted = amount / perSingle;
+    const std::int32_t count = std::clamp<std::int32_t>(wanted, 1, PieceBudget::kMaxPiecesPerEffect);
+    const std::int32_t perDrop = wanted > count ? amount / count : perSingle;
     std::vector<std::int32_t> pieces(static_cast<std::size_t>(count), perDrop);
     pieces.back() = amount - (count - 1) * perDrop;
     return pieces;

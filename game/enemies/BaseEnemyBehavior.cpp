@@ -12,6 +12,7 @@
 #include "game/core/tween/MaterialTweenCases.h"
 #include "game/core/tween/Tween.h"
 #include "game/core/tween/TweenCase.h"
+#include "game/core/utils/PieceBudget.h"
 #include "game/drops/ResourceDropBehavior.h"
 #include "game/player/DamageSource.h"
 #include "game/player/PlayerBehavior.h"
@@ -200,11 +201,7 @@ void BaseEnemyBehavior::PlayDeathAnimation() {
 IHitter* BaseEnemyBehavior::LastHitter() const { return dynamic_cast<IHitter*>(lastHitter.get()); }
 
 std::vector<std::int32_t> BaseEnemyBehavior::SplitIntoPieces(std::int32_t amount, int rate) {
-    const std::int32_t pieces = std::max<std::int32_t>(amount / std::max(rate, 1), 1);
-    const std::int32_t per = amount / pieces;
-    std::vector<std::int32_t> out(static_cast<std::size_t>(pieces), per);
-    out.back() = amount - per * (pieces - 1);
-    return out;
+    return PieceBudget::Split(amount, rate);
 }
 
 void BaseEnemyBehavior::SpawnDrop() {

@@ -12,6 +12,7 @@
 #include "game/camera/SimpleCameraController.h"
 #include "game/controller/GameController.h"
 #include "game/core/currencies/CurrenciesController.h"
+#include "game/core/utils/PieceBudget.h"
 #include "game/drops/FlyingResourceBehavior.h"
 #include "game/environment/DaySystem.h"
 #include "game/flow/GamePanelController.h"
@@ -71,7 +72,9 @@ void Fireplace::StartFire(std::int32_t woodCount) {
 
 void Fireplace::AnimateWoodToFireplace(std::int32_t woodCount, engine::Vector3 spawnPosition) {
     if (!WoodPrefab) return;
-    for (std::int32_t i = 0; i < woodCount; ++i) {
+    // All the wood burns; only so many pieces are shown flying.
+    const int pieces = Veltrane::PieceBudget::Pieces(woodCount);
+    for (int i = 0; i < pieces; ++i) {
         engine::GameObject* piece =
             WoodPrefab->Instantiate(spawnPosition, engine::Quaternion::identity(), transform()->parent());
         auto* flying = piece->GetComponent<Veltrane::FlyingResourceBehavior>();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -19,6 +20,11 @@ namespace Veltrane {
 namespace {
 
 std::int32_t Rate(const Currency* currency) { return currency != nullptr ? currency->Data().MoneyConversionRate() : 0; }
+
+std::int32_t SaturateToInt32(std::int64_t value) {
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, std::numeric_limits<std::int32_t>::min(),
+                                                              std::numeric_limits<std::int32_t>::max()));
+}
 
 }  // namespace
 
@@ -41,8 +47,10 @@ void InventoryUIItem::Init(Veltrane::Currency& currency) {
 }
 
 std::int32_t InventoryUIItem::CountFor(float value, std::int32_t amount) {
-    const float scaled = engine::Maths::Clamp01(value) * static_cast<float>(amount - 1) + 1.0f;
-    return static_cast<std::int32_t>(std::nearbyint(scaled));
+    // In doubles: a saved amount may be as large as a count can be, where
+    // floats would round past it.
+    const double scaled = engine::Maths::Clamp01(value) * (static_cast<double>(amount) - 1.0) + 1.0;
+    return SaturateToInt32(static_cast<std::int64_t>(std::nearbyint(scaled)));
 }
 
 void InventoryUIItem::OnSliderValueChanged(float value) {
@@ -52,7 +60,7 @@ void InventoryUIItem::OnSliderValueChanged(float value) {
 
 void InventoryUIItem::SetCount(std::int32_t count) {
     currencyCount_ = count;
-    moneyCount_ = count * Rate(Currency());
+    moneyCount_ = SaturateToInt32(static_cast<std::int64_t>(count) * Rate(Currency()));
     Redraw();
 }
 
@@ -82,7 +90,7 @@ void InventoryUIItem::OnSellButtonClicked() {
     const std::int32_t sold = std::clamp(currencyCount_, 0, std::max(held, 0));
     if (sold > 0) {
         PageFeedback::ButtonPressed();
-        const std::int32_t money = sold * Rate(currency);
+        const std::int32_t money = SaturateToInt32(static_cast<std::int64_t>(sold) * Rate(currency));
         CurrenciesController::Add(CurrencyType::Coins, money);
         CurrenciesController::Substract(currency->CurrencyType(), sold);
         engine::Log::Info("[InventoryUIPage]: sold " + std::to_string(sold) + " " +
@@ -130,8 +138,8 @@ void InventoryUIItem::Step(float perPress, float perSecond, bool pressed, float 
         if (std::fabs(change) < 1.0f) change = perSecond < 0.0f ? -1.0f : 1.0f;
     }
     if (change == 0.0f) return;
-    const auto count = static_cast<std::int32_t>(std::lround(static_cast<float>(currencyCount_) + change));
-    SetCount(std::clamp(count, 1, amount));
+    const double count = std::round(static_cast<double>(currencyCount_) + change);
+    SetCount(static_cast<std::int32_t>(std::clamp(count, 1.0, static_cast<double>(amount))));
     if (countSlider && amount > 1)
         countSlider->SetValueWithoutNotify(static_cast<float>(currencyCount_ - 1) / static_cast<float>(amount - 1));
 }

@@ -1,5 +1,6 @@
 #include "game/sources/ResourceSourceBehavior.h"
 
+#include "game/core/utils/PieceBudget.h"
 #include "game/workers/GatheringTask.h"
 #include "game/workers/TaskHandler.h"
 #include "game/world/BaseWorldBehavior.h"
@@ -151,12 +152,7 @@ void ResourceSourceBehavior::GetHit(engine::Vector3 hitSourcePosition, bool drop
 }
 
 std::vector<std::int32_t> ResourceSourceBehavior::SplitIntoPieces(std::int32_t amount, int rate) {
-    const int perRate = std::max(rate, 1);
-    const std::int32_t pieces = std::max<std::int32_t>(amount / perRate, 1);
-    const std::int32_t per = amount / pieces;
-    std::vector<std::int32_t> out(static_cast<std::size_t>(pieces), per);
-    out.back() = amount - per * (pieces - 1);
-    return out;
+    return PieceBudget::Split(amount, rate);
 }
 
 void ResourceSourceBehavior::ThrowDrops(ResourceVisualStage& stage, engine::Vector3 hitSourcePosition,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/Asset.h"
@@ -43,7 +44,10 @@ public:
     UpgradeType Type() const override { return UpgradeType::Global; }
     const std::string& Title() const override { return title; }
     engine::Sprite* Icon() const override { return icon; }
-    int UpgradeIndex() const override { return Save().upgradeIndex; }
+    // The saved position, read no further than one step outside the list on
+    // either side (a save may hold any number): out of the list still reads
+    // as out of it, and one step on never overflows.
+    int UpgradeIndex() const override { return std::clamp(Save().upgradeIndex, -1, UpgradesCount()); }
     bool IsMaxedOut() const override { return UpgradeIndex() + 1 >= UpgradesCount(); }
     Resource GetUpgradeCost(int stageId) const override;
     std::string GetUpgradeDescription(int stageId) const override = 0;

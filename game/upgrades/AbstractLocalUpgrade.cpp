@@ -1,5 +1,7 @@
 #include "game/upgrades/AbstractLocalUpgrade.h"
 
+#include <algorithm>
+
 namespace Veltrane {
 
 void AbstractLocalUpgrade::Init(const std::string& key) {
@@ -10,7 +12,8 @@ void AbstractLocalUpgrade::Init(const std::string& key) {
 
 int AbstractLocalUpgrade::UpgradeIndex() const {
     const SimpleIntSave* record = save.get();
-    return record != nullptr ? record->Value() : unsavedIndex;
+    // As a global upgrade's: at most one step outside the list.
+    return std::clamp(record != nullptr ? record->Value() : unsavedIndex, -1, UpgradesCount());
 }
 
 void AbstractLocalUpgrade::SetUpgradeIndex(int index) {

@@ -1,9 +1,9 @@
 #!/bin/sh
-# A bounded run of the save-reader fuzz target over a small seed corpus.
+# A bounded run of the save-load fuzz target from the seed corpus (saves
+# played along the main road), with the memory and time limits of a finding.
 set -eu
-fuzzer="$1"; interop="$2"; work="$3"
+fuzzer="$1"; seeds="$2"; work="$3"
 rm -rf "$work" && mkdir -p "$work/corpus"
-"$interop" write "$work/corpus/ours.save"
-printf '' > "$work/corpus/empty"
-head -c 40 "$work/corpus/ours.save" > "$work/corpus/truncated"
-"$fuzzer" -runs=20000 -max_total_time=60 -max_len=4096 -rss_limit_mb=1024 "$work/corpus"
+cp "$seeds"/* "$work/corpus/"
+cd "$work"
+"$fuzzer" -max_total_time=60 -max_len=65536 -rss_limit_mb=1024 -timeout=10 -print_final_stats=1 "$work/corpus"

@@ -22,11 +22,16 @@ GlobalSave DefaultSaveWrapper::Load(std::string_view fileName) {
     std::vector<std::uint8_t> bytes;
     std::string error;
     GlobalSave save;
-    if (!Serializer::ReadAllBytes(path, bytes, error) || !NrbfReader::Read(bytes, save, error)) {
+    std::error_code sizeError;
+    const std::uintmax_t size = std::filesystem::file_size(path, sizeError);
+    const bool tooLarge = !sizeError && size > kMaxFileBytes;
+    if (tooLarge)
+        error = std::to_string(size) + " bytes, more than a save file can be (" + std::to_string(kMaxFileBytes) + ")";
+    if (tooLarge || !Serializer::ReadAllBytes(path, bytes, error) || !NrbfReader::Read(bytes, save, error)) {
         // The fresh start's first save would replace the file: it is moved
         // aside first, for a person or a later version to recover.
         std::string moveError;
-        const auto aside = Serializer::MoveAside(path, kUnreadableCopiesKept, moveError);
+        const auto aside = Serializer::SetAside(path, Serializer::Aside::Move, kUnreadableCopiesKept, moveError);
         const std::string kept = aside ? "; it is kept as " + aside->string()
                                        : "; it could not be moved aside (" + moveError + ") and will be replaced";
         engine::Log::Error("[Save Controller]: The save file cannot be read (" + error + ")" + kept +

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 
 #include "game/core/save/BaseSaveWrapper.h"
 
@@ -14,6 +15,8 @@ public:
     void Delete(std::string_view fileName) override;
     bool UseThreads() const override { return true; }
 
+    // Far beyond what any game writes; a larger file is not read at all.
+    static constexpr std::uintmax_t kMaxFileBytes = 64u << 20;
     // Unreadable save files moved aside and kept, the newest ones.
     static constexpr size_t kUnreadableCopiesKept = 3;
 };

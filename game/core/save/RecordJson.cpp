@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <stdexcept>
@@ -157,6 +158,9 @@ class JsonReader final : public RecordFields {
 public:
     explicit JsonReader(const nlohmann::json& root) { stack_.push_back(&root); }
 
+    // One line per number that was brought into its field's range.
+    std::vector<std::string> clamped;
+
     bool IsReading() const override { return true; }
 
 protected:
@@ -198,21 +202,31 @@ protected:
     }
     void Integer(int64_t& value, int64_t min, int64_t max) override {
         const nlohmann::json& node = Current();
+        std::string stored;
         if (node.is_number_integer() && !node.is_number_unsigned()) {
             value = node.get<int64_t>();
         } else if (node.is_number_unsigned()) {
             const uint64_t u = node.get<uint64_t>();
-            if (u > static_cast<uint64_t>(std::numeric_limits<int64_t>::max())) Fail("an integer in range");
-            value = static_cast<int64_t>(u);
+            if (u > static_cast<uint64_t>(std::numeric_limits<int64_t>::max())) stored = std::to_string(u);
+            value = static_cast<int64_t>(std::min<uint64_t>(u, std::numeric_limits<int64_t>::max()));
         } else if (node.is_number_float()) {
             // Some writers put "3.0" for an integer; accept it when it is whole.
             const double d = node.get<double>();
-            if (!(std::trunc(d) == d && d >= -9.2e18 && d <= 9.2e18)) Fail("an integer");
-            value = static_cast<int64_t>(d);
+            if (!std::isfinite(d) || std::trunc(d) != d) Fail("an integer");
+            constexpr double kLimit = 9.2e18;
+            if (d < -kLimit || d > kLimit) stored = node.dump();
+            value = static_cast<int64_t>(std::clamp(d, -kLimit, kLimit));
         } else {
             Fail("an integer");
         }
-        if (value < min || value > max) Fail("an integer in range");
+        // A number the field cannot hold is damage or an edit: the nearest
+        // value it can hold keeps the rest of the record.
+        if (value < min || value > max || !stored.empty()) {
+            if (stored.empty()) stored = std::to_string(value);
+            value = std::clamp(value, min, max);
+            clamped.push_back("member \"" + Where() + "\" holds " + stored + ", beyond what it can hold; read as " +
+                              std::to_string(value));
+        }
     }
     void Real(double& value, bool single) override {
         const nlohmann::json& node = Current();
@@ -244,10 +258,13 @@ protected:
 
 private:
     const nlohmann::json& Current() const { return *stack_.back(); }
-    [[noreturn]] void Fail(const char* expected) const {
+    std::string Where() const {
         std::string where;
         for (const std::string& p : path_) where += (p.empty() || p[0] == '[') ? p : (where.empty() ? p : "." + p);
-        throw RecordJsonError("member \"" + where + "\" is not " + expected);
+        return where;
+    }
+    [[noreturn]] void Fail(const char* expected) const {
+        throw RecordJsonError("member \"" + Where() + "\" is not " + expected);
     }
     std::vector<const nlohmann::json*> stack_;
     std::vector<std::string> path_;
@@ -275,7 +292,8 @@ std::string RecordJson::Write(const Describe& fields) {
     return std::move(writer.text);
 }
 
-bool RecordJson::Read(std::string_view json, const Describe& fields, std::string& error) {
+bool RecordJson::Read(std::string_view json, const Describe& fields, std::string& error,
+                      std::vector<std::string>* clamped) {
     nlohmann::json root = nlohmann::json::parse(json.begin(), json.end(), nullptr, false);
     if (root.is_discarded()) {
         error = "the text is not valid JSON";
@@ -285,6 +303,7 @@ bool RecordJson::Read(std::string_view json, const Describe& fields, std::string
         JsonReader reader(root);
         DescribedRecord record{fields};
         reader.Value(record);
+        if (clamped) clamped->insert(clamped->end(), reader.clamped.begin(), reader.clamped.end());
     } catch (const RecordJsonError& e) {
         error = e.what();
         return false;

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "game/core/save/RecordFields.h"
 
@@ -16,21 +17,25 @@ namespace Veltrane {
 // Reading ignores unknown members and leaves missing ones at their defaults.
 // A text that does not parse, or a member of the wrong kind, fails with a
 // message; the record may then be half-filled, so callers start it afresh.
+// A whole number beyond its field's range is read as the nearest value the
+// field holds, and described in `clamped` when that is given.
 class RecordJson {
 public:
     using Describe = std::function<void(RecordFields&)>;
 
     static std::string Write(const Describe& fields);
-    static bool Read(std::string_view json, const Describe& fields, std::string& error);
+    static bool Read(std::string_view json, const Describe& fields, std::string& error,
+                     std::vector<std::string>* clamped = nullptr);
 
     template <FieldRecord T>
     static std::string Write(T& record) {
         return Write([&record](RecordFields& f) { record.Fields(f); });
     }
     template <FieldRecord T>
-    static bool Read(std::string_view json, T& record, std::string& error) {
+    static bool Read(std::string_view json, T& record, std::string& error,
+                     std::vector<std::string>* clamped = nullptr) {
         return Read(
-            json, [&record](RecordFields& f) { record.Fields(f); }, error);
+            json, [&record](RecordFields& f) { record.Fields(f); }, error, clamped);
     }
 
     static std::string FormatNumber(double value, bool singlePrecision);

@@ -16,6 +16,7 @@
 #include "game/core/save/SaveCallbackReceiver.h"
 #include "game/core/save/SaveFileWriter.h"
 #include "game/core/save/SavePresets.h"
+#include "game/core/save/Serializer.h"
 #include "game/core/utils/SimpleCallback.h"
 
 namespace Veltrane {
@@ -39,6 +40,8 @@ StoreState& State() {
 // Outside the state: a reset must not bring a generation back that records
 // fetched before it still carry.
 std::uint64_t g_storeGeneration = 0;
+// The load whose file was last copied aside for a record that could not be read.
+std::uint64_t g_copiedForGeneration = 0;
 
 void ReportWriteFailure(const std::string& reason) {
     engine::Log::Error("[Save Controller]: The save file could not be written (" + reason +
@@ -49,6 +52,21 @@ void ReportWriteFailure(const std::string& reason) {
 std::string Describe(const ISaveObject& record) {
     const char* name = typeid(record).name();
     return name;
+}
+
+// The next save writes the record's defaults over its text, so the file as
+// loaded is copied aside first, once per load.
+std::string KeepFileWithUnreadableRecord() {
+    if (g_copiedForGeneration == g_storeGeneration) return "";
+    g_copiedForGeneration = g_storeGeneration;
+    SaveFileWriter::Instance().WaitIdle();
+    const std::filesystem::path path = Serializer::PathAtPDP(SaveController::kFileName);
+    if (!Serializer::FileExists(path)) return "";
+    std::string error;
+    const auto aside =
+        Serializer::SetAside(path, Serializer::Aside::Copy, DefaultSaveWrapper::kUnreadableCopiesKept, error);
+    return aside ? "; the save file is kept as " + aside->string()
+                 : "; the save file could not be copied aside (" + error + ")";
 }
 
 }  // namespace
@@ -99,10 +117,16 @@ ISaveObject* SaveController::FindOrCreate(std::int32_t hash, Factory factory) {
         if (!entry->Restored() || !entry->saveObject) {
             entry->saveObject = factory();
             std::string error;
-            if (entry->json && !RecordJson::Read(*entry->json, *entry->saveObject, error)) {
+            std::vector<std::string> clamped;
+            if (entry->json && !RecordJson::Read(*entry->json, *entry->saveObject, error, &clamped)) {
                 engine::Log::Error("[Save Controller]: The record with hash " + std::to_string(hash) +
-                                   " cannot be read (" + error + "); it starts from its defaults.");
+                                   " cannot be read (" + error + "); it starts from its defaults" +
+                                   KeepFileWithUnreadableRecord() + ".");
                 entry->saveObject = factory();
+            } else {
+                for (const std::string& line : clamped)
+                    engine::Log::Warning("[Save Controller]: The record with hash " + std::to_string(hash) + ": " +
+                                         line + ".");
             }
             entry->SetRestored(true);
         }

@@ -114,8 +114,8 @@ std::string UtcStamp(engine::Clock::TimePoint when) {
 
 }  // namespace
 
-std::optional<std::filesystem::path> Serializer::MoveAside(const std::filesystem::path& path, size_t keep,
-                                                           std::string& error) {
+std::optional<std::filesystem::path> Serializer::SetAside(const std::filesystem::path& path, Aside how, size_t keep,
+                                                          std::string& error) {
     const std::string prefix = path.filename().string() + ".unreadable-";
     const std::filesystem::path stem = path.parent_path() / (prefix + UtcStamp(engine::Clock::UtcNow()));
     std::filesystem::path aside = stem;
@@ -123,10 +123,13 @@ std::optional<std::filesystem::path> Serializer::MoveAside(const std::filesystem
     // Two damaged files within one second keep apart.
     for (int n = 2; std::filesystem::exists(std::filesystem::symlink_status(aside, ignored)); ++n)
         aside = stem.string() + "-" + std::to_string(n);
-    std::error_code renameError;
-    std::filesystem::rename(path, aside, renameError);
-    if (renameError) {
-        error = renameError.message();
+    std::error_code setError;
+    if (how == Aside::Move)
+        std::filesystem::rename(path, aside, setError);
+    else
+        std::filesystem::copy_file(path, aside, setError);
+    if (setError) {
+        error = setError.message();
         return std::nullopt;
     }
     // Oldest first: by the stamp, then by the number of a copy made in the

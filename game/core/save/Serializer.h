@@ -28,11 +28,12 @@ public:
     static std::filesystem::path TemporaryPathFor(const std::filesystem::path& path);
 
     // Renames a file that cannot be used to "<name>.unreadable-<UTC time>"
-    // beside it, so that whatever replaces it does not destroy it, and removes
-    // the oldest such copies beyond `keep`. The new path, or nothing with a
-    // reason when the rename fails.
-    static std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& path, size_t keep,
-                                                          std::string& error);
+    // beside it (or copies it there, when it stays in use), so that whatever
+    // replaces it does not destroy it, and removes the oldest such copies
+    // beyond `keep`. The new path, or nothing with a reason on failure.
+    enum class Aside { Move, Copy };
+    static std::optional<std::filesystem::path> SetAside(const std::filesystem::path& path, Aside how, size_t keep,
+                                                         std::string& error);
 };
 
 }  // namespace Veltrane

@@ -176,6 +176,12 @@ TEST_F(ChestBehaviorTest, TheContentSplitsIntoSingleValuesWithTheRestOnTheLastAn
     };
     for (const Case& c : cases)
         EXPECT_EQ(ChestBehavior::SplitDrop(c.amount, c.single), c.pieces) << c.amount << " by " << c.single;
+    // An amount beyond the piece budget (a chest's content can come from a
+    // settings file) is thrown in larger drops, never in more of them.
+    const std::vector<std::int32_t> many = ChestBehavior::SplitDrop(1000, 3);
+    EXPECT_EQ(many.size(), 50u);
+    EXPECT_EQ(many.front(), 20);
+    EXPECT_EQ(ChestBehavior::SplitDrop(2147483647, 1).size(), 50u);
 }
 
 TEST_F(ChestBehaviorTest, AChestWithASingleValueOfZeroStillThrowsItsContentOnceSavedAsOpened) {

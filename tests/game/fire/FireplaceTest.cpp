@@ -5,6 +5,7 @@
 #include "engine/platform/Log.h"
 #include "game/controller/GameController.h"
 #include "game/core/currencies/CurrenciesController.h"
+#include "game/core/utils/PieceBudget.h"
 #include "game/drops/FlyingResourceBehavior.h"
 #include "game/fire/Fireplace.h"
 #include "tests/game/player/PlayerFixture.h"
@@ -147,6 +148,21 @@ TEST_F(FireplaceTest, WithoutAPlayerThePiecesRiseFromTheFireAndWithoutAGaugeTheT
     for (const engine::LogEntry& entry : log->Entries())
         if (entry.message.find("[Fireplace]: no fill image") != std::string::npos) ++warnings;
     EXPECT_EQ(warnings, 1) << "said once";
+}
+
+// A save can hold any amount of wood: all of it burns, but only so many
+// pieces are built to fly.
+TEST_F(FireplaceTest, AHugeLoadOfWoodBurnsWholeWhileTheFlyingPiecesStayFew) {
+    LoadClearing();
+    Carry(2147483647);
+    WalkIn();
+    EXPECT_GE(LogIndex("Player wood: 2147483647"), 0);
+    EXPECT_EQ(CurrenciesController::Get(CurrencyType::Wood), 0);
+    EXPECT_FLOAT_EQ(fire->totalBurnTime, 5.0f * 2147483647.0f);
+    EXPECT_EQ(FlyingPieces(), Veltrane::PieceBudget::kMaxPiecesPerEffect);
+    RunSeconds(2.0f);
+    EXPECT_EQ(FlyingPieces(), 0);
+    EXPECT_TRUE(fire->isBurning);
 }
 
 TEST_F(FireplaceTest, ItsFirstFrameTakesTheSpawnedPlayer) {

@@ -36,9 +36,20 @@ TEST_F(InventoryUIPageTest, TheSliderPicksACountOutOfTheAmountWithHalvesToEven) 
         std::int32_t amount;
         std::int32_t count;
     };
-    for (const Case& c : {Case{1.0f, 1, 1}, Case{0.0f, 1, 1}, Case{0.5f, 4, 2}, Case{0.5f, 6, 4}, Case{0.0f, 9, 1},
-                          Case{1.0f, 9, 9}, Case{2.0f, 9, 9}, Case{-1.0f, 9, 1}})
+    for (const Case& c :
+         {Case{1.0f, 1, 1}, Case{0.0f, 1, 1}, Case{0.5f, 4, 2}, Case{0.5f, 6, 4}, Case{0.0f, 9, 1}, Case{1.0f, 9, 9},
+          Case{2.0f, 9, 9}, Case{-1.0f, 9, 1}, Case{1.0f, 2147483647, 2147483647}, Case{0.0f, -2147483647 - 1, 1}})
         EXPECT_EQ(InventoryUIItem::CountFor(c.value, c.amount), c.count) << c.value << " of " << c.amount;
+}
+
+// A saved amount can be as large as a count can hold: its price stops there too.
+TEST_F(InventoryUIPageTest, TheLargestAmountIsPricedAndSoldWithoutOverflow) {
+    Open(0, 2147483647);
+    EXPECT_EQ(Row(0).currencyCount->text(), "2147483647/2147483647");
+    EXPECT_EQ(Row(0).MoneyCount(), 2147483647);
+    Row(0).OnSellButtonClicked();
+    EXPECT_EQ(Coins(), 2147483647);
+    EXPECT_EQ(CurrenciesController::Get(CurrencyType::Stone), 0);
 }
 
 TEST_F(InventoryUIPageTest, OneRowPerHeldResourceEachStartingAtTheWholeAmount) {

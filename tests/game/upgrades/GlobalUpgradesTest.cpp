@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -197,6 +198,17 @@ TEST_F(GlobalUpgradesTest, AStoredIndexPastTheStagesIsClampedAndSavedAndNoStages
     for (const engine::LogEntry& entry : log->Entries())
         if (entry.message == "[Perks]: Perk level is out of range!") ++clamps;
     EXPECT_EQ(clamps, 1);
+    // A save may hold any number: the far ends read as one step outside the
+    // list, so that one step on never overflows.
+    for (const int stored : {std::numeric_limits<int>::max(), std::numeric_limits<int>::min()}) {
+        capacity.SetUpgradeIndex(stored);
+        EXPECT_EQ(capacity.UpgradeIndex(), stored > 0 ? 3 : -1);
+        EXPECT_EQ(capacity.GetNextStage() == nullptr, stored > 0);
+        EXPECT_EQ(capacity.UpgradeLevel(), stored > 0 ? 4 : 0);
+        ASSERT_NE(capacity.GetCurrentStage(), nullptr);
+        EXPECT_EQ(capacity.GetCurrentStage()->capacity, 20);
+        EXPECT_TRUE(capacity.IsMaxedOut());
+    }
 
     CapacityUpgrade empty("Empty");
     EXPECT_EQ(empty.GetCurrentStage(), nullptr);

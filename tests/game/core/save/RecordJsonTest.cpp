@@ -200,7 +200,6 @@ TEST(RecordJsonTest, WrongOrMalformedTextFailsWithAMessage) {
         "{\"value\":",  // truncated
         R"({"value":"three"})",  // a string for an integer
         R"({"value":3.5})",  // a fraction for an integer
-        R"({"value":4294967296})",  // out of the 32-bit range
         R"({"value":1,"saveCost":{}})",  // an object for a list
         R"({"value":1,"saveCost":[{"currency":true}]})",
         R"({"value":1,"isBought":1})",  // a number for a flag
@@ -211,6 +210,40 @@ TEST(RecordJsonTest, WrongOrMalformedTextFailsWithAMessage) {
         std::string error;
         EXPECT_FALSE(RecordJson::Read(json, back, error)) << json;
         EXPECT_FALSE(error.empty()) << json;
+    }
+}
+
+TEST(RecordJsonTest, WholeNumbersBeyondAFieldsRangeAreClampedAndReported) {
+    const struct {
+        const char* json;
+        std::int32_t value;
+        std::int32_t amount;
+        const char* clamped;  // the report, or null when the text fits
+    } cases[] = {
+        {R"({"value":2147483647,"saveCost":[{"amount":-2147483648}]})", 2147483647, -2147483648, nullptr},
+        {R"({"value":4294967296})", 2147483647, 0,
+         "member \"value\" holds 4294967296, beyond what it can hold; read as 2147483647"},
+        {R"({"value":-9999999999})", -2147483648, 0, "read as -2147483648"},
+        {R"({"value":18446744073709551615})", 2147483647, 0, "holds 18446744073709551615"},
+        {R"({"value":1e300})", 2147483647, 0, "read as 2147483647"},
+        {R"({"value":5,"saveCost":[{"amount":3000000000}]})", 5, 2147483647,
+         "member \"saveCost[0].amount\" holds 3000000000"},
+    };
+    for (const auto& c : cases) {
+        RichSave back;
+        std::string error;
+        std::vector<std::string> clamped;
+        ASSERT_TRUE(RecordJson::Read(c.json, back, error, &clamped)) << c.json << ": " << error;
+        EXPECT_EQ(back.value, c.value) << c.json;
+        if (!back.saveCost.empty()) {
+            EXPECT_EQ(back.saveCost[0].amount, c.amount) << c.json;
+        }
+        if (c.clamped == nullptr) {
+            EXPECT_TRUE(clamped.empty()) << c.json;
+        } else {
+            ASSERT_EQ(clamped.size(), 1u) << c.json;
+            EXPECT_NE(clamped[0].find(c.clamped), std::string::npos) << clamped[0];
+        }
     }
 }
 

@@ -12,7 +12,9 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/MainThreadQueue.h"
+#include "game/core/save/DefaultSaveWrapper.h"
 #include "game/core/save/GlobalSave.h"
+#include "game/core/save/KeyHash.h"
 #include "game/core/save/SaveCallbackReceiver.h"
 #include "game/core/save/SavePresets.h"
 #include "game/core/save/SimpleBoolSave.h"
@@ -41,6 +43,14 @@ std::vector<std::uint8_t> ReadFile(const std::filesystem::path& path) {
 void WriteFile(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+std::vector<std::filesystem::path> UnreadableCopies(const std::filesystem::path& dir) {
+    std::vector<std::filesystem::path> found;
+    for (const auto& entry : std::filesystem::directory_iterator(dir))
+        if (entry.path().filename().string().starts_with("save.unreadable-")) found.push_back(entry.path());
+    std::sort(found.begin(), found.end());
+    return found;
 }
 
 using SaveControllerTest = SaveFixture;
@@ -123,6 +133,45 @@ TEST_F(SaveControllerTest, ARecordWhoseTextDoesNotParseStartsFromDefaults) {
     EXPECT_EQ(coins->Value(), 0);
     EXPECT_TRUE(log->Contains(engine::LogLevel::Error, "cannot be read"));
     EXPECT_EQ(SaveController::GetSaveObject<SimpleIntSave>("gems")->Value(), 6);
+}
+
+// The record's defaults replace its text at the next save: the file that
+// held the text is copied aside first.
+TEST_F(SaveControllerTest, AFileWithARecordThatCannotBeReadIsCopiedAsideOnce) {
+    SaveController::Initialise(false);
+    SaveController::GetSaveObject<SimpleIntSave>("coins")->SetValue(5);
+    SaveController::GetSaveObject<SimpleIntSave>("gems")->SetValue(6);
+    SaveController::Save(true);
+    Restart();
+    SaveController::globalSave()->saveObjectsList[0]->json = R"({"value":"five"})";
+    SaveController::globalSave()->saveObjectsList[1]->json = R"({"value":"six"})";
+    SaveController::Save(true);
+    SaveController::WaitForPendingWrites();
+    const std::vector<std::uint8_t> damaged = ReadFile(SavePath());
+    Restart();
+    EXPECT_EQ(SaveController::GetSaveObject<SimpleIntSave>("coins")->Value(), 0);
+    EXPECT_EQ(SaveController::GetSaveObject<SimpleIntSave>("gems")->Value(), 0);
+    const auto copies = UnreadableCopies(dataDir);
+    ASSERT_EQ(copies.size(), 1u) << "one copy for the load, however many records fail";
+    EXPECT_TRUE(log->Contains(engine::LogLevel::Error, "; the save file is kept as " + copies[0].string() + "."));
+    SaveController::Save(true);
+    SaveController::WaitForPendingWrites();
+    EXPECT_NE(ReadFile(SavePath()), damaged);
+    EXPECT_EQ(ReadFile(copies[0]), damaged);
+}
+
+TEST_F(SaveControllerTest, ANumberBeyondItsFieldIsClampedWithAWarningAndTheRecordKept) {
+    SaveController::Initialise(false);
+    SaveController::GetSaveObject<SimpleIntSave>("coins")->SetValue(5);
+    SaveController::Save(true);
+    Restart();
+    SaveController::globalSave()->saveObjectsList[0]->json = R"({"value":99999999999})";
+    EXPECT_EQ(SaveController::GetSaveObject<SimpleIntSave>("coins")->Value(), 2147483647);
+    EXPECT_TRUE(
+        log->Contains(engine::LogLevel::Warning,
+                      "[Save Controller]: The record with hash " + std::to_string(KeyHash::Of("coins")) +
+                          ": member \"value\" holds 99999999999, beyond what it can hold; read as 2147483647."));
+    EXPECT_FALSE(log->Contains(engine::LogLevel::Error, "cannot be read"));
 }
 
 TEST_F(SaveControllerTest, SavesOnlyWhenForcedOrMarked) {
@@ -214,14 +263,6 @@ TEST_F(SaveControllerTest, UnreadableFilesLogAnErrorAndStartFresh) {
     EXPECT_EQ(SaveController::GetSaveObject<SimpleIntSave>("coins")->Value(), 8);
 }
 
-std::vector<std::filesystem::path> UnreadableCopies(const std::filesystem::path& dir) {
-    std::vector<std::filesystem::path> found;
-    for (const auto& entry : std::filesystem::directory_iterator(dir))
-        if (entry.path().filename().string().starts_with("save.unreadable-")) found.push_back(entry.path());
-    std::sort(found.begin(), found.end());
-    return found;
-}
-
 TEST_F(SaveControllerTest, AnUnreadableFileIsMovedAsideBeforeTheFreshStartCanReplaceIt) {
     engine::Clock::SetFixedUtc(std::chrono::sys_days{std::chrono::January / 4 / 2027} + std::chrono::hours(17));
     const std::vector<std::uint8_t> damaged = {0x00, 0x01, 0x00, 0x00, 0x00, 0xff, 0xff, 'x'};
@@ -253,6 +294,14 @@ TEST_F(SaveControllerTest, AnUnreadableFileIsMovedAsideBeforeTheFreshStartCanRep
     EXPECT_EQ(ReadFile(kept[1]), std::vector<std::uint8_t>{'c'});
     EXPECT_EQ(kept[2].filename(), "save.unreadable-20270104T180000Z");
     EXPECT_EQ(ReadFile(kept[2]), std::vector<std::uint8_t>{'d'});
+
+    // A file far larger than any save is not read at all, and kept as well.
+    WriteFile(SavePath(), {});
+    std::filesystem::resize_file(SavePath(), DefaultSaveWrapper::kMaxFileBytes + 1);
+    log->Clear();
+    Restart();
+    EXPECT_TRUE(log->Contains(engine::LogLevel::Error, "bytes, more than a save file can be"));
+    EXPECT_EQ(std::filesystem::file_size(UnreadableCopies(dataDir).back()), DefaultSaveWrapper::kMaxFileBytes + 1);
 
     // A missing file is a silent fresh start that moves nothing.
     std::filesystem::remove(SavePath());
