@@ -8,8 +8,7 @@
 namespace content {
 
 SubworldBuilder::SubworldBuilder(WorldBuilder& world, const std::string& name, engine::Vector3 centreOnTop,
-                                 engine::Vector2 floorSize)
-    : world(world) {
+                                 engine::Vector2 floorSize) {
     rootObject = engine::GameObject::Create(name, world.Root().gameObject()->scene());
     rootObject->transform()->setPosition(centreOnTop);
     // Its own surface over its own floor: the world's surface collects only

@@ -27,7 +27,6 @@ public:
                                     engine::Transform* ownExitPoint = nullptr);
 
 private:
-    WorldBuilder& world;
     engine::GameObject* rootObject = nullptr;
     Veltrane::SubworldBehavior* root = nullptr;
 };

@@ -64,8 +64,11 @@ void Initialiser::Initialise(bool loadingScene) {
 
 bool Initialiser::IsModuleInitialised(const std::type_info& moduleType) {
     if (!InitSettings) return false;
-    for (const engine::Ref<InitModule>& module : InitSettings->Modules())
-        if (module && typeid(*module.get()) == moduleType) return true;
+    for (const engine::Ref<InitModule>& module : InitSettings->Modules()) {
+        if (!module) continue;
+        const InitModule& initModule = *module.get();
+        if (typeid(initModule) == moduleType) return true;
+    }
     return false;
 }
 
