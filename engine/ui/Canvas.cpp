@@ -1,6 +1,7 @@
 #include "engine/ui/Canvas.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/LiveList.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Screen.h"
@@ -9,6 +10,10 @@
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
+
+Canvas::Canvas() { LiveList<Canvas>::Add(this); }
+
+Canvas::~Canvas() { LiveList<Canvas>::Remove(this); }
 
 void Canvas::setRenderMode(RenderMode mode) {
     renderMode_ = mode;
@@ -75,11 +80,18 @@ void Canvas::Refresh() {
     transform()->setLocalScale({factor, factor, factor});
 }
 
+// Every frame: the canvases there are stand in for a walk of every object.
+// A root canvas fits only itself, so the order they are fitted in is of no
+// matter.
 void Canvas::RefreshAll() {
     Engine* engine = Engine::TryCurrent();
     if (engine == nullptr) return;
-    for (Canvas* canvas : engine->FindObjectsOfType<Canvas>())
+    const std::vector<Canvas*>& canvases = LiveList<Canvas>::All();
+    for (size_t i = 0; i < canvases.size(); ++i) {
+        Canvas* canvas = canvases[i];
+        if (canvas->gameObject() == nullptr || !engine->IsListed(*canvas->gameObject())) continue;
         if (canvas->isRootCanvas()) canvas->Refresh();
+    }
 }
 
 void Canvas::OnEngineEnable() {
