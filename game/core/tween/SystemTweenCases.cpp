@@ -16,7 +16,9 @@ constexpr float kEndless = std::numeric_limits<float>::max();
 // ---------------------------------------------------------------- Float
 
 SystemTweenCases::Float::Float(float start, float result, TweenFloatCallback cb)
-    : startValue(start), resultValue(result), callback(std::move(cb)) {}
+    : startValue(start), resultValue(result), callback(std::move(cb)) {
+    alwaysValid = true;
+}
 
 void SystemTweenCases::Float::Invoke(float) {
     if (callback) callback(startValue + (resultValue - startValue) * Interpolate(state));
@@ -29,7 +31,9 @@ void SystemTweenCases::Float::DefaultComplete() {
 // ---------------------------------------------------------------- ColorCase
 
 SystemTweenCases::ColorCase::ColorCase(engine::Color start, engine::Color result, TweenColorCallback cb)
-    : startValue(start), resultValue(result), callback(std::move(cb)) {}
+    : startValue(start), resultValue(result), callback(std::move(cb)) {
+    alwaysValid = true;
+}
 
 void SystemTweenCases::ColorCase::Invoke(float) {
     if (callback) callback(engine::Color::LerpUnclamped(startValue, resultValue, Interpolate(state)));
@@ -41,7 +45,10 @@ void SystemTweenCases::ColorCase::DefaultComplete() {
 
 // ---------------------------------------------------------------- Condition
 
-SystemTweenCases::Condition::Condition(TweenConditionCallback cb) : callback(std::move(cb)) { duration = kEndless; }
+SystemTweenCases::Condition::Condition(TweenConditionCallback cb) : callback(std::move(cb)) {
+    duration = kEndless;
+    alwaysValid = true;
+}
 
 void SystemTweenCases::Condition::Invoke(float) {
     if (callback) callback(*this);
@@ -51,6 +58,7 @@ void SystemTweenCases::Condition::Invoke(float) {
 
 SystemTweenCases::NextFrame::NextFrame(SimpleCallback cb, int offset) : callback(std::move(cb)), framesOffset(offset) {
     duration = kEndless;
+    alwaysValid = true;
 }
 
 void SystemTweenCases::NextFrame::Invoke(float) {

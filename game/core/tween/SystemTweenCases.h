@@ -25,6 +25,7 @@ public:
     // A plain timer: no target, no value; its completion callbacks are the call.
     class Default : public TweenCase {
     public:
+        Default() { alwaysValid = true; }
         bool Validate() override { return true; }
         void Invoke(float) override {}
         void DefaultComplete() override {}
@@ -130,7 +131,9 @@ public:
     public:
         using ActionFunction = std::function<void(T startValue, T resultValue, float state)>;
         Action(engine::Object* tweenObject, ActionFunction action, T startValue, T resultValue)
-            : tweenObject(tweenObject), action(std::move(action)), startValue(startValue), resultValue(resultValue) {}
+            : tweenObject(tweenObject), action(std::move(action)), startValue(startValue), resultValue(resultValue) {
+            alwaysValid = true;
+        }
         bool Validate() override { return true; }
         void Invoke(float) override {
             if (action) action(startValue, resultValue, Interpolate(state));

@@ -6,12 +6,22 @@
 #include <string>
 
 #include "engine/core/Engine.h"
+#include "engine/core/PoolAllocator.h"
 #include "engine/core/ResetRegistry.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Log.h"
 #include "engine/text/Format.h"
 
 namespace Veltrane {
+
+// A case on a killing list. One that sits in a slot of its list is kept
+// alive by that slot until it is removed, so it is queued without a share of
+// its own (killing is then no reference counting); one that is in no slot
+// (killed before it started) is held here.
+struct Tween::Killed {
+    TweenCase* tween;
+    std::shared_ptr<TweenCase> held;
+};
 
 // One list of cases. Slots [0, count) are filled in order of registration
 // after a compaction; kills only queue the case, and the slots are freed at
@@ -28,10 +38,10 @@ struct Tween::List {
     bool requiresActiveReorganization = false;
     int reorganizeFromID = -1;
     int maxActiveLookupID = -1;
-    std::vector<std::shared_ptr<TweenCase>> killingTweens;
+    std::vector<Killed> killingTweens;
     // Spare buffer swapped with the killing list at the end of a pass, so
     // kills made while the slots are freed land in a fresh list.
-    std::vector<std::shared_ptr<TweenCase>> removing;
+    std::vector<Killed> removing;
 };
 
 namespace {
@@ -45,6 +55,13 @@ std::vector<std::shared_ptr<TweenCase>> g_graveyard;
 
 std::shared_ptr<TweenCaseCollection> g_activeTweenCaseCollection;
 bool g_isActiveTweenCaseCollectionEnabled = false;
+
+// The engine's own kinds come and go by the thousand: their blocks are
+// pooled.
+template <class T, class... Args>
+std::shared_ptr<T> MakeCase(Args&&... args) {
+    return std::allocate_shared<T>(engine::PoolAllocator<T>{}, std::forward<Args>(args)...);
+}
 
 void LogMissingCallback(const char* entryPoint) {
     engine::Log::Error(engine::Format("[Tween]: {0} needs a callback; the case will call nothing.", entryPoint));
@@ -126,26 +143,50 @@ void Tween::Grow(List& list) {
         list.name, static_cast<int>(list.tweens.size())));
 }
 
+bool Tween::InSlot(const List& list, const TweenCase& tween) {
+    // A case that never registered, or registered elsewhere, owns no slot here.
+    const int id = tween.ActiveID;
+    return id >= 0 && id < static_cast<int>(list.tweens.size()) && list.tweens[static_cast<size_t>(id)].get() == &tween;
+}
+
 void Tween::MarkForKilling(const std::shared_ptr<TweenCase>& tween) {
     if (!tween) return;
-    if (List* list = FindList(tween->updateMethod)) list->killingTweens.push_back(tween);
+    if (List* list = FindList(tween->updateMethod)) {
+        if (InSlot(*list, *tween))
+            list->killingTweens.push_back({tween.get(), nullptr});
+        else
+            list->killingTweens.push_back({tween.get(), tween});
+    }
+}
+
+void Tween::MarkForKilling(TweenCase& tween) {
+    if (List* list = FindList(tween.updateMethod)) {
+        if (InSlot(*list, tween))
+            list->killingTweens.push_back({&tween, nullptr});
+        else
+            list->killingTweens.push_back({&tween, tween.Self()});
+    }
 }
 
 void Tween::RemoveActiveTween(TweenCase* tween) {
     if (tween == nullptr) return;
     List* list = FindList(tween->updateMethod);
-    const int id = tween->ActiveID;
-    // A case that never registered, or registered elsewhere, owns no slot here.
-    if (list == nullptr || id < 0 || id >= static_cast<int>(list->tweens.size()) ||
-        list->tweens[static_cast<size_t>(id)].get() != tween) {
-        return;
-    }
-    std::shared_ptr<TweenCase> removed = std::move(list->tweens[static_cast<size_t>(id)]);
+    if (list == nullptr || !InSlot(*list, *tween)) return;
+    // Its slot is what kept a queued kill of it alive; the queue holds it now.
+    for (std::vector<Killed>* queue : {&list->killingTweens, &list->removing})
+        for (Killed& killed : *queue)
+            if (killed.tween == tween && !killed.held) killed.held = list->tweens[static_cast<size_t>(tween->ActiveID)];
+    FreeSlot(*list, *tween);
+}
+
+void Tween::FreeSlot(List& list, TweenCase& tween) {
+    const int id = tween.ActiveID;
+    std::shared_ptr<TweenCase> removed = std::move(list.tweens[static_cast<size_t>(id)]);
     removed->ActiveID = -1;
-    list->requiresActiveReorganization = true;
-    if (list->reorganizeFromID == -1 || list->reorganizeFromID > id) list->reorganizeFromID = id;
-    --list->count;
-    list->hasActive = list->count > 0;
+    list.requiresActiveReorganization = true;
+    if (list.reorganizeFromID == -1 || list.reorganizeFromID > id) list.reorganizeFromID = id;
+    --list.count;
+    list.hasActive = list.count > 0;
     removed->ReleaseCallbacks();
 }
 
@@ -177,43 +218,53 @@ void Tween::Compact(List& list) {
 // ---------------------------------------------------------------- passes
 
 void Tween::OnFrame() {
-    if (IsRunningEngine()) RunPass(Lists(0), engine::Time::deltaTime(), engine::Time::unscaledDeltaTime());
+    if (!IsRunningEngine()) return;
+    const engine::Engine::Clocks& clocks = engine().clocks();
+    RunPass(Lists(0), clocks, engine::Time::deltaTime(), clocks.unscaledDeltaTime);
 }
 
 void Tween::OnPhysicsStep() {
     if (!IsRunningEngine()) return;
     // A physics step stands for fixedDeltaTime of game time, which is
     // fixedDeltaTime / timeScale of real time (no step runs at scale 0).
-    const float step = engine::Time::fixedDeltaTime();
-    const float scale = engine::Time::timeScale();
-    RunPass(Lists(1), step, scale > 0.0f ? step / scale : step);
+    const engine::Engine::Clocks& clocks = engine().clocks();
+    const float step = clocks.fixedDeltaTime;
+    const float scale = clocks.timeScale;
+    RunPass(Lists(1), clocks, step, scale > 0.0f ? step / scale : step);
 }
 
 void Tween::OnLateFrame() {
-    if (IsRunningEngine()) RunPass(Lists(2), engine::Time::deltaTime(), engine::Time::unscaledDeltaTime());
+    if (!IsRunningEngine()) return;
+    const engine::Engine::Clocks& clocks = engine().clocks();
+    RunPass(Lists(2), clocks, engine::Time::deltaTime(), clocks.unscaledDeltaTime);
 }
 
-void Tween::RunPass(List& list, float scaledStep, float unscaledStep) {
+void Tween::RunPass(List& list, const engine::Engine::Clocks& clocks, float scaledStep, float unscaledStep) {
     ++list.framesCount;
     if (!list.hasActive) return;
     if (list.requiresActiveReorganization) Compact(list);
 
     ++g_passDepth;
     // The count is read again at every index: cases started during the pass
-    // run in it, after the others.
-    for (int i = 0; i < list.count; ++i) {
-        TweenCase* tween = list.tweens[static_cast<size_t>(i)].get();
-        if (tween == nullptr) continue;
+    // run in it, after the others. One failing case must not stop the
+    // others, nor fail again every pass: it is killed and the pass goes on
+    // with the next one.
+    int i = 0;
+    TweenCase* tween = nullptr;
+    while (i < list.count) {
         try {
-            Advance(list, *tween, scaledStep, unscaledStep);
+            for (; i < list.count; ++i) {
+                tween = list.tweens[static_cast<size_t>(i)].get();
+                if (tween != nullptr) Advance(list, *tween, clocks, scaledStep, unscaledStep);
+            }
         } catch (const std::exception& e) {
-            // One failing case must not stop the others, nor fail again
-            // every pass.
             engine::Log::Error(engine::Format("[Tween]: A tween case failed and was killed: {0}", e.what()));
-            tween->Kill();
+            tween->QueueKill();
+            ++i;
         } catch (...) {
             engine::Log::Error("[Tween]: A tween case failed and was killed.");
-            tween->Kill();
+            tween->QueueKill();
+            ++i;
         }
     }
     RemoveKilled(list);
@@ -223,13 +274,15 @@ void Tween::RunPass(List& list, float scaledStep, float unscaledStep) {
     }
 }
 
-void Tween::Advance(List& list, TweenCase& tween, float scaledStep, float unscaledStep) {
-    if (!tween.Validate()) {
-        tween.Kill();
+inline void Tween::Advance(List& list, TweenCase& tween, const engine::Engine::Clocks& clocks, float scaledStep,
+                           float unscaledStep) {
+    if (!tween.alwaysValid && !tween.Validate()) {
+        tween.QueueKill();
         return;
     }
     if (!tween.IsActive || tween.isPaused) return;
-    if (!tween.isUnscaled && engine::Time::timeScale() == 0.0f) return;
+    // Read per case: a callback earlier in the pass may have stopped time.
+    if (!tween.isUnscaled && clocks.timeScale == 0.0f) return;
 
     const float step = tween.isUnscaled ? unscaledStep : scaledStep;
     if (list.runsDelay && tween.delay > 0.0f && tween.delay > tween.currentDelay) {
@@ -243,18 +296,28 @@ void Tween::Advance(List& list, TweenCase& tween, float scaledStep, float unscal
     if (tween.isCompleted) {
         tween.DefaultComplete();
         tween.InvokeCompleteEvent();
-        tween.Kill();
+        tween.QueueKill();
     }
 }
 
 void Tween::RemoveKilled(List& list) {
     if (list.killingTweens.empty()) return;
     list.removing.swap(list.killingTweens);
-    for (auto it = list.removing.rbegin(); it != list.removing.rend(); ++it) RemoveActiveTween(it->get());
+    // Last killed first. A case the list no longer holds (the lists were
+    // emptied meanwhile) is left alone.
+    for (auto it = list.removing.rbegin(); it != list.removing.rend(); ++it)
+        if (InSlot(list, *it->tween)) FreeSlot(list, *it->tween);
     list.removing.clear();
 }
 
 // ---------------------------------------------------------------- entry points
+
+// StartTween of the kinds that keep the base one, from the maker's own
+// reference: the case need not look up its shared self.
+std::shared_ptr<TweenCase> Tween::Register(std::shared_ptr<TweenCase> tween) {
+    AddTween(tween, tween->updateMethod);
+    return tween;
+}
 
 std::shared_ptr<TweenCase> Tween::DelayedCall(float delay, SimpleCallback callback, bool unscaledTime,
                                               UpdateMethod tweenType) {
@@ -262,42 +325,42 @@ std::shared_ptr<TweenCase> Tween::DelayedCall(float delay, SimpleCallback callba
         if (callback.IsSet()) callback.Invoke();
         return nullptr;
     }
-    auto tween = std::make_shared<SystemTweenCases::Default>();
+    auto tween = MakeCase<SystemTweenCases::Default>();
     tween->duration = delay;
     tween->isUnscaled = unscaledTime;
     tween->updateMethod = tweenType;
     tween->tweenCompleted = std::move(callback);
-    return tween->StartTween();
+    return Register(std::move(tween));
 }
 
 std::shared_ptr<TweenCase> Tween::DoFloat(float startValue, float resultValue, float time, TweenFloatCallback callback,
                                           float delay, bool unscaledTime, UpdateMethod tweenType) {
     if (!callback) LogMissingCallback("DoFloat");
-    auto tween = std::make_shared<SystemTweenCases::Float>(startValue, resultValue, std::move(callback));
+    auto tween = MakeCase<SystemTweenCases::Float>(startValue, resultValue, std::move(callback));
     tween->duration = time;
     tween->SetDelay(delay);
     tween->isUnscaled = unscaledTime;
     tween->updateMethod = tweenType;
-    return tween->StartTween();
+    return Register(std::move(tween));
 }
 
 std::shared_ptr<TweenCase> Tween::DoColor(engine::Color startValue, engine::Color resultValue, float time,
                                           TweenColorCallback callback, bool unscaledTime, UpdateMethod tweenType) {
     if (!callback) LogMissingCallback("DoColor");
-    auto tween = std::make_shared<SystemTweenCases::ColorCase>(startValue, resultValue, std::move(callback));
+    auto tween = MakeCase<SystemTweenCases::ColorCase>(startValue, resultValue, std::move(callback));
     tween->duration = time;
     tween->isUnscaled = unscaledTime;
     tween->updateMethod = tweenType;
-    return tween->StartTween();
+    return Register(std::move(tween));
 }
 
 std::shared_ptr<TweenCase> Tween::DoWaitForCondition(TweenConditionCallback callback, bool unscaledTime,
                                                      UpdateMethod tweenType) {
     if (!callback) LogMissingCallback("DoWaitForCondition");
-    auto tween = std::make_shared<SystemTweenCases::Condition>(std::move(callback));
+    auto tween = MakeCase<SystemTweenCases::Condition>(std::move(callback));
     tween->isUnscaled = unscaledTime;
     tween->updateMethod = tweenType;
-    return tween->StartTween();
+    return Register(std::move(tween));
 }
 
 std::shared_ptr<TweenCase> Tween::NextFrame(SimpleCallback callback, int framesOffset, bool unscaledTime,
@@ -305,13 +368,13 @@ std::shared_ptr<TweenCase> Tween::NextFrame(SimpleCallback callback, int framesO
     std::shared_ptr<SystemTweenCases::NextFrame> tween;
     switch (updateMethod) {
     case UpdateMethod::Update:
-        tween = std::make_shared<SystemTweenCases::UpdateNextFrame>(std::move(callback), framesOffset);
+        tween = MakeCase<SystemTweenCases::UpdateNextFrame>(std::move(callback), framesOffset);
         break;
     case UpdateMethod::FixedUpdate:
-        tween = std::make_shared<SystemTweenCases::FixedUpdateNextFrame>(std::move(callback), framesOffset);
+        tween = MakeCase<SystemTweenCases::FixedUpdateNextFrame>(std::move(callback), framesOffset);
         break;
     case UpdateMethod::LateUpdate:
-        tween = std::make_shared<SystemTweenCases::LateUpdateNextFrame>(std::move(callback), framesOffset);
+        tween = MakeCase<SystemTweenCases::LateUpdateNextFrame>(std::move(callback), framesOffset);
         break;
     default:
         return nullptr;
@@ -349,7 +412,7 @@ void Tween::ResumeAll() {
 }
 
 void Tween::Remove(UpdateMethod tweenType) {
-    if (List* list = FindList(tweenType)) ForEachRegistered(*list, [](TweenCase& t) { t.Kill(); });
+    if (List* list = FindList(tweenType)) ForEachRegistered(*list, [](TweenCase& t) { t.QueueKill(); });
 }
 
 void Tween::RemoveAll() {

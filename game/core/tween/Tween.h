@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/math/Color.h"
@@ -95,15 +96,23 @@ protected:
     void OnLateFrame() override;
 
 private:
+    friend class TweenCase;
     struct List;
+    struct Killed;
     static List* FindList(UpdateMethod method);
     static List& Lists(int index);
     static void Grow(List& list);
     static void Compact(List& list);
     static void ResizeSlots(List& list, int capacity);
-    static void RunPass(List& list, float scaledStep, float unscaledStep);
-    static void Advance(List& list, TweenCase& tween, float scaledStep, float unscaledStep);
+    static void RunPass(List& list, const engine::Engine::Clocks& clocks, float scaledStep, float unscaledStep);
+    static void Advance(List& list, TweenCase& tween, const engine::Engine::Clocks& clocks, float scaledStep,
+                        float unscaledStep);
     static void RemoveKilled(List& list);
+    static bool InSlot(const List& list, const TweenCase& tween);
+    static void FreeSlot(List& list, TweenCase& tween);
+    // Queues a kill from the case itself (Kill, and the engine's own kills).
+    static void MarkForKilling(TweenCase& tween);
+    static std::shared_ptr<TweenCase> Register(std::shared_ptr<TweenCase> tween);
     template <class F>
     static void ForEachRegistered(List& list, F&& action);
     bool IsRunningEngine() const { return instance.get() == this; }

@@ -7,7 +7,7 @@
 
 namespace Veltrane {
 
-TweenCase::TweenCase() : easeFunction(Ease::GetFunction(Ease::Type::Linear)) {}
+TweenCase::TweenCase() : easeFunction(Ease::GetFunction(Ease::Type::Linear).get()) {}
 
 TweenCase::~TweenCase() = default;
 
@@ -39,18 +39,22 @@ std::shared_ptr<TweenCase> TweenCase::SetUpdateMethod(Veltrane::UpdateMethod val
 }
 
 std::shared_ptr<TweenCase> TweenCase::SetEasing(Ease::Type type) {
-    easeFunction = Ease::GetFunction(type);
+    easeFunction = Ease::GetFunction(type).get();
+    ownedEaseFunction.reset();
     return Self();
 }
 
 std::shared_ptr<TweenCase> TweenCase::SetCurveEasing(engine::AnimationCurve curve) {
-    easeFunction = std::make_shared<AnimationCurveEasingFunction>(std::move(curve));
+    ownedEaseFunction = std::make_shared<AnimationCurveEasingFunction>(std::move(curve));
+    easeFunction = ownedEaseFunction.get();
     return Self();
 }
 
 std::shared_ptr<TweenCase> TweenCase::SetCustomEasing(std::shared_ptr<Ease::IEasingFunction> function) {
     // An empty function would leave the case with nothing to ask.
-    easeFunction = function ? std::move(function) : Ease::GetFunction(Ease::Type::Linear);
+    if (!function) return SetEasing(Ease::Type::Linear);
+    ownedEaseFunction = std::move(function);
+    easeFunction = ownedEaseFunction.get();
     return Self();
 }
 
@@ -66,12 +70,15 @@ std::shared_ptr<TweenCase> TweenCase::OnTimeReached(float t, SimpleCallback call
 
 std::shared_ptr<TweenCase> TweenCase::Kill() {
     std::shared_ptr<TweenCase> self = Self();
-    if (!isKilling) {
-        IsActive = false;
-        Tween::MarkForKilling(self);
-        isKilling = true;
-    }
+    QueueKill();
     return self;
+}
+
+void TweenCase::QueueKill() {
+    if (isKilling) return;
+    IsActive = false;
+    Tween::MarkForKilling(*this);
+    isKilling = true;
 }
 
 std::shared_ptr<TweenCase> TweenCase::Complete() {
@@ -96,14 +103,7 @@ std::shared_ptr<TweenCase> TweenCase::Reset() {
     return Self();
 }
 
-void TweenCase::UpdateState(float deltaTime) {
-    // A case without length completes on its first step; dividing would give
-    // 0/0 on a zero step and leave the state NaN for ever.
-    state += duration > 0.0f ? std::min(deltaTime / duration, 1.0f) : 1.0f;
-    if (state >= 1.0f) {
-        isCompleted = true;
-        return;
-    }
+void TweenCase::RunTimedCallbacks() {
     for (size_t i = 0; i < callbackData.size();) {
         if (callbackData[i].t > state) {
             ++i;
@@ -115,8 +115,6 @@ void TweenCase::UpdateState(float deltaTime) {
         if (callback.IsSet()) callback.Invoke();
     }
 }
-
-void TweenCase::UpdateDelay(float deltaTime) { currentDelay += deltaTime; }
 
 void TweenCase::InvokeCompleteEvent() {
     if (tweenCompleted.IsSet()) tweenCompleted.Invoke();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <concepts>
 #include <memory>
 #include <type_traits>
@@ -80,8 +81,18 @@ public:
     std::shared_ptr<TweenCase> Reset();
 
     // The engine's steps, also for components that drive a case by hand.
-    void UpdateState(float deltaTime);
-    void UpdateDelay(float deltaTime);
+    // Inline: every running case takes one each pass.
+    void UpdateState(float deltaTime) {
+        // A case without length completes on its first step; dividing would
+        // give 0/0 on a zero step and leave the state NaN for ever.
+        state += duration > 0.0f ? std::min(deltaTime / duration, 1.0f) : 1.0f;
+        if (state >= 1.0f) {
+            isCompleted = true;
+            return;
+        }
+        if (!callbackData.empty()) RunTimedCallbacks();
+    }
+    void UpdateDelay(float deltaTime) { currentDelay += deltaTime; }
     void InvokeCompleteEvent();
 
     float CurrentDelay() const { return currentDelay; }
@@ -112,10 +123,22 @@ protected:
     bool isUnscaled = false;
     bool isCompleted = false;
     bool isKilling = false;
-    std::shared_ptr<Ease::IEasingFunction> easeFunction;
+    // Set by kinds without a target object, whose Validate is always true:
+    // the pass then need not ask.
+    bool alwaysValid = false;
+    // The curve asked every pass. The built-in curves live as long as the
+    // process, so a case points at them without sharing them; a curve of its
+    // own (an animation curve, a custom function) it also holds.
+    const Ease::IEasingFunction* easeFunction = nullptr;
+    std::shared_ptr<Ease::IEasingFunction> ownedEaseFunction;
     SimpleCallback tweenCompleted;
     engine::Ref<engine::GameObject> parentObject;
     std::vector<CallbackData> callbackData;
+
+private:
+    void RunTimedCallbacks();
+    // Kill without handing out a reference, for the engine's own kills.
+    void QueueKill();
 };
 
 }  // namespace Veltrane

@@ -449,7 +449,102 @@ TEST_F(TweenTest, AFailingCaseIsLoggedAndKilledWhileTheOthersRun) {
     EXPECT_TRUE(log->Contains(engine::LogLevel::Error, "broken"));
 }
 
+// Failures in the middle of a pass, of any kind: the cases after them still
+// run in that same pass, and each failing case is killed once.
+TEST_F(TweenTest, APassGoesOnAfterEachFailingCase) {
+    std::vector<std::string> order;
+    auto note = [&](const char* name) { return [&order, name](float) { order.emplace_back(name); }; };
+    Tween::DoFloat(0.0f, 1.0f, 1.0f, note("first"));
+    CasePtr broken = Tween::DoFloat(0.0f, 1.0f, 1.0f, [](float) { throw std::runtime_error("broken"); });
+    Tween::DoFloat(0.0f, 1.0f, 1.0f, note("middle"));
+    CasePtr odd = Tween::DoFloat(0.0f, 1.0f, 1.0f, [](float) { throw 42; });
+    Tween::DoFloat(0.0f, 1.0f, 1.0f, note("last"));
+    Frames(1);
+    EXPECT_EQ(order, (std::vector<std::string>{"first", "middle", "last"}));
+    EXPECT_TRUE(broken->IsKilling());
+    EXPECT_TRUE(odd->IsKilling());
+    EXPECT_EQ(log->Count(engine::LogLevel::Error), 2);
+    EXPECT_TRUE(log->Contains(engine::LogLevel::Error, "[Tween]: A tween case failed and was killed."));
+    Frames(1);
+    EXPECT_EQ(order.size(), 6u) << "the failed ones are gone";
+    EXPECT_EQ(Registered(Tween::UpdateTweens()), 3);
+}
+
+// The time scale is read for each case as it comes: a callback that stops
+// time holds the scaled cases after it in the same pass.
+TEST_F(TweenTest, TimeStoppedDuringAPassHoldsTheScaledCasesAfterIt) {
+    Tween::DoFloat(0.0f, 1.0f, 1.0f, [](float) { engine::Time::setTimeScale(0.0f); });
+    CasePtr scaled = Tween::DoFloat(0.0f, 1.0f, 1.0f, [](float) {});
+    CasePtr unscaled = Tween::DoFloat(
+        0.0f, 1.0f, 1.0f, [](float) {}, 0.0f, true);
+    Frames(1);
+    EXPECT_FLOAT_EQ(scaled->State(), 0.0f);
+    EXPECT_FLOAT_EQ(unscaled->State(), kQuarter);
+    engine::Time::setTimeScale(1.0f);
+}
+
+// A killed case waits for the end of the pass without a reference of its
+// own while its slot holds it; freeing the slot by hand before then, with
+// the caller's reference gone too, leaves the pass nothing dangling.
+TEST_F(TweenTest, AKilledCaseFreedByHandBeforeThePassEndsIsFreedOnce) {
+    int calls = 0;
+    CasePtr killed = Tween::DelayedCall(10.0f, [&] { ++calls; });
+    CasePtr kept = Tween::DelayedCall(0.5f, [&] { ++calls; });
+    killed->Kill();
+    killed->Kill();
+    Tween::RemoveActiveTween(killed.get());
+    std::weak_ptr<TweenCase> watch = killed;
+    killed.reset();
+    EXPECT_FALSE(watch.expired()) << "the killing list holds it now";
+    Frames(2);
+    EXPECT_TRUE(watch.expired());
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(Registered(Tween::UpdateTweens()), 0);
+    EXPECT_TRUE(kept->IsCompleted());
+}
+
 // ---------------------------------------------------------------- other kinds
+
+namespace {
+
+// p squared: tells the curve in use from the built-in linear one.
+class SquareEasing : public Veltrane::Ease::IEasingFunction {
+public:
+    float Interpolate(float p) const override { return p * p; }
+};
+
+}  // namespace
+
+// A case holds a curve of its own for as long as it runs; the built-in
+// curves, and the fallback for an empty one, need no holding.
+TEST_F(TweenTest, EasingCurvesSetOnACaseLastAsLongAsTheCase) {
+    struct Row {
+        const char* name;
+        std::function<void(const CasePtr&)> ease;
+        float atHalf;
+    };
+    const Row rows[] = {
+        {"own function, the caller's share dropped",
+         [](const CasePtr& c) { c->SetCustomEasing(std::make_shared<SquareEasing>()); }, 0.25f},
+        {"animation curve", [](const CasePtr& c) { c->SetCurveEasing(engine::AnimationCurve::Linear(0, 0, 1, 2)); },
+         1.0f},
+        {"empty function: linear", [](const CasePtr& c) { c->SetCustomEasing(nullptr); }, 0.5f},
+        {"built-in after an own one",
+         [](const CasePtr& c) {
+             c->SetCustomEasing(std::make_shared<SquareEasing>());
+             c->SetEasing(Veltrane::Ease::Type::QuadOut);
+         },
+         0.75f},
+    };
+    for (const Row& row : rows) {
+        float value = -1.0f;
+        CasePtr c = Tween::DoFloat(0.0f, 1.0f, 1.0f, [&value](float v) { value = v; });
+        row.ease(c);
+        Frames(2);
+        EXPECT_FLOAT_EQ(value, row.atHalf) << row.name;
+        c->Kill();
+    }
+}
 
 TEST_F(TweenTest, ColourAndConditionCases) {
     engine::Color seen;
