@@ -7,6 +7,8 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
+#include <unistd.h>
 
 #include "app/Program.h"
 #include "engine/core/Engine.h"
@@ -30,7 +32,8 @@ constexpr int kMaxFramesToTheGame = 6000;
 // navigation mesh.
 class RunningGame {
 public:
-    RunningGame() : folder(std::filesystem::temp_directory_path() / "veltrane-frame-bench") {
+    RunningGame()
+        : folder(std::filesystem::temp_directory_path() / ("veltrane-frame-bench-" + std::to_string(::getpid()))) {
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
         app::ProgramOptions options;

@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <string>
+#include <unistd.h>
 
 #include "app/Program.h"
 #include "engine/core/Engine.h"
@@ -21,7 +22,8 @@ constexpr double kRoadSeconds = 390.0;
 
 void BM_MainRoad(benchmark::State& state) {
     engine::LogCapture quiet;
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "veltrane-road-bench";
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("veltrane-road-bench-" + std::to_string(::getpid()));
     app::ProgramOptions options;
     options.dataDir = folder;
     options.inputScript = std::filesystem::path(VELTRANE_SOURCE_DIR) / "content" / "scripts" / "main-road.txt";
