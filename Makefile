@@ -36,8 +36,13 @@ test-asan: setup
 	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	  ctest --test-dir $(ASAN_BUILD_DIR) -j $(JOBS) --output-on-failure --timeout 600 $(if $(ASAN_EXCLUDE),-E '$(ASAN_EXCLUDE)')
 
+# Every benchmark program to its end; one that fails, or a case that skips
+# with an error, stops the run with a failure.
 bench: build
-	@for b in $(BUILD_DIR)/bench/bench_*; do echo "== $$b"; $$b --benchmark_min_time=0.2 || exit 1; done
+	@for b in $(BUILD_DIR)/bench/bench_*; do echo "== $$b"; \
+	  { $$b --benchmark_min_time=0.2 || echo "ERROR OCCURRED: $$b exited with $$?"; } 2>&1 | tee $(BUILD_DIR)/bench-last.txt; \
+	  if grep -q "ERROR OCCURRED" $(BUILD_DIR)/bench-last.txt; then echo "== $$b failed"; exit 1; fi; \
+	done
 
 # The house style lives in .clang-format; `make format` applies it, CI checks it.
 format:

@@ -6,13 +6,14 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
-#include <functional>
+#include <memory>
+#include <string>
+#include <unistd.h>
 
-#include "content/ContentRegistry.h"
+#include "app/Program.h"
 #include "engine/core/Engine.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/Keyboard.h"
-#include "engine/platform/Application.h"
 #include "engine/platform/Log.h"
 #include "game/core/save/SaveController.h"
 #include "game/navigation/NavMeshController.h"
@@ -20,30 +21,40 @@
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
 // Two seconds north, two seconds south.
 constexpr int kFramesPerLeg = 120;
+// The way into the game takes about 22 s, 1300 frames.
+constexpr int kMaxFramesToTheGame = 6000;
 
-// The program's start in a data folder of its own, run until the demo world
-// stands with its player on a built navigation mesh.
+// The program started in a data folder of its own, with the script that
+// plays its way in as a player does (the consent's OK, then play at the main
+// menu), run until the demo world stands with its player on a built
+// navigation mesh.
 class RunningGame {
 public:
-    RunningGame() : folder(std::filesystem::temp_directory_path() / "veltrane-frame-bench") {
+    RunningGame()
+        : folder(std::filesystem::temp_directory_path() / ("veltrane-frame-bench-" + std::to_string(::getpid()))) {
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
-        engine::Application::SetDataPath(folder);
-        content::ContentRegistry::RegisterScenes(engine);
-        engine.LoadScene(0);
-        for (int i = 0; i < 3000 && !Ready(); ++i) engine.Step(kFrame);
+        app::ProgramOptions options;
+        options.dataDir = folder;
+        options.inputScript = std::filesystem::path(VELTRANE_SOURCE_DIR) / "content" / "scripts" / "play.txt";
+        options.seconds = 1e9;  // the benchmark decides how long it runs
+        program = std::make_unique<app::Program>(options);
+        if (program->Start()) return;
+        started = true;
+        for (int i = 0; i < kMaxFramesToTheGame && !Ready(); ++i) program->StepFrame();
     }
     ~RunningGame() {
+        if (started) program->Finish();
         Veltrane::SaveController::WaitForPendingWrites();
         std::error_code ignored;
         std::filesystem::remove_all(folder, ignored);
     }
 
-    static bool Ready() {
-        return Veltrane::WorldController::CurrentPlayer && Veltrane::NavMeshController::IsNavMeshCalculated();
+    bool Ready() const {
+        return started && Veltrane::WorldController::CurrentPlayer &&
+            Veltrane::NavMeshController::IsNavMeshCalculated();
     }
 
     static RunningGame& Shared() {
@@ -53,12 +64,13 @@ public:
 
     engine::LogCapture quiet;
     std::filesystem::path folder;
-    engine::Engine engine;
+    std::unique_ptr<app::Program> program;
+    bool started = false;
 };
 
 void BM_DemoWorldFrameWithThePlayerWalking(benchmark::State& state) {
     RunningGame& game = RunningGame::Shared();
-    if (!RunningGame::Ready()) {
+    if (!game.Ready()) {
         state.SkipWithError("the demo world did not come up");
         return;
     }
@@ -68,7 +80,7 @@ void BM_DemoWorldFrameWithThePlayerWalking(benchmark::State& state) {
         const bool north = (frame / kFramesPerLeg) % 2 == 0;
         keys.SetKey(engine::Key::W, north);
         keys.SetKey(engine::Key::S, !north);
-        game.engine.Step(kFrame);
+        game.program->StepFrame();
         ++frame;
     }
     keys.SetKey(engine::Key::W, false);

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <unistd.h>
 
 #include "content/ContentRegistry.h"
 #include "content/game/GameScene.h"
@@ -27,7 +28,8 @@ constexpr float kFrame = 1.0f / 60.0f;
 
 class WorkingGame {
 public:
-    WorkingGame() : folder(std::filesystem::temp_directory_path() / "veltrane-workers-bench") {
+    WorkingGame()
+        : folder(std::filesystem::temp_directory_path() / ("veltrane-workers-bench-" + std::to_string(::getpid()))) {
         std::filesystem::create_directories(folder);
         engine::Application::SetDataPath(folder);
         content::ContentRegistry::RegisterScenes(engine);

@@ -7,6 +7,8 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <string>
+#include <unistd.h>
 
 #include "content/ContentRegistry.h"
 #include "content/game/GameScene.h"
@@ -29,7 +31,8 @@ constexpr float kFrame = 1.0f / 60.0f;
 // its own.
 class LoadedGame {
 public:
-    LoadedGame() : folder(std::filesystem::temp_directory_path() / "veltrane-world-bench") {
+    LoadedGame()
+        : folder(std::filesystem::temp_directory_path() / ("veltrane-world-bench-" + std::to_string(::getpid()))) {
         std::filesystem::create_directories(folder);
         engine::Application::SetDataPath(folder);
         content::ContentRegistry::RegisterScenes(engine);

@@ -469,7 +469,10 @@ void Engine::DestroyComponentNow(Component& component) {
     GameObject* owner = component.gameObject();
     auto& list = owner->components_;
     auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == &component; });
-    if (it != list.end()) list.erase(it);
+    if (it != list.end()) {
+        owner->kinds_.erase(owner->kinds_.begin() + (it - list.begin()));
+        list.erase(it);
+    }
 }
 
 // ---------------------------------------------------------------- scenes
@@ -723,6 +726,63 @@ std::vector<Scene*> Engine::LoadedScenes() const {
         if (s->isLoaded()) out.push_back(s.get());
     if (persistent_) out.push_back(persistent_.get());
     return out;
+}
+
+int Engine::LoadedSceneIndex(const Scene* scene) const {
+    int index = 0;
+    for (const auto& s : scenes_) {
+        if (!s->isLoaded()) continue;
+        if (s.get() == scene) return index;
+        ++index;
+    }
+    return persistent_ && persistent_.get() == scene ? index : -1;
+}
+
+bool Engine::IsListed(const GameObject& object) const {
+    if (object.engine_ != this) return false;
+    const GameObject* root = &object;
+    for (;;) {
+        if (!root->activeInHierarchy_) return false;
+        const Transform* parent = root->transform_->parent_;
+        if (parent == nullptr) break;
+        root = parent->gameObject();
+    }
+    if (LoadedSceneIndex(root->scene_) < 0) return false;
+    const std::vector<GameObject*>& roots = root->scene_->roots_;
+    return std::find(roots.begin(), roots.end(), root) != roots.end();
+}
+
+namespace {
+
+// An object's place in a depth-first walk of its scene: its root's index
+// among the scene's roots, then each child index down to it.
+std::vector<size_t> WalkPath(const GameObject& object) {
+    std::vector<size_t> path;
+    const Transform* t = object.transform();
+    for (const Transform* parent = t->parent(); parent != nullptr; t = parent, parent = t->parent())
+        path.push_back(static_cast<size_t>(t->GetSiblingIndex()));
+    path.push_back(static_cast<size_t>(t->GetSiblingIndex()));
+    std::reverse(path.begin(), path.end());
+    return path;
+}
+
+}  // namespace
+
+bool Engine::ListsBefore(const Component& a, const Component& b) const {
+    const GameObject& objectA = *a.gameObject();
+    const GameObject& objectB = *b.gameObject();
+    if (&objectA != &objectB) {
+        const int sceneA = LoadedSceneIndex(objectA.transform()->root()->gameObject()->scene_);
+        const int sceneB = LoadedSceneIndex(objectB.transform()->root()->gameObject()->scene_);
+        if (sceneA != sceneB) return sceneA < sceneB;
+        // An object comes before what hangs under it.
+        return std::ranges::lexicographical_compare(WalkPath(objectA), WalkPath(objectB));
+    }
+    const auto& list = objectA.components_;
+    auto at = [&](const Component& c) {
+        return std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == &c; });
+    };
+    return at(a) < at(b);
 }
 
 void Engine::MoveGameObjectToScene(GameObject* object, Scene* scene) {

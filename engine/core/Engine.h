@@ -131,6 +131,13 @@ public:
         for (Scene* scene : LoadedScenes()) CollectInScene<T>(*scene, includeInactive, out);
         return out;
     }
+    // What FindObjectsOfType (active objects only) sees, asked of one object
+    // at a time, for lookups that keep their own short list of candidates:
+    // whether the object is active under a root of a loaded scene of this
+    // engine, and whether `a` comes before `b` in the list it returns (both
+    // must be listed).
+    bool IsListed(const GameObject& object) const;
+    bool ListsBefore(const Component& a, const Component& b) const;
 
     // ---- Building: scenes and templates create many objects, then wake them
     // together in execution order. ----
@@ -213,6 +220,8 @@ private:
     void ProcessSceneOperations();
     Scene* MakeScene(std::string name, int buildIndex);
     Scene* FindSceneById(int id) const;
+    // The scene's place in LoadedScenes(), or -1.
+    int LoadedSceneIndex(const Scene* scene) const;
 
     template <class T>
     static T* FindInScene(const Scene& scene, bool includeInactive);

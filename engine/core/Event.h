@@ -11,6 +11,7 @@
 
 #include "engine/core/ObjectHandle.h"
 #include "engine/core/ObjectRegistry.h"
+#include "engine/core/PoolAllocator.h"
 #include "engine/platform/Log.h"
 
 namespace engine {
@@ -131,7 +132,8 @@ private:
 
     Subscription AddEntry(Callback callback, ObjectHandle owner, bool hasOwner) {
         uint64_t id = ++nextId_;
-        entries_.push_back(std::make_shared<Entry>(Entry{id, std::move(callback), owner, hasOwner}));
+        entries_.push_back(
+            std::allocate_shared<Entry>(PoolAllocator<Entry>{}, Entry{id, std::move(callback), owner, hasOwner}));
         return Subscription{id};
     }
 

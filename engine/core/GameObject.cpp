@@ -38,6 +38,7 @@ GameObject* GameObject::Create(std::string name, Transform* parent) {
 void GameObject::Attach(std::unique_ptr<Component> component) {
     Component* raw = component.get();
     raw->gameObject_ = this;
+    kinds_.push_back(ComponentCast::KindOf(*raw));
     components_.push_back(std::move(component));
     engine().OnComponentAttached(*raw);
 }

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/ComponentCast.h"
 #include "engine/core/Object.h"
 
 namespace engine {
@@ -54,15 +55,17 @@ public:
 
     template <class T>
     T* GetComponent() const {
-        for (const auto& c : components_)
-            if (T* found = dynamic_cast<T*>(c.get()); found != nullptr && !IsGone(c.get())) return found;
+        for (size_t i = 0; i < components_.size(); ++i)
+            if (!IsGone(components_[i].get()))
+                if (T* found = ComponentCast::To<T>(components_[i].get(), kinds_[i])) return found;
         return nullptr;
     }
     template <class T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;
-        for (const auto& c : components_)
-            if (T* found = dynamic_cast<T*>(c.get()); found != nullptr && !IsGone(c.get())) out.push_back(found);
+        for (size_t i = 0; i < components_.size(); ++i)
+            if (!IsGone(components_[i].get()))
+                if (T* found = ComponentCast::To<T>(components_[i].get(), kinds_[i])) out.push_back(found);
         return out;
     }
     template <class T>
@@ -136,6 +139,7 @@ private:
     Engine* engine_ = nullptr;
     Scene* scene_ = nullptr;
     std::vector<std::unique_ptr<Component>> components_;
+    std::vector<int> kinds_;  // ComponentCast::KindOf of each component, in step with components_
     std::string tag_ = "Untagged";
     int layer_ = 0;
     bool activeSelf_ = true;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/Engine.h"
+#include "engine/core/LiveList.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Maths.h"
 #include "engine/math/Quaternion.h"
@@ -11,12 +12,22 @@
 
 namespace engine {
 
+Camera::Camera() { LiveList<Camera>::Add(this); }
+
+Camera::~Camera() { LiveList<Camera>::Remove(this); }
+
+// Asked many times a frame: the few cameras there are stand in for a walk of
+// every object. Tag and enabled state are read as they are now.
 Camera* Camera::main() {
     Engine* engine = Engine::TryCurrent();
     if (engine == nullptr) return nullptr;
-    for (Camera* camera : engine->FindObjectsOfType<Camera>())
-        if (camera->isActiveAndEnabled() && camera->CompareTag("MainCamera")) return camera;
-    return nullptr;
+    Camera* first = nullptr;
+    for (Camera* camera : LiveList<Camera>::All()) {
+        if (!camera->isActiveAndEnabled() || !camera->CompareTag("MainCamera")) continue;
+        if (!engine->IsListed(*camera->gameObject())) continue;
+        if (first == nullptr || engine->ListsBefore(*camera, *first)) first = camera;
+    }
+    return first;
 }
 
 float Camera::aspect() const { return aspectSet_ ? aspect_ : Screen::aspect(); }

@@ -13,6 +13,9 @@ namespace engine {
 // its forward axis.
 class Camera : public Component {
 public:
+    Camera();
+    ~Camera() override;
+
     // The first active and enabled camera tagged "MainCamera", in scene order.
     static Camera* main();
 

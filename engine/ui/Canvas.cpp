@@ -1,6 +1,10 @@
 #include "engine/ui/Canvas.h"
 
+#include <bit>
+#include <cstdint>
+
 #include "engine/core/Engine.h"
+#include "engine/core/LiveList.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Screen.h"
@@ -9,6 +13,19 @@
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
+
+namespace {
+
+bool SameBits(float a, float b) { return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b); }
+bool SameBits(const Vector3& a, const Vector3& b) {
+    return SameBits(a.x, b.x) && SameBits(a.y, b.y) && SameBits(a.z, b.z);
+}
+
+}  // namespace
+
+Canvas::Canvas() { LiveList<Canvas>::Add(this); }
+
+Canvas::~Canvas() { LiveList<Canvas>::Remove(this); }
 
 void Canvas::setRenderMode(RenderMode mode) {
     renderMode_ = mode;
@@ -70,16 +87,33 @@ void Canvas::Refresh() {
     if (rect->pivot() != Vector2(0.5f, 0.5f)) rect->setPivot({0.5f, 0.5f});
     const Vector2 size{screen.width / factor, screen.height / factor};
     if (rect->sizeDelta() != size) rect->setSizeDelta(size);
-    transform()->setPosition({screen.width * 0.5f, screen.height * 0.5f, 0.0f});
-    transform()->setLocalRotation(Quaternion::identity());
-    transform()->setLocalScale({factor, factor, factor});
+    // Written only when it differs: each write tells the whole interface
+    // under the canvas that its pose changed, and this runs every frame.
+    Transform* t = transform();
+    const Vector3 centre{screen.width * 0.5f, screen.height * 0.5f, 0.0f};
+    const Vector3 local = t->parent() != nullptr ? t->parent()->InverseTransformPoint(centre) : centre;
+    if (!SameBits(t->localPosition(), local)) t->setLocalPosition(local);
+    const Quaternion upright = Quaternion::identity().normalized();
+    const Quaternion& rotation = t->localRotation();
+    if (!SameBits(rotation.x, upright.x) || !SameBits(rotation.y, upright.y) || !SameBits(rotation.z, upright.z) ||
+        !SameBits(rotation.w, upright.w))
+        t->setLocalRotation(upright);
+    const Vector3 scale{factor, factor, factor};
+    if (!SameBits(t->localScale(), scale)) t->setLocalScale(scale);
 }
 
+// Every frame: the canvases there are stand in for a walk of every object.
+// A root canvas fits only itself, so the order they are fitted in is of no
+// matter.
 void Canvas::RefreshAll() {
     Engine* engine = Engine::TryCurrent();
     if (engine == nullptr) return;
-    for (Canvas* canvas : engine->FindObjectsOfType<Canvas>())
+    const std::vector<Canvas*>& canvases = LiveList<Canvas>::All();
+    for (size_t i = 0; i < canvases.size(); ++i) {
+        Canvas* canvas = canvases[i];
+        if (canvas->gameObject() == nullptr || !engine->IsListed(*canvas->gameObject())) continue;
         if (canvas->isRootCanvas()) canvas->Refresh();
+    }
 }
 
 void Canvas::OnEngineEnable() {

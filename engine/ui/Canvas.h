@@ -17,6 +17,9 @@ class RectTransform;
 // order inside (later siblings and children on top).
 class Canvas : public Component {
 public:
+    Canvas();
+    ~Canvas() override;
+
     enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
 
     RenderMode renderMode() const { return renderMode_; }
