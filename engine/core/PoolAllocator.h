@@ -4,6 +4,15 @@
 #include <cstddef>
 #include <new>
 
+// GCC and clang name an AddressSanitizer build differently.
+#if defined(__SANITIZE_ADDRESS__)
+#define ENGINE_POOL_UNDER_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ENGINE_POOL_UNDER_ASAN 1
+#endif
+#endif
+
 namespace engine {
 
 // A standard allocator for objects made and dropped by the thousand every
@@ -73,7 +82,7 @@ private:
     }
 
     static bool OnPoolThread() {
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(ENGINE_POOL_UNDER_ASAN)
         return false;
 #else
         static std::atomic<bool> claimed{false};

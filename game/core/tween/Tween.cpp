@@ -6,11 +6,11 @@
 #include <string>
 
 #include "engine/core/Engine.h"
+#include "engine/core/PoolAllocator.h"
 #include "engine/core/ResetRegistry.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Log.h"
 #include "engine/text/Format.h"
-#include "game/core/tween/TweenCaseAllocator.h"
 
 namespace Veltrane {
 
@@ -55,7 +55,7 @@ bool g_isActiveTweenCaseCollectionEnabled = false;
 
 template <class T, class... Args>
 std::shared_ptr<T> MakeCase(Args&&... args) {
-    return std::allocate_shared<T>(TweenCaseAllocator<T>{}, std::forward<Args>(args)...);
+    return std::allocate_shared<T>(engine::PoolAllocator<T>{}, std::forward<Args>(args)...);
 }
 
 void LogMissingCallback(const char* entryPoint) {
