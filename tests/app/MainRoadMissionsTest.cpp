@@ -32,6 +32,7 @@
 #include "game/tools/UnlockableTool.h"
 #include "game/tools/UnlockableToolSave.h"
 #include "tests/fixtures/LogChecks.h"
+#include "tests/fixtures/ProgramFixture.h"
 #include "tests/fixtures/SceneFlow.h"
 
 namespace {
@@ -49,22 +50,8 @@ constexpr int kCoinsFromTheRoadsSale = 4;
 const std::vector<std::string> kCollectedInOrder = {"m1", "m2", "m3", "m4", "m5", "m6", "m7", "m8"};
 constexpr const char* kMissionKeyPrefix = "worldworld_1 mission";
 
-class MainRoadMissionsTest : public ::testing::Test {
+class MainRoadMissionsTest : public testing_support::ProgramFixture {
 protected:
-    void SetUp() override {
-        log = std::make_unique<engine::LogCapture>(false);
-        engine::ResetRegistry::ResetAll();
-        std::string pattern = (fs::temp_directory_path() / "veltrane-road-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        root = pattern;
-    }
-    void TearDown() override {
-        engine::ResetRegistry::ResetAll();
-        std::error_code ignored;
-        fs::remove_all(root, ignored);
-        log.reset();
-    }
-
     int RunMain(std::vector<std::string> args) {
         args.insert(args.begin(), "veltrane");
         std::vector<const char*> argv;
@@ -85,12 +72,6 @@ protected:
         const fs::path road = root / "road.txt";
         std::ofstream(road) << text.str();
         return road;
-    }
-
-    std::string LogText() const {
-        std::string text;
-        for (const engine::LogEntry& entry : log->Entries()) text += entry.message + "\n";
-        return text;
     }
 
     std::vector<std::string> LogLines() const {
@@ -154,10 +135,8 @@ protected:
         return SaveController::GetSaveObject<S>(kMissionKeyPrefix + className + id)->missionStage;
     }
 
-    std::unique_ptr<engine::LogCapture> log;
     // The engine the save store reads the file under, between the runs.
     std::unique_ptr<engine::Engine> reader;
-    fs::path root;
 };
 
 TEST_F(MainRoadMissionsTest, TheRoadCollectsTheMissionsInOrderAndTheNextRunGoesOnFromTheSave) {

@@ -16,7 +16,6 @@
 
 #include "app/Program.h"
 #include "engine/core/Engine.h"
-#include "engine/core/ResetRegistry.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
 #include "engine/platform/Log.h"
@@ -30,6 +29,7 @@
 #include "game/world/WorldChangeZoneBehavior.h"
 #include "game/world/WorldController.h"
 #include "tests/fixtures/LogChecks.h"
+#include "tests/fixtures/ProgramFixture.h"
 #include "tests/fixtures/SceneFlow.h"
 
 namespace {
@@ -43,22 +43,8 @@ constexpr double kRunSeconds = testing_support::kGameStartSeconds + 43.0;
 // How long into the passage's and the ride's 0.3 s fades the strikes fall.
 constexpr float kStrikeDelay = 0.1f;
 
-class OverlayRacesTest : public ::testing::Test {
+class OverlayRacesTest : public testing_support::ProgramFixture {
 protected:
-    void SetUp() override {
-        log = std::make_unique<engine::LogCapture>(false);
-        engine::ResetRegistry::ResetAll();
-        std::string pattern = (fs::temp_directory_path() / "veltrane-races-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        root = pattern;
-    }
-    void TearDown() override {
-        engine::ResetRegistry::ResetAll();
-        std::error_code ignored;
-        fs::remove_all(root, ignored);
-        log.reset();
-    }
-
     static void StrikeDown() {
         PlayerBehavior* player = WorldController::playerBehavior.get();
         ASSERT_NE(player, nullptr);
@@ -66,15 +52,6 @@ protected:
         player->TakeDamage(Veltrane::DamageSource(1000.0f, nullptr), player->transform()->position(), false);
         ASSERT_TRUE(player->IsDead());
     }
-
-    std::string LogText() const {
-        std::string text;
-        for (const engine::LogEntry& entry : log->Entries()) text += entry.message + "\n";
-        return text;
-    }
-
-    std::unique_ptr<engine::LogCapture> log;
-    fs::path root;
 };
 
 TEST_F(OverlayRacesTest, ThePlayerKilledDuringAPassageOrTheRideToTheNextWorldPlaysOn) {
