@@ -44,7 +44,10 @@ std::optional<std::filesystem::path> UnreadableFile::SetAside(const std::filesys
     // Oldest first: by the stamp, then by the number of a copy made in the
     // same second (none counts as the first).
     std::vector<std::pair<std::pair<std::string, long>, std::filesystem::path>> kept;
-    for (const auto& entry : std::filesystem::directory_iterator(path.parent_path(), ignored)) {
+    // Listing errors end the listing instead of throwing: the file is set
+    // aside already, and pruning is only tidying.
+    for (std::filesystem::directory_iterator it(path.parent_path(), ignored), end; it != end; it.increment(ignored)) {
+        const std::filesystem::directory_entry& entry = *it;
         const std::string name = entry.path().filename().string();
         if (!name.starts_with(prefix) || !entry.is_regular_file(ignored)) continue;
         const std::string rest = name.substr(prefix.size());

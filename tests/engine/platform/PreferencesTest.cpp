@@ -185,6 +185,8 @@ TEST_F(PreferencesTest, AnUnusableFileIsMovedAsideBeforeAnythingCanOverwriteIt) 
         {"invalid UTF-8", Kind::Text, "{\"bad\xFF\": 1}", "it is not valid JSON"},
         {"an array", Kind::Text, "[1, 2, 3]", "it does not hold a JSON object"},
         {"a number", Kind::Text, "42", "it does not hold a JSON object"},
+        {"nested a million deep", Kind::Text, "{\"a\": " + std::string(1024 * 1024 - 8, '[') + "}",
+         "it is not valid JSON"},
     };
     int n = 0;
     for (const auto& c : cases) {
