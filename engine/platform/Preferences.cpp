@@ -6,29 +6,43 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <limits>
 #include <map>
 #include <nlohmann/json.hpp>
-#include <sstream>
+#include <optional>
 #include <string>
 #include <system_error>
 
 #include "engine/core/ResetRegistry.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/SmallFile.h"
+#include "engine/platform/UnreadableFile.h"
+#include "engine/text/QuotedText.h"
 
 namespace engine {
 namespace {
 
 constexpr const char* kFileName = "prefs.json";
 constexpr const char* kTempFileName = "prefs.json.tmp";
+// The game keeps a dozen small integers here (well under a kilobyte); a
+// megabyte is room for thousands of keys, yet read and parsed at start-up in
+// no time and held in memory whole. Anything larger is not a file this
+// program wrote.
+constexpr std::size_t kMaxFileBytes = 1024 * 1024;
+// Unreadable files set aside and kept, the newest ones.
+constexpr std::size_t kUnreadableCopiesKept = 3;
+// Names of skipped entries shown in the log; the count says how many more.
+constexpr std::size_t kSkippedKeysShown = 5;
 
 struct PreferencesState {
     bool loaded = false;
     std::filesystem::path loadedFrom;
     // Ordered, so that the file is stable between saves and diffs well.
     std::map<std::string, int, std::less<>> values;
+    // The file held entries that were not read; the next save would drop
+    // them, so the file is copied aside first (once per read).
+    bool copyBeforeSave = false;
 };
 
 PreferencesState& State() {
@@ -38,64 +52,94 @@ PreferencesState& State() {
 
 std::filesystem::path FilePath() { return Application::DataPath() / kFileName; }
 
-std::map<std::string, int, std::less<>> ReadFile(const std::filesystem::path& path) {
-    std::map<std::string, int, std::less<>> values;
-    std::error_code ec;
-    if (!std::filesystem::exists(path, ec)) return values;
+std::string Shown(const std::filesystem::path& path) { return QuotedText::Escaped(path.string()); }
 
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        Log::Error("[Preferences]: could not open " + path.string() + "; starting empty");
-        return values;
+// The value as an int, or nothing for any other JSON type or an integer
+// outside int (as foreign as a string).
+std::optional<int> IntValue(const nlohmann::json& value) {
+    if (!value.is_number_integer()) return std::nullopt;
+    // Unsigned values above INT64_MAX are stored unsigned.
+    if (value.is_number_unsigned()) {
+        const auto u = value.get<std::uint64_t>();
+        if (u <= static_cast<std::uint64_t>(std::numeric_limits<int>::max())) return static_cast<int>(u);
+        return std::nullopt;
     }
-    std::stringstream buffer;
-    buffer << in.rdbuf();
-    const nlohmann::json document = nlohmann::json::parse(buffer.str(), nullptr, /*allow_exceptions=*/false);
-    if (document.is_discarded()) {
-        Log::Error("[Preferences]: " + path.string() + " is not valid JSON; starting empty");
-        return values;
+    const auto i = value.get<std::int64_t>();
+    if (i >= std::numeric_limits<int>::min() && i <= std::numeric_limits<int>::max()) return static_cast<int>(i);
+    return std::nullopt;
+}
+
+// Why the file's text cannot be used at all, or nothing when it can.
+std::optional<std::string> Unusable(const SmallFile::Contents& contents, nlohmann::json& document) {
+    if (contents.outcome != SmallFile::Outcome::Read) return contents.error;
+    document = nlohmann::json::parse(contents.text, nullptr, /*allow_exceptions=*/false);
+    if (document.is_discarded()) return "it is not valid JSON";
+    if (!document.is_object()) return "it does not hold a JSON object";
+    return std::nullopt;
+}
+
+void ReadFile(const std::filesystem::path& path, PreferencesState& state) {
+    state.values.clear();
+    state.copyBeforeSave = false;
+    // No file (or no folder) is a first run.
+    std::error_code ec;
+    if (!std::filesystem::exists(std::filesystem::symlink_status(path, ec))) return;
+
+    const SmallFile::Contents contents = SmallFile::Read(path, kMaxFileBytes);
+    if (contents.outcome == SmallFile::Outcome::Missing) return;
+    nlohmann::json document;
+    if (const std::optional<std::string> reason = Unusable(contents, document)) {
+        // The next save would replace it: it is moved aside first, for a
+        // person or a later version to recover.
+        std::string moveError;
+        const auto aside =
+            UnreadableFile::SetAside(path, UnreadableFile::Aside::Move, kUnreadableCopiesKept, moveError);
+        const std::string kept = aside ? "; it is kept as " + Shown(*aside)
+                                       : "; it could not be moved aside (" + moveError + ") and will be replaced";
+        Log::Error("[Preferences]: cannot read " + Shown(path) + " (" + *reason + ")" + kept + "; starting empty");
+        return;
     }
-    if (!document.is_object()) {
-        Log::Error("[Preferences]: " + path.string() + " does not hold a JSON object; starting empty");
-        return values;
-    }
-    int skipped = 0;
+    std::size_t skipped = 0;
+    std::string skippedKeys;
     for (const auto& [key, value] : document.items()) {
-        if (value.is_number_integer()) {
-            // Unsigned values above INT64_MAX are stored unsigned; anything
-            // outside int is as foreign as a string.
-            if (value.is_number_unsigned()) {
-                const auto u = value.get<std::uint64_t>();
-                if (u <= static_cast<std::uint64_t>(std::numeric_limits<int>::max())) {
-                    values[key] = static_cast<int>(u);
-                    continue;
-                }
-            } else {
-                const auto i = value.get<std::int64_t>();
-                if (i >= std::numeric_limits<int>::min() && i <= std::numeric_limits<int>::max()) {
-                    values[key] = static_cast<int>(i);
-                    continue;
-                }
-            }
+        if (const std::optional<int> number = IntValue(value)) {
+            state.values[key] = *number;
+            continue;
         }
-        ++skipped;
+        if (++skipped <= kSkippedKeysShown) skippedKeys += (skipped == 1 ? "" : ", ") + QuotedText::Of(key);
     }
-    if (skipped > 0) {
-        Log::Error("[Preferences]: skipped " + std::to_string(skipped) + " entr" + (skipped == 1 ? "y" : "ies") +
-                   " without an integer value in " + path.string());
-    }
-    return values;
+    if (skipped == 0) return;
+    if (skipped > kSkippedKeysShown) skippedKeys += ", ...";
+    state.copyBeforeSave = true;
+    Log::Error("[Preferences]: skipped " + std::to_string(skipped) + " entr" + (skipped == 1 ? "y" : "ies") +
+               " without an integer value in " + Shown(path) + " (" + skippedKeys +
+               "); the file is copied aside before the next save replaces it");
 }
 
 PreferencesState& Loaded() {
     PreferencesState& state = State();
     std::filesystem::path path = FilePath();
     if (!state.loaded || state.loadedFrom != path) {
-        state.values = ReadFile(path);
+        ReadFile(path, state);
         state.loadedFrom = std::move(path);
         state.loaded = true;
     }
     return state;
+}
+
+// What the save is about to replace still holds entries that were not read.
+void KeepSkippedEntries(PreferencesState& state, const std::filesystem::path& target) {
+    if (!state.copyBeforeSave) return;
+    state.copyBeforeSave = false;
+    std::string error;
+    const auto aside = UnreadableFile::SetAside(target, UnreadableFile::Aside::Copy, kUnreadableCopiesKept, error);
+    if (aside) {
+        Log::Warning("[Preferences]: " + Shown(target) + " is kept as " + Shown(*aside) +
+                     " before the save drops the entries it could not read");
+    } else {
+        Log::Error("[Preferences]: " + Shown(target) + " could not be copied aside (" + error +
+                   "); the entries it could not read are dropped");
+    }
 }
 
 bool IsValidUtf8(std::string_view text) {
@@ -157,7 +201,7 @@ void Preferences::DeleteAll() { Loaded().values.clear(); }
 
 bool Preferences::Save() {
     // Loading first matters: saving before any read must not wipe the file.
-    const PreferencesState& state = Loaded();
+    PreferencesState& state = Loaded();
     const std::filesystem::path& folder = Application::DataPath();
     const std::filesystem::path target = folder / kFileName;
     const std::filesystem::path temp = folder / kTempFileName;
@@ -165,10 +209,11 @@ bool Preferences::Save() {
     std::error_code ec;
     if (!folder.empty()) std::filesystem::create_directories(folder, ec);
     if (ec) {
-        Log::Error("[Preferences]: could not create folder " + folder.string() + ": " + ec.message());
+        Log::Error("[Preferences]: could not create folder " + Shown(folder) + ": " + ec.message());
         return false;
     }
 
+    KeepSkippedEntries(state, target);
     nlohmann::json document = nlohmann::json::object();
     for (const auto& [key, value] : state.values) document[key] = value;
     const std::string text = document.dump(2) + "\n";
@@ -178,7 +223,7 @@ bool Preferences::Save() {
     ::unlink(temp.c_str());
     const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd < 0) {
-        Log::Error("[Preferences]: could not write " + temp.string() + ": " + std::strerror(errno));
+        Log::Error("[Preferences]: could not write " + Shown(temp) + ": " + std::strerror(errno));
         return false;
     }
     // fsync before the rename: otherwise a power cut can leave the new name
@@ -187,14 +232,14 @@ bool Preferences::Save() {
     const int writeErrno = errno;
     const bool closed = ::close(fd) == 0;
     if (!written || !closed) {
-        Log::Error("[Preferences]: could not write " + temp.string() + ": " +
+        Log::Error("[Preferences]: could not write " + Shown(temp) + ": " +
                    std::strerror(written ? errno : writeErrno));
         std::filesystem::remove(temp, ec);
         return false;
     }
     std::filesystem::rename(temp, target, ec);
     if (ec) {
-        Log::Error("[Preferences]: could not replace " + target.string() + ": " + ec.message());
+        Log::Error("[Preferences]: could not replace " + Shown(target) + ": " + ec.message());
         std::error_code ignored;
         std::filesystem::remove(temp, ignored);
         return false;
@@ -207,6 +252,7 @@ void Preferences::Reset() {
     state.loaded = false;
     state.loadedFrom.clear();
     state.values.clear();
+    state.copyBeforeSave = false;
 }
 
 namespace {

@@ -9,6 +9,13 @@ namespace engine {
 // memory until Save(), so a crash mid-session never leaves a half-written file.
 // Changing the data path drops unsaved values: the next access reads the file
 // in the new folder. Main thread only.
+//
+// A file that cannot be used (not a regular file, over a megabyte, not a JSON
+// object) is logged and renamed to "prefs.json.unreadable-<UTC time>" before
+// anything can overwrite it, and the values start empty; a missing file is a
+// silent first run. Entries that are not integers are skipped with an error,
+// the others kept, and the file is copied aside under such a name before the
+// next Save drops them. The newest three such files are kept.
 class Preferences {
 public:
     static int GetInt(std::string_view key, int defaultValue = 0);

@@ -9,6 +9,7 @@
 
 #include "engine/platform/Application.h"
 #include "engine/platform/Log.h"
+#include "engine/text/QuotedText.h"
 
 namespace services {
 
@@ -51,9 +52,10 @@ bool JsonLinesFile::OpenLocked() {
     ::unlink(path_.c_str());
     fd_ = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_APPEND, 0644);
     if (fd_ < 0) {
+        const int error = errno;
         failed_ = true;
-        engine::Log::Warning("Report file: could not create " + path_.string() + ": " + std::strerror(errno) +
-                             "; the session's reports are not written to it");
+        engine::Log::Warning("Report file: could not create " + engine::QuotedText::Escaped(path_.string()) + ": " +
+                             std::strerror(error) + "; the session's reports are not written to it");
         return false;
     }
     return true;
@@ -63,8 +65,9 @@ void JsonLinesFile::Append(const nlohmann::ordered_json& line) {
     std::lock_guard lock(mutex_);
     if (!OpenLocked()) return;
     if (WriteAll(fd_, line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n")) return;
-    engine::Log::Warning("Report file: could not write to " + path_.string() + ": " + std::strerror(errno) +
-                         "; the session's later reports are not written to it");
+    const int error = errno;
+    engine::Log::Warning("Report file: could not write to " + engine::QuotedText::Escaped(path_.string()) + ": " +
+                         std::strerror(error) + "; the session's later reports are not written to it");
     ::close(fd_);
     fd_ = -1;
     failed_ = true;

@@ -324,6 +324,25 @@ TEST_F(ProgramTest, SettingsAndRemoteValuesThatAreNotRegularFilesAreRefusedWitho
     EXPECT_TRUE(log->Contains("[veltrane]: finished"));
 }
 
+// Stored preferences that are a FIFO are refused at once as well, and set
+// aside: the consent screen asks again and the run ends as usual.
+TEST_F(ProgramTest, StoredPreferencesThatAreNotARegularFileAreSetAsideWithoutHoldingUpTheStart) {
+    fs::create_directory(dataDir);
+    ASSERT_EQ(::mkfifo((dataDir / "prefs.json").c_str(), 0600), 0);
+    const Outcome outcome = RunMain({"--seconds", "3", "--data-dir", "$ROOT/data"});
+    EXPECT_EQ(outcome.exitCode, 0);
+    EXPECT_TRUE(log->Contains(engine::LogLevel::Error,
+                              "[Preferences]: cannot read " + (dataDir / "prefs.json").string() +
+                                  " (it is not a regular file); it is kept as "));
+    EXPECT_TRUE(log->Contains("AdsConsentFirstController: asking for consent to advertising"));
+    EXPECT_TRUE(log->Contains("[veltrane]: finished"));
+    std::vector<fs::path> aside;
+    for (const auto& entry : fs::directory_iterator(dataDir))
+        if (entry.path().filename().string().starts_with("prefs.json.unreadable-")) aside.push_back(entry.path());
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_TRUE(fs::is_fifo(aside[0]));
+}
+
 // A quit from outside (either signal) or from the game itself: the focus is
 // lost first, so the store writes the dirty record, and the run ends with 0.
 TEST_F(ProgramTest, AQuitSignalOrTheGamesQuitKeepsADirtyRecordAndExitsCleanly) {

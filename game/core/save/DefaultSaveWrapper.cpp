@@ -1,6 +1,7 @@
 #include "game/core/save/DefaultSaveWrapper.h"
 
 #include "engine/platform/Log.h"
+#include "engine/platform/UnreadableFile.h"
 #include "game/core/save/GlobalSave.h"
 #include "game/core/save/NrbfReader.h"
 #include "game/core/save/NrbfWriter.h"
@@ -31,7 +32,8 @@ GlobalSave DefaultSaveWrapper::Load(std::string_view fileName) {
         // The fresh start's first save would replace the file: it is moved
         // aside first, for a person or a later version to recover.
         std::string moveError;
-        const auto aside = Serializer::SetAside(path, Serializer::Aside::Move, kUnreadableCopiesKept, moveError);
+        const auto aside = engine::UnreadableFile::SetAside(path, engine::UnreadableFile::Aside::Move,
+                                                            kUnreadableCopiesKept, moveError);
         const std::string kept = aside ? "; it is kept as " + aside->string()
                                        : "; it could not be moved aside (" + moveError + ") and will be replaced";
         engine::Log::Error("[Save Controller]: The save file cannot be read (" + error + ")" + kept +

@@ -10,6 +10,7 @@
 #include "engine/core/Time.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/UnreadableFile.h"
 #include "game/core/save/DefaultSaveWrapper.h"
 #include "game/core/save/GlobalSave.h"
 #include "game/core/save/RecordJson.h"
@@ -63,8 +64,8 @@ std::string KeepFileWithUnreadableRecord() {
     const std::filesystem::path path = Serializer::PathAtPDP(SaveController::kFileName);
     if (!Serializer::FileExists(path)) return "";
     std::string error;
-    const auto aside =
-        Serializer::SetAside(path, Serializer::Aside::Copy, DefaultSaveWrapper::kUnreadableCopiesKept, error);
+    const auto aside = engine::UnreadableFile::SetAside(path, engine::UnreadableFile::Aside::Copy,
+                                                        DefaultSaveWrapper::kUnreadableCopiesKept, error);
     return aside ? "; the save file is kept as " + aside->string()
                  : "; the save file could not be copied aside (" + error + ")";
 }

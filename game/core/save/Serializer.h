@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,14 +25,6 @@ public:
     static bool WriteAtomically(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes,
                                 std::string& error);
     static std::filesystem::path TemporaryPathFor(const std::filesystem::path& path);
-
-    // Renames a file that cannot be used to "<name>.unreadable-<UTC time>"
-    // beside it (or copies it there, when it stays in use), so that whatever
-    // replaces it does not destroy it, and removes the oldest such copies
-    // beyond `keep`. The new path, or nothing with a reason on failure.
-    enum class Aside { Move, Copy };
-    static std::optional<std::filesystem::path> SetAside(const std::filesystem::path& path, Aside how, size_t keep,
-                                                         std::string& error);
 };
 
 }  // namespace Veltrane

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -12,6 +16,7 @@
 
 #include "engine/core/ResetRegistry.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/Clock.h"
 #include "engine/platform/Log.h"
 
 namespace engine {
@@ -139,12 +144,13 @@ TEST_F(PreferencesTest, SaveNeverWritesThroughWhatSitsAtTheTemporaryName) {
 
 TEST_F(PreferencesTest, SaveIntoAFolderThatCannotExistFailsWithAnError) {
     WriteFile("{}");
-    Application::SetDataPath(File() / "nested");  // a folder under a regular file
+    Application::SetDataPath(File() / "nes\nted");  // a folder under a regular file
     LogCapture capture;
     Preferences::SetInt("a", 1);
     EXPECT_FALSE(Preferences::Save());
     EXPECT_EQ(capture.Count(LogLevel::Error), 1);
-    EXPECT_TRUE(capture.Contains(LogLevel::Error, "[Preferences]"));
+    EXPECT_TRUE(capture.Contains(LogLevel::Error,
+                                 "[Preferences]: could not create folder " + (File() / "nes\\x0ated").string()));
 }
 
 TEST_F(PreferencesTest, SaveCreatesAMissingDataFolder) {
@@ -154,49 +160,155 @@ TEST_F(PreferencesTest, SaveCreatesAMissingDataFolder) {
     EXPECT_TRUE(fs::exists(folder_ / "first" / "run" / "prefs.json"));
 }
 
-TEST_F(PreferencesTest, CorruptOrForeignFileIsLoggedAndReadAsEmpty) {
-    const char* contents[] = {
-        "{\"volume\": 7",  // cut short
-        "not json at all",  //
-        "[1, 2, 3]",  // not an object
-        "42",  //
-        "{\"a\": 1} trailing",  //
-        "{\"bad\xFF\": 1}",  // invalid UTF-8
+// Whatever cannot be read as a whole is moved aside before a save could
+// replace it: the values start empty, the log says where the file went, and
+// the next save neither fails nor touches the moved file. The data folder's
+// name holds control characters, which reach the log escaped.
+TEST_F(PreferencesTest, AnUnusableFileIsMovedAsideBeforeAnythingCanOverwriteIt) {
+    Clock::SetFixedUtc(std::chrono::sys_days{std::chrono::January / 4 / 2027} + std::chrono::hours(17));
+    const fs::path parent = folder_ / "da\nta\x1b[1m";
+    const std::string shownParent = (folder_ / "da\\x0ata\\x1b[1m").string();
+    enum class Kind { Text, Fifo, Folder, Oversized };
+    const struct {
+        const char* name;
+        Kind kind;
+        std::string text;
+        std::string reason;
+    } cases[] = {
+        {"a FIFO (a blocking read would wait for ever)", Kind::Fifo, "", "it is not a regular file"},
+        {"a folder", Kind::Folder, "", "it is a folder"},
+        {"over the cap", Kind::Oversized, "", "it is larger than 1 MiB"},
+        {"garbage", Kind::Text, "not json at all", "it is not valid JSON"},
+        {"cut short", Kind::Text, "{\"volume\": 7", "it is not valid JSON"},
+        {"empty", Kind::Text, "", "it is not valid JSON"},
+        {"trailing text", Kind::Text, "{\"a\": 1} trailing", "it is not valid JSON"},
+        {"invalid UTF-8", Kind::Text, "{\"bad\xFF\": 1}", "it is not valid JSON"},
+        {"an array", Kind::Text, "[1, 2, 3]", "it does not hold a JSON object"},
+        {"a number", Kind::Text, "42", "it does not hold a JSON object"},
+        {"nested a million deep", Kind::Text, "{\"a\": " + std::string(1024 * 1024 - 8, '[') + "}",
+         "it is not valid JSON"},
     };
-    for (const char* text : contents) {
-        WriteFile(text);
-        Restart();
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string caseName = "case-" + std::to_string(++n);
+        const fs::path data = parent / caseName;
+        const fs::path file = data / "prefs.json";
+        fs::create_directories(data);
+        switch (c.kind) {
+        case Kind::Text:
+            std::ofstream(file, std::ios::binary) << c.text;
+            break;
+        case Kind::Fifo:
+            ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+            break;
+        case Kind::Folder:
+            fs::create_directory(file);
+            std::ofstream(file / "inside") << "kept";
+            break;
+        case Kind::Oversized:
+            std::ofstream(file, std::ios::binary) << R"({"volume": 7})";
+            fs::resize_file(file, 1024 * 1024 + 1);
+            break;
+        }
+        Application::SetDataPath(data);
         LogCapture capture;
-        EXPECT_FALSE(Preferences::HasKey("volume")) << text;
-        EXPECT_FALSE(Preferences::HasKey("a")) << text;
-        EXPECT_EQ(capture.Count(LogLevel::Error), 1) << text;
-        EXPECT_TRUE(capture.Contains(LogLevel::Error, "[Preferences]: ")) << text;
-        // Reading never rewrites the file: it stays for inspection until Save.
-        EXPECT_EQ(ReadFile(), text);
+        EXPECT_FALSE(Preferences::HasKey("volume"));
+        EXPECT_FALSE(Preferences::HasKey("a"));
+        const fs::path aside = data / "prefs.json.unreadable-20270104T170000Z";
+        const std::string shownFile = shownParent + "/" + caseName + "/prefs.json";
+        EXPECT_EQ(capture.Count(LogLevel::Error), 1);
+        EXPECT_TRUE(capture.Contains(LogLevel::Error,
+                                     "[Preferences]: cannot read " + shownFile + " (" + c.reason + "); it is kept as " +
+                                         shownFile + ".unreadable-20270104T170000Z; starting empty"));
+        for (const LogEntry& entry : capture.Entries())
+            for (char ch : entry.message) ASSERT_GE(static_cast<unsigned char>(ch), 0x20) << entry.message;
+        EXPECT_FALSE(fs::exists(fs::symlink_status(file)));
+
+        Preferences::SetInt("volume", 3);
+        ASSERT_TRUE(Preferences::Save());
+        Restart();
+        EXPECT_EQ(Preferences::GetInt("volume"), 3);
+        EXPECT_EQ(capture.Count(LogLevel::Error), 1) << "the new file reads cleanly";
+        switch (c.kind) {
+        case Kind::Text: {
+            std::ifstream in(aside, std::ios::binary);
+            EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), c.text);
+            break;
+        }
+        case Kind::Fifo:
+            EXPECT_TRUE(fs::is_fifo(aside));
+            break;
+        case Kind::Folder:
+            EXPECT_TRUE(fs::exists(aside / "inside"));
+            break;
+        case Kind::Oversized:
+            EXPECT_EQ(fs::file_size(aside), 1024u * 1024u + 1u);
+            break;
+        }
     }
 }
 
-TEST_F(PreferencesTest, EntriesWithoutAnIntegerValueAreSkippedWithOneError) {
-    WriteFile(R"({"ok": 5, "text": "5", "fraction": 1.5, "flag": true, "none": null,
-                  "list": [1], "huge": 4294967296, "tiny": -2147483649, "neg": -2147483648})");
+TEST_F(PreferencesTest, OnlyTheNewestThreeUnusableFilesAreKept) {
+    LogCapture quiet;
+    Clock::SetFixedUtc(std::chrono::sys_days{std::chrono::January / 4 / 2027} + std::chrono::hours(17));
+    for (char c : std::string("abcd")) {
+        WriteFile(std::string(1, c));
+        Restart();
+        EXPECT_FALSE(Preferences::HasKey("a"));
+    }
+    std::vector<std::string> names = FolderEntries();
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names,
+              (std::vector<std::string>{"prefs.json.unreadable-20270104T170000Z-2",
+                                        "prefs.json.unreadable-20270104T170000Z-3",
+                                        "prefs.json.unreadable-20270104T170000Z-4"}));
+    std::ifstream in(folder_ / names.back());
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "d");
+}
+
+// Entries of another type are skipped and the readable ones kept; the file
+// is copied aside once, before the first save that drops the skipped ones.
+TEST_F(PreferencesTest, EntriesWithoutAnIntegerValueAreSkippedAndKeptInACopyBeforeTheNextSave) {
+    Clock::SetFixedUtc(std::chrono::sys_days{std::chrono::January / 4 / 2027} + std::chrono::hours(17));
+    const std::string text = R"({"ok": 5, "text": "5", "fraction": 1.5, "flag": true, "none": null,
+                  "list": [1], "huge": 4294967296, "tiny": -2147483649, "neg": -2147483648})";
+    WriteFile(text);
     LogCapture capture;
     EXPECT_EQ(Preferences::GetInt("ok"), 5);
     EXPECT_EQ(Preferences::GetInt("neg"), std::numeric_limits<int>::min());
     for (const char* key : {"text", "fraction", "flag", "none", "list", "huge", "tiny"})
         EXPECT_FALSE(Preferences::HasKey(key)) << key;
     EXPECT_EQ(capture.Count(LogLevel::Error), 1);
-    EXPECT_TRUE(capture.Contains(LogLevel::Error, "skipped 7 entries"));
+    EXPECT_TRUE(capture.Contains(LogLevel::Error,
+                                 "skipped 7 entries without an integer value in " + File().string() +
+                                     " ('flag', 'fraction', 'huge', 'list', 'none', ...)"));
+    EXPECT_EQ(FolderEntries(), std::vector<std::string>{"prefs.json"}) << "reading alone copies nothing";
+
+    Preferences::SetInt("runs", 1);
+    ASSERT_TRUE(Preferences::Save());
+    const fs::path copy = folder_ / "prefs.json.unreadable-20270104T170000Z";
+    EXPECT_TRUE(capture.Contains(LogLevel::Warning,
+                                 "[Preferences]: " + File().string() + " is kept as " + copy.string() +
+                                     " before the save drops the entries it could not read"));
+    std::ifstream in(copy, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), text);
+    ASSERT_TRUE(Preferences::Save());
+    EXPECT_EQ(FolderEntries().size(), 2u) << "one copy per read";
+
+    Restart();
+    EXPECT_EQ(Preferences::GetInt("ok"), 5);
+    EXPECT_EQ(Preferences::GetInt("runs"), 1);
+    EXPECT_EQ(capture.Count(LogLevel::Error), 1);
 }
 
-TEST_F(PreferencesTest, CorruptFileIsOnlyReplacedByAnExplicitSave) {
-    WriteFile("garbage");
-    Preferences::SetInt("a", 1);
-    EXPECT_EQ(ReadFile(), "garbage");
-    ASSERT_TRUE(Preferences::Save());
-    Restart();
+TEST_F(PreferencesTest, KeysOfSkippedEntriesReachTheLogEscaped) {
+    WriteFile("{\"red\\u001b[31m\\nline\": \"x\"}");
     LogCapture capture;
-    EXPECT_EQ(Preferences::GetInt("a"), 1);
-    EXPECT_EQ(capture.Count(LogLevel::Error), 0);
+    EXPECT_FALSE(Preferences::HasKey("anything"));
+    EXPECT_TRUE(capture.Contains(
+        LogLevel::Error,
+        "skipped 1 entry without an integer value in " + File().string() + " ('red\\x1b[31m\\x0aline')"));
 }
 
 TEST_F(PreferencesTest, ChangingTheDataPathReadsTheOtherFolder) {
