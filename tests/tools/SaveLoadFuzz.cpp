@@ -1,8 +1,9 @@
 // libFuzzer target over the whole load path of a save: the bytes as the
-// "save" file, read by the save store at start-up, every record the start-up
-// and the game scene ask for read from it, then the demo world loaded from
-// it and played for a few seconds. Whatever the reader accepts must also
-// survive a write and a second read unchanged in shape.
+// "save" file, read by the save store at start-up, then, when the reader
+// accepts it, every record the start-up and the game scene ask for read from
+// it and the demo world loaded from it and played for a few seconds. Whatever
+// the reader accepts must also survive a write and a second read unchanged in
+// shape.
 //
 // Built without libFuzzer (the replay program), main() runs each file named
 // on its command line through the same path, once.
@@ -73,18 +74,38 @@ void Step(engine::Engine& engine) {
     }
 }
 
-void CheckRoundTrip(std::span<const std::uint8_t> bytes) {
+// False when the reader rejects the bytes.
+bool CheckRoundTrip(std::span<const std::uint8_t> bytes) {
     Veltrane::GlobalSave save;
     std::string error;
-    if (!Veltrane::NrbfReader::Read(bytes, save, error)) return;
+    if (!Veltrane::NrbfReader::Read(bytes, save, error)) return false;
     const std::vector<std::uint8_t> again = Veltrane::NrbfWriter::Write(save);
     Veltrane::GlobalSave back;
     if (!Veltrane::NrbfReader::Read(again, back, error)) std::abort();
     if (back.saveObjectsList.size() != save.saveObjectsList.size()) std::abort();
     if (back.saveObjects.has_value() != save.saveObjects.has_value()) std::abort();
+    return true;
 }
 
-void PlayFromSave(std::span<const std::uint8_t> bytes) {
+// The game scene loads the saved world, as the menu's play button would lead
+// to it, and the world is played for a while; then what was loaded is saved.
+void PlayTheSavedWorld(engine::Engine& engine) {
+    engine.LoadScene(content::GameScene::kName);
+    for (int frame = 0; frame < 600 && !Veltrane::WorldController::CurrentPlayer; ++frame) Step(engine);
+    for (int frame = 0; frame < static_cast<int>(kPlaySeconds / kFrame); ++frame) Step(engine);
+    if (Veltrane::GlobalSave* loaded = Veltrane::SaveController::globalSave()) {
+        size_t read = 0;
+        for (const Veltrane::GlobalSave::Entry& entry : loaded->saveObjectsList) read += entry->Restored();
+        engine::Log::Info("[fuzz]: " + std::to_string(read) + " of " + std::to_string(loaded->saveObjectsList.size()) +
+                          " records read");
+    }
+    Veltrane::SaveController::Save(true);
+}
+
+// A file the reader rejects only sets the save aside and starts afresh; the
+// world such a fresh start plays is the same for every one of them, so it is
+// played for readable files only.
+void PlayFromSave(std::span<const std::uint8_t> bytes, bool readable) {
     const fs::path& folder = DataFolder();
     std::error_code ignored;
     for (const auto& entry : fs::directory_iterator(folder, ignored)) fs::remove_all(entry.path(), ignored);
@@ -102,23 +123,11 @@ void PlayFromSave(std::span<const std::uint8_t> bytes) {
     {
         engine::Engine engine;
         content::ContentRegistry::RegisterScenes(engine);
-        // The start-up scene brings the save store up from the file...
+        // The start-up scene brings the save store up from the file.
         engine.LoadScene(0);
         for (int frame = 0; frame < 600 && !Veltrane::Initialiser::IsInititalized; ++frame) Step(engine);
         for (int frame = 0; frame < 15; ++frame) Step(engine);
-        // ...and the game scene loads the saved world, as the menu's play
-        // button would lead to it.
-        engine.LoadScene(content::GameScene::kName);
-        for (int frame = 0; frame < 600 && !Veltrane::WorldController::CurrentPlayer; ++frame) Step(engine);
-        for (int frame = 0; frame < static_cast<int>(kPlaySeconds / kFrame); ++frame) Step(engine);
-        if (Veltrane::GlobalSave* loaded = Veltrane::SaveController::globalSave()) {
-            size_t read = 0;
-            for (const Veltrane::GlobalSave::Entry& entry : loaded->saveObjectsList) read += entry->Restored();
-            engine::Log::Info("[fuzz]: " + std::to_string(read) + " of " +
-                              std::to_string(loaded->saveObjectsList.size()) + " records read");
-        }
-        // A save of what was loaded goes through the writer as well.
-        Veltrane::SaveController::Save(true);
+        if (readable) PlayTheSavedWorld(engine);
     }
     engine::ResetRegistry::ResetAll();
 }
@@ -138,8 +147,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::span<const std::uint8_t> bytes(data, size);
-    CheckRoundTrip(bytes);
-    PlayFromSave(bytes);
+    PlayFromSave(bytes, CheckRoundTrip(bytes));
     return 0;
 }
 
