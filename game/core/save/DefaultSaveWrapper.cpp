@@ -2,6 +2,7 @@
 
 #include "engine/platform/Log.h"
 #include "engine/platform/UnreadableFile.h"
+#include "engine/text/QuotedText.h"
 #include "game/core/save/GlobalSave.h"
 #include "game/core/save/NrbfReader.h"
 #include "game/core/save/NrbfWriter.h"
@@ -16,7 +17,8 @@ GlobalSave DefaultSaveWrapper::Load(std::string_view fileName) {
     const auto status = std::filesystem::status(path, statusError);
     if (!std::filesystem::exists(status)) return GlobalSave();
     if (!std::filesystem::is_regular_file(status)) {
-        engine::Log::Error("[Save Controller]: The save file cannot be read (" + path.string() +
+        engine::Log::Error("[Save Controller]: The save file cannot be read (" +
+                           engine::QuotedText::Escaped(path.string()) +
                            " is not a regular file); starting a new save.");
         return GlobalSave();
     }
@@ -34,10 +36,12 @@ GlobalSave DefaultSaveWrapper::Load(std::string_view fileName) {
         std::string moveError;
         const auto aside = engine::UnreadableFile::SetAside(path, engine::UnreadableFile::Aside::Move,
                                                             kUnreadableCopiesKept, moveError);
-        const std::string kept = aside ? "; it is kept as " + aside->string()
-                                       : "; it could not be moved aside (" + moveError + ") and will be replaced";
-        engine::Log::Error("[Save Controller]: The save file cannot be read (" + error + ")" + kept +
-                           "; starting a new save.");
+        // Paths and reasons name outside files: escaped, so that no name can forge a log line.
+        const std::string kept = aside
+            ? "; it is kept as " + engine::QuotedText::Escaped(aside->string())
+            : "; it could not be moved aside (" + engine::QuotedText::Escaped(moveError) + ") and will be replaced";
+        engine::Log::Error("[Save Controller]: The save file cannot be read (" + engine::QuotedText::Escaped(error) +
+                           ")" + kept + "; starting a new save.");
         return GlobalSave();
     }
     return save;

@@ -11,6 +11,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/UnreadableFile.h"
+#include "engine/text/QuotedText.h"
 #include "game/core/save/DefaultSaveWrapper.h"
 #include "game/core/save/GlobalSave.h"
 #include "game/core/save/RecordJson.h"
@@ -45,7 +46,7 @@ std::uint64_t g_storeGeneration = 0;
 std::uint64_t g_copiedForGeneration = 0;
 
 void ReportWriteFailure(const std::string& reason) {
-    engine::Log::Error("[Save Controller]: The save file could not be written (" + reason +
+    engine::Log::Error("[Save Controller]: The save file could not be written (" + engine::QuotedText::Escaped(reason) +
                        "); the next save will try again.");
     State().isSaveRequired.store(true);
 }
@@ -66,8 +67,8 @@ std::string KeepFileWithUnreadableRecord() {
     std::string error;
     const auto aside = engine::UnreadableFile::SetAside(path, engine::UnreadableFile::Aside::Copy,
                                                         DefaultSaveWrapper::kUnreadableCopiesKept, error);
-    return aside ? "; the save file is kept as " + aside->string()
-                 : "; the save file could not be copied aside (" + error + ")";
+    return aside ? "; the save file is kept as " + engine::QuotedText::Escaped(aside->string())
+                 : "; the save file could not be copied aside (" + engine::QuotedText::Escaped(error) + ")";
 }
 
 }  // namespace

@@ -311,6 +311,21 @@ TEST_F(SaveControllerTest, AnUnreadableFileIsMovedAsideBeforeTheFreshStartCanRep
     EXPECT_EQ(UnreadableCopies(dataDir).size(), 3u);
 }
 
+TEST_F(SaveControllerTest, TheSaveFilesPathsReachTheLogEscaped) {
+    // A data folder whose name would start a forged line of its own.
+    const std::filesystem::path folder = dataDir / "x\n[error] forged\x1b[2J";
+    std::filesystem::create_directories(folder);
+    engine::Application::SetDataPath(folder);
+    WriteFile(folder / "save", {0x00, 0x01, 'x'});
+    SaveController::Initialise(false);
+    ASSERT_TRUE(log->Contains(engine::LogLevel::Error, "; it is kept as "));
+    for (const engine::LogEntry& entry : log->Entries()) {
+        EXPECT_EQ(entry.message.find('\n'), std::string::npos) << entry.message;
+        EXPECT_EQ(entry.message.find('\x1b'), std::string::npos) << entry.message;
+    }
+    EXPECT_EQ(UnreadableCopies(folder).size(), 1u);
+}
+
 TEST_F(SaveControllerTest, AFailedWriteIsLoggedAndRetriedAndKeepsTheOldFile) {
     SaveController::Initialise(false);
     SaveController::GetSaveObject<SimpleIntSave>("coins")->SetValue(1);
