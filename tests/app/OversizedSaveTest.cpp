@@ -20,6 +20,7 @@
 #include "game/core/save/GlobalSave.h"
 #include "game/core/save/NrbfReader.h"
 #include "game/core/save/NrbfWriter.h"
+#include "tests/fixtures/ProgramFixture.h"
 
 namespace {
 
@@ -44,22 +45,8 @@ void SetEveryCount(nlohmann::json& node, std::int64_t value) {
     }
 }
 
-class OversizedSaveTest : public ::testing::Test {
+class OversizedSaveTest : public testing_support::ProgramFixture {
 protected:
-    void SetUp() override {
-        log = std::make_unique<engine::LogCapture>(false);
-        engine::ResetRegistry::ResetAll();
-        std::string pattern = (fs::temp_directory_path() / "veltrane-oversized-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        root = pattern;
-    }
-    void TearDown() override {
-        engine::ResetRegistry::ResetAll();
-        std::error_code ignored;
-        fs::remove_all(root, ignored);
-        log.reset();
-    }
-
     int Run(const std::string& seconds) {
         const fs::path road = fs::path(VELTRANE_SOURCE_DIR) / "content" / "scripts" / "main-road.txt";
         std::vector<std::string> args = {"veltrane", "--seconds",  seconds, "--data-dir", (root / "data").string(),
@@ -93,9 +80,6 @@ protected:
             if (entries[i].message.find(part) != std::string::npos) return static_cast<int>(i);
         return -1;
     }
-
-    std::unique_ptr<engine::LogCapture> log;
-    fs::path root;
 };
 
 // The road played once, then again from its save with every whole number of

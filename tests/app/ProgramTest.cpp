@@ -32,6 +32,7 @@
 #include "game/core/save/SimpleIntSave.h"
 #include "game/flow/BackgroundMusic.h"
 #include "tests/fixtures/LogChecks.h"
+#include "tests/fixtures/ProgramFixture.h"
 #include "tests/fixtures/SceneFlow.h"
 
 namespace {
@@ -45,7 +46,7 @@ using Veltrane::SimpleIntSave;
 // Seconds of a run that reach `seconds` into the game scene.
 std::string GameSeconds(double seconds) { return std::to_string(kGameStartSeconds + seconds); }
 
-class ProgramTest : public ::testing::Test {
+class ProgramTest : public testing_support::ProgramFixture {
 protected:
     enum class Channel { Output, Errors, Log };
     struct Outcome {
@@ -55,18 +56,13 @@ protected:
     };
 
     void SetUp() override {
-        log = std::make_unique<engine::LogCapture>(false);
-        ResetProcess();
-        std::string pattern = (fs::temp_directory_path() / "veltrane-program-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        root = pattern;
+        ProgramFixture::SetUp();
+        engine::Log::SetMinimumLevel(engine::LogLevel::Info);
         dataDir = root / "data";
     }
     void TearDown() override {
-        ResetProcess();
-        std::error_code ignored;
-        fs::remove_all(root, ignored);
-        log.reset();
+        ProgramFixture::TearDown();
+        engine::Log::SetMinimumLevel(engine::LogLevel::Info);
     }
 
     // What a new process starts from.
@@ -94,12 +90,6 @@ protected:
         return path;
     }
 
-    std::string LogText() const {
-        std::string text;
-        for (const engine::LogEntry& entry : log->Entries()) text += entry.message + "\n";
-        return text;
-    }
-
     app::ProgramOptions Options(double seconds) const {
         app::ProgramOptions options;
         options.dataDir = dataDir;
@@ -107,8 +97,6 @@ protected:
         return options;
     }
 
-    std::unique_ptr<engine::LogCapture> log;
-    fs::path root;
     fs::path dataDir;
 };
 

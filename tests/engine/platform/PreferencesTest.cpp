@@ -18,6 +18,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Log.h"
+#include "tests/fixtures/TemporaryFolder.h"
 
 namespace engine {
 namespace {
@@ -28,17 +29,10 @@ namespace fs = std::filesystem;
 class PreferencesTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "prefs-test-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        folder_ = pattern;
         ResetRegistry::ResetAll();
         Application::SetDataPath(folder_);
     }
-    void TearDown() override {
-        ResetRegistry::ResetAll();
-        std::error_code ec;
-        fs::remove_all(folder_, ec);
-    }
+    void TearDown() override { ResetRegistry::ResetAll(); }
 
     fs::path File() const { return folder_ / "prefs.json"; }
 
@@ -61,7 +55,8 @@ protected:
     // Forget the in-memory copy, as a fresh process would.
     static void Restart() { Preferences::Reset(); }
 
-    fs::path folder_;
+    testing_support::TemporaryFolder temporary{"prefs-test"};
+    const fs::path folder_ = temporary.path();
 };
 
 TEST_F(PreferencesTest, ValuesRoundTripThroughTheFile) {

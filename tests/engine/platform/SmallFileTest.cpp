@@ -1,4 +1,5 @@
 #include "engine/platform/SmallFile.h"
+#include "tests/fixtures/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -17,21 +18,13 @@ namespace fs = std::filesystem;
 
 class SmallFileTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "small-file-test-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        folder = pattern;
-    }
-    void TearDown() override {
-        std::error_code ignored;
-        fs::remove_all(folder, ignored);
-    }
     fs::path Write(const std::string& name, const std::string& text) const {
         std::ofstream(folder / name, std::ios::binary) << text;
         return folder / name;
     }
 
-    fs::path folder;
+    testing_support::TemporaryFolder temporary{"small-file-test"};
+    const fs::path folder = temporary.path();
 };
 
 // Only a regular file is read; a FIFO (no writer, so a blocking open would

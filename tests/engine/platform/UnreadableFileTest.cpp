@@ -13,6 +13,7 @@
 
 #include "engine/core/ResetRegistry.h"
 #include "engine/platform/Clock.h"
+#include "tests/fixtures/TemporaryFolder.h"
 
 namespace engine {
 namespace {
@@ -22,17 +23,10 @@ namespace fs = std::filesystem;
 class UnreadableFileTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "unreadable-file-test-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        folder = pattern;
         ResetRegistry::ResetAll();
         Clock::SetFixedUtc(std::chrono::sys_days{std::chrono::January / 4 / 2027} + std::chrono::hours(17));
     }
-    void TearDown() override {
-        ResetRegistry::ResetAll();
-        std::error_code ignored;
-        fs::remove_all(folder, ignored);
-    }
+    void TearDown() override { ResetRegistry::ResetAll(); }
 
     std::vector<std::string> Entries() const {
         std::vector<std::string> names;
@@ -45,7 +39,8 @@ protected:
         return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     }
 
-    fs::path folder;
+    testing_support::TemporaryFolder temporary{"unreadable-file-test"};
+    const fs::path folder = temporary.path();
 };
 
 // The newest `keep` files set aside stay, counted by their stamp and then by

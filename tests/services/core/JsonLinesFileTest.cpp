@@ -11,6 +11,7 @@
 #include "engine/core/ResetRegistry.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Log.h"
+#include "tests/fixtures/TemporaryFolder.h"
 
 namespace {
 
@@ -19,9 +20,6 @@ namespace fs = std::filesystem;
 class JsonLinesFileTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "json-lines-test-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        root = pattern;
         engine::ResetRegistry::ResetAll();
         // A data folder whose name could forge a line of its own in the log.
         dataDir = root / "da\nta [error] \x1b[2J";
@@ -29,13 +27,10 @@ protected:
         fs::create_directory(dataDir);
         engine::Application::SetDataPath(dataDir);
     }
-    void TearDown() override {
-        engine::ResetRegistry::ResetAll();
-        std::error_code ignored;
-        fs::remove_all(root, ignored);
-    }
+    void TearDown() override { engine::ResetRegistry::ResetAll(); }
 
-    fs::path root;
+    testing_support::TemporaryFolder temporary{"json-lines-test"};
+    const fs::path root = temporary.path();
     fs::path dataDir;
     std::string shownDataDir;
 };
