@@ -52,16 +52,6 @@ constexpr const char* kMissionKeyPrefix = "worldworld_1 mission";
 
 class MainRoadMissionsTest : public testing_support::ProgramFixture {
 protected:
-    int RunMain(std::vector<std::string> args) {
-        args.insert(args.begin(), "veltrane");
-        std::vector<const char*> argv;
-        for (const std::string& arg : args) argv.push_back(arg.c_str());
-        std::ostringstream output, errors;
-        const int exitCode = app::Program::Main(static_cast<int>(argv.size()), argv.data(), output, errors);
-        engine::ResetRegistry::ResetAll();
-        return exitCode;
-    }
-
     // The shipped road with the game sent to the background just before the
     // run ends, so that the save holds where it got to. The line goes first,
     // where times count from start-up.

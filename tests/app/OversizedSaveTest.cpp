@@ -49,14 +49,7 @@ class OversizedSaveTest : public testing_support::ProgramFixture {
 protected:
     int Run(const std::string& seconds) {
         const fs::path road = fs::path(VELTRANE_SOURCE_DIR) / "content" / "scripts" / "main-road.txt";
-        std::vector<std::string> args = {"veltrane", "--seconds",  seconds, "--data-dir", (root / "data").string(),
-                                         "--input",  road.string()};
-        std::vector<const char*> argv;
-        for (const std::string& arg : args) argv.push_back(arg.c_str());
-        std::ostringstream output, errors;
-        const int code = app::Program::Main(static_cast<int>(argv.size()), argv.data(), output, errors);
-        engine::ResetRegistry::ResetAll();
-        return code;
+        return RunMain({"--seconds", seconds, "--data-dir", (root / "data").string(), "--input", road.string()});
     }
 
     void RewriteSave(std::int64_t value) {
