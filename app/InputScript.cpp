@@ -79,9 +79,8 @@ std::optional<engine::GamepadButton> ParseGamepadButton(std::string_view name) {
         {"rt", GamepadButton::RightTrigger},
         {"lt", GamepadButton::LeftTrigger},
     };
-    const std::string lower = Lower(name);
     for (const auto& [word, button] : kNames)
-        if (word == lower) return button;
+        if (EqualsIgnoreCase(word, name)) return button;
     return std::nullopt;
 }
 

@@ -11,7 +11,6 @@
 #include <unistd.h>
 
 #include "app/Program.h"
-#include "engine/core/Engine.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/Keyboard.h"
 #include "engine/platform/Log.h"

@@ -1,7 +1,7 @@
 // The whole program's road: content/scripts/main-road.txt played from
-// start-up for the 390 s its header names, frames unpaced, as a first run on a
-// new device plays it (a fresh data folder and a fresh process state each
-// time). Whatever the script holds is played, so the figure follows the road
+// start-up for 390 s, past the road's last line, frames unpaced, as a first
+// run on a new device plays it (a fresh data folder and a fresh process state
+// each time). Whatever the script holds is played, so the figure follows the road
 // as it grows.
 
 #include <benchmark/benchmark.h>

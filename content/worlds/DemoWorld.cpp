@@ -295,7 +295,8 @@ void BuildMissions(WorldBuilder& world, const RoadPlaces& places) {
     carrier.helperBehavior = places.carrier;
     MissionChainBuilder::GuideTo(carrier, chain.Place("Sawmill Target", kSawmillPurchase));
     MissionChainBuilder::RewardTool(carrier, Veltrane::InteractionAnimationType::Mining, "Pickaxe");
-    auto& capacity = chain.Add<Veltrane::UpgradeMission>("m12", "Carry more", CurrencyType::Coins, 5);
+    // "m12": once it is collected the storage plot shows.
+    auto& capacity = chain.Add<Veltrane::UpgradeMission>(kStorageShownBy, "Carry more", CurrencyType::Coins, 5);
     capacity.upgradeType = Veltrane::UpgradeType::Global;
     capacity.globalUpgradeType = Veltrane::GlobalUpgradeType::Capacity;
     capacity.upgradeLevel = 2;
@@ -351,8 +352,8 @@ void DemoWorld::Build(engine::Scene& scene) {
     for (const Plot& plot : kPlots) BuildingPlotBuilder::Build(world, plot.name, plot.position, plot.size);
     RoadPlaces places;
     const BuildingPlotBuilder::Plot storage =
-        BuildingPlotBuilder::Build(world, "Storage Plot", kStoragePlot, {3.0f, 3.0f}, StoragePlot(), nullptr,
-                                   [](engine::GameObject& site, engine::GameObject& opened) {
+        BuildingPlotBuilder::Build(world, DemoWorkersBuilder::kStorekeeperPlot, kStoragePlot, {3.0f, 3.0f},
+                                   StoragePlot(), nullptr, [](engine::GameObject& site, engine::GameObject& opened) {
                                        return ProductionBuildingBuilder::Storage(site, opened, StoragePlotBuilding());
                                    });
     storage.plot->AddComponent<Veltrane::ObjectEnablerByMission>()->requiredMissionId = kStorageShownBy;
@@ -360,17 +361,18 @@ void DemoWorld::Build(engine::Scene& scene) {
     places.storage = storage.chain;
     places.storageCapacity = storage.building->buildingUpgrades.front().upgrade.get();
     places.lumberYard =
-        BuildingPlotBuilder::Build(world, "Lumber Yard Plot", kLumberYardPlot, {3.0f, 3.0f}, LumberYardPlot(), nullptr,
+        BuildingPlotBuilder::Build(world, DemoWorkersBuilder::kGathererPlot, kLumberYardPlot, {3.0f, 3.0f},
+                                   LumberYardPlot(), nullptr,
                                    [](engine::GameObject& site, engine::GameObject& opened) {
                                        return ProductionBuildingBuilder::Generator(site, opened, LumberYard());
                                    })
             .chain;
-    BuildingPlotBuilder::Build(world, "Sawmill Plot", kSawmillPlot, {3.0f, 3.0f}, SawmillPlot(), nullptr,
-                               [](engine::GameObject& site, engine::GameObject& opened) {
+    BuildingPlotBuilder::Build(world, DemoWorkersBuilder::kCarrierPlot, kSawmillPlot, {3.0f, 3.0f}, SawmillPlot(),
+                               nullptr, [](engine::GameObject& site, engine::GameObject& opened) {
                                    return ProductionBuildingBuilder::Converter(site, opened, Sawmill());
                                });
-    BuildingPlotBuilder::Build(world, "Jam Kitchen Plot", kJamKitchenPlot, {3.0f, 3.0f}, JamKitchenPlot(), nullptr,
-                               [](engine::GameObject& site, engine::GameObject& opened) {
+    BuildingPlotBuilder::Build(world, DemoWorkersBuilder::kCookPlot, kJamKitchenPlot, {3.0f, 3.0f}, JamKitchenPlot(),
+                               nullptr, [](engine::GameObject& site, engine::GameObject& opened) {
                                    return ProductionBuildingBuilder::FoodConverter(site, opened, JamKitchen());
                                });
     const GroundTileBuilder::Tile north = GroundTileBuilder::Build(world, kNorthTile, kTileSize, NorthTile());
@@ -381,7 +383,7 @@ void DemoWorld::Build(engine::Scene& scene) {
     places.tentEntrance = BuildTent(world);
     DemoSpecialBuildingsBuilder::Build(world, *places.tentEntrance);
     places.jetty = WorldChangeZoneBuilder::Build(world, "Jetty", kJetty, kIslandWorldIndex, true).zone;
-    places.carrier = DemoWorkersBuilder::Build(world).carrier;
+    places.carrier = DemoWorkersBuilder::Build(world);
     BuildMissions(world, places);
     // On the path north from the spawn point: the axe's new look.
     AxeZoneBuilder::Build(world, {0.0f, 0.0f, -5.0f}, 0.8f);

@@ -17,7 +17,6 @@
 #include <fstream>
 #include <span>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "content/ContentRegistry.h"
@@ -34,6 +33,7 @@
 #include "game/core/save/SaveController.h"
 #include "game/core/startup/Initialiser.h"
 #include "game/world/WorldController.h"
+#include "tests/fixtures/TemporaryFolder.h"
 
 namespace {
 
@@ -43,13 +43,10 @@ constexpr float kFrame = 1.0f / 60.0f;
 // Seconds of play once the world is up.
 constexpr float kPlaySeconds = 3.0f;
 
+// Made at the first input, removed with the process's statics.
 const fs::path& DataFolder() {
-    static const fs::path folder = [] {
-        std::string pattern = (fs::temp_directory_path() / "veltrane-save-fuzz-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) std::abort();
-        return fs::path(pattern);
-    }();
-    return folder;
+    static const testing_support::TemporaryFolder folder("veltrane-save-fuzz");
+    return folder.path();
 }
 
 // The slowest frame of the run, in milliseconds, reported at exit; over
@@ -132,11 +129,7 @@ void PlayFromSave(std::span<const std::uint8_t> bytes, bool readable) {
     engine::ResetRegistry::ResetAll();
 }
 
-void AtExit() {
-    std::fprintf(stderr, "slowest frame: %.1f ms\n", g_slowestFrameMs);
-    std::error_code ignored;
-    fs::remove_all(DataFolder(), ignored);
-}
+void AtExit() { std::fprintf(stderr, "slowest frame: %.1f ms\n", g_slowestFrameMs); }
 
 }  // namespace
 

@@ -67,16 +67,15 @@ Veltrane::HelperBehavior* HireWith(engine::GameObject& worker, const std::string
 
 }  // namespace
 
-DemoWorkersBuilder::Workers DemoWorkersBuilder::Build(WorldBuilder& world) {
+Veltrane::HelperBehavior* DemoWorkersBuilder::Build(WorldBuilder& world) {
     TreeBuilder::Build(world, kCarriersTree);
-    Workers workers;
     const std::string site = " Building";
-    workers.gatherer = HireWith(*HelperBuilder::Build(world, kGatherer), kGathererPlot + site);
-    workers.carrier = HireWith(*HelperBuilder::Build(world, kCarrier), kCarrierPlot + site);
-    workers.storekeeper = HireWith(*HelperBuilder::Build(world, kStorekeeper), kStorekeeperPlot + site);
-    workers.fisher = HireWith(*HelperBuilder::Build(world, kFisher), kFisherSite);
-    workers.cook = HireWith(*HelperBuilder::Build(world, kCook), kCookPlot + site);
-    return workers;
+    HireWith(*HelperBuilder::Build(world, kGatherer), kGathererPlot + site);
+    Veltrane::HelperBehavior* carrier = HireWith(*HelperBuilder::Build(world, kCarrier), kCarrierPlot + site);
+    HireWith(*HelperBuilder::Build(world, kStorekeeper), kStorekeeperPlot + site);
+    HireWith(*HelperBuilder::Build(world, kFisher), kFisherSite);
+    HireWith(*HelperBuilder::Build(world, kCook), kCookPlot + site);
+    return carrier;
 }
 
 }  // namespace content

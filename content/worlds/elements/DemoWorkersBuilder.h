@@ -20,15 +20,8 @@ public:
     static constexpr const char* kFisherSite = "Rowboat";
     static constexpr const char* kCookPlot = "Jam Kitchen Plot";
 
-    struct Workers {
-        Veltrane::HelperBehavior* gatherer = nullptr;
-        Veltrane::HelperBehavior* carrier = nullptr;
-        Veltrane::HelperBehavior* storekeeper = nullptr;
-        Veltrane::HelperBehavior* fisher = nullptr;
-        Veltrane::HelperBehavior* cook = nullptr;
-    };
-
-    static Workers Build(WorldBuilder& world);
+    // Builds and hires every worker; the carrier, whom a mission asks for.
+    static Veltrane::HelperBehavior* Build(WorldBuilder& world);
 };
 
 }  // namespace content
