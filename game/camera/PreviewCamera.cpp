@@ -76,12 +76,9 @@ void PreviewCamera::OnFinished() {
 }
 
 void PreviewCamera::Cancel() {
-    waitingCases.clear();
-    if (!isActive) return;
-    if (mainTweenCase) mainTweenCase->Kill();
-    mainTweenCase.reset();
-    frozenCase.reset();
-    isActive = false;
+    const bool wasActive = isActive;
+    Reset();
+    if (!wasActive) return;
     engine::Log::Info("[PreviewCamera]: the preview is cut short");
     Control::EnableMovementControl();
 }

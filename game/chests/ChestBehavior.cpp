@@ -160,10 +160,10 @@ std::vector<std::int32_t> ChestBehavior::SplitDrop(std::int32_t amount, int sing
     // Past the piece budget the drops grow instead of multiplying.
     const int perSingle = std::max(single, 1);
     const std::int32_t wanted = amount / perSingle;
-    const std::int32_t count = std::clamp<std::int32_t>(wanted, 1, PieceBudget::kMaxPiecesPerEffect);
-    const std::int32_t perDrop = wanted > count ? amount / count : perSingle;
-    std::vector<std::int32_t> pieces(static_cast<std::size_t>(count), perDrop);
-    pieces.back() = amount - (count - 1) * perDrop;
+    if (wanted > PieceBudget::kMaxPiecesPerEffect) return PieceBudget::Split(amount, perSingle);
+    const std::int32_t count = std::max<std::int32_t>(wanted, 1);
+    std::vector<std::int32_t> pieces(static_cast<std::size_t>(count), perSingle);
+    pieces.back() = amount - (count - 1) * perSingle;
     return pieces;
 }
 

@@ -23,13 +23,13 @@ IGroundOpenable* PlacementHelper::ChooseOpenable() const {
 }
 
 void PlacementHelper::OnWake() {
-    IGroundOpenable* openable = ChooseOpenable();
-    if (openable == nullptr) {
+    IGroundOpenable* part = ChooseOpenable();
+    if (part == nullptr) {
         engine::Log::Error("Object " + gameObject()->name() + " doesn't have script with IGroundOpenable interface");
     } else if (tileBehavior) {
-        tileBehavior->RegisterOpenable(openable);
+        tileBehavior->RegisterOpenable(part);
     } else {
-        engine::Ref<IGroundOpenable> placed = openable;
+        engine::Ref<IGroundOpenable> placed = part;
         Tween::NextFrame([placed] {
             if (placed) placed->OnGroundOpen(true);
         });

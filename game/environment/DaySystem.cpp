@@ -11,9 +11,8 @@
 engine::Ref<DaySystem> DaySystem::Instance;
 
 void DaySystem::OnWake() {
-    const engine::Ref<DaySystem> kept = Instance;
     if (!Veltrane::PersistentInstance::Claim(Instance, *this)) {
-        if (kept) kept->TakeOverScene(*this);
+        Instance->TakeOverScene(*this);
         return;
     }
     LoadDays();

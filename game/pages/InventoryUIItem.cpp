@@ -21,11 +21,6 @@ namespace {
 
 std::int32_t Rate(const Currency* currency) { return currency != nullptr ? currency->Data().MoneyConversionRate() : 0; }
 
-std::int32_t SaturateToInt32(std::int64_t value) {
-    return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, std::numeric_limits<std::int32_t>::min(),
-                                                              std::numeric_limits<std::int32_t>::max()));
-}
-
 }  // namespace
 
 void InventoryUIItem::OnWake() {
@@ -50,7 +45,7 @@ std::int32_t InventoryUIItem::CountFor(float value, std::int32_t amount) {
     // In doubles: a saved amount may be as large as a count can be, where
     // floats would round past it.
     const double scaled = engine::Maths::Clamp01(value) * (static_cast<double>(amount) - 1.0) + 1.0;
-    return SaturateToInt32(static_cast<std::int64_t>(std::nearbyint(scaled)));
+    return engine::Maths::SafeToInt(std::nearbyint(scaled));
 }
 
 void InventoryUIItem::OnSliderValueChanged(float value) {
@@ -60,7 +55,7 @@ void InventoryUIItem::OnSliderValueChanged(float value) {
 
 void InventoryUIItem::SetCount(std::int32_t count) {
     currencyCount_ = count;
-    moneyCount_ = SaturateToInt32(static_cast<std::int64_t>(count) * Rate(Currency()));
+    moneyCount_ = engine::Maths::SafeToInt(static_cast<double>(count) * Rate(Currency()));
     Redraw();
 }
 
@@ -90,7 +85,7 @@ void InventoryUIItem::OnSellButtonClicked() {
     const std::int32_t sold = std::clamp(currencyCount_, 0, std::max(held, 0));
     if (sold > 0) {
         PageFeedback::ButtonPressed();
-        const std::int32_t money = SaturateToInt32(static_cast<std::int64_t>(sold) * Rate(currency));
+        const std::int32_t money = engine::Maths::SafeToInt(static_cast<double>(sold) * Rate(currency));
         CurrenciesController::Add(CurrencyType::Coins, money);
         CurrenciesController::Substract(currency->CurrencyType(), sold);
         engine::Log::Info("[InventoryUIPage]: sold " + std::to_string(sold) + " " +
