@@ -35,7 +35,7 @@ public:
 
     T* allocate(std::size_t n) {
         static_assert(sizeof(T) >= sizeof(void*) && alignof(T) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__);
-        if (n == 1 && !poolGone_ && OnPoolThread()) {
+        if (n == 1 && OnPoolThread() && !poolGone_) {
             Pool& pool = Blocks();
             if (Node* node = pool.head) {
                 pool.head = node->next;
@@ -46,7 +46,7 @@ public:
     }
 
     void deallocate(T* block, std::size_t n) noexcept {
-        if (n == 1 && !poolGone_ && OnPoolThread()) {
+        if (n == 1 && OnPoolThread() && !poolGone_) {
             Pool& pool = Blocks();
             Node* node = reinterpret_cast<Node*>(block);
             node->next = pool.head;
@@ -92,6 +92,7 @@ private:
     }
 
     // Set once the pool is gone at exit: what is freed later goes to the heap.
+    // Only the pool's own thread reads it (the thread test comes first).
     static inline bool poolGone_ = false;
 };
 

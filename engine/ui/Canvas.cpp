@@ -20,6 +20,9 @@ bool SameBits(float a, float b) { return std::bit_cast<uint32_t>(a) == std::bit_
 bool SameBits(const Vector3& a, const Vector3& b) {
     return SameBits(a.x, b.x) && SameBits(a.y, b.y) && SameBits(a.z, b.z);
 }
+bool SameBits(const Quaternion& a, const Quaternion& b) {
+    return SameBits(a.x, b.x) && SameBits(a.y, b.y) && SameBits(a.z, b.z) && SameBits(a.w, b.w);
+}
 
 }  // namespace
 
@@ -93,11 +96,8 @@ void Canvas::Refresh() {
     const Vector3 centre{screen.width * 0.5f, screen.height * 0.5f, 0.0f};
     const Vector3 local = t->parent() != nullptr ? t->parent()->InverseTransformPoint(centre) : centre;
     if (!SameBits(t->localPosition(), local)) t->setLocalPosition(local);
-    const Quaternion upright = Quaternion::identity().normalized();
-    const Quaternion& rotation = t->localRotation();
-    if (!SameBits(rotation.x, upright.x) || !SameBits(rotation.y, upright.y) || !SameBits(rotation.z, upright.z) ||
-        !SameBits(rotation.w, upright.w))
-        t->setLocalRotation(upright);
+    const Quaternion upright = Quaternion::identity();
+    if (!SameBits(t->localRotation(), upright)) t->setLocalRotation(upright);
     const Vector3 scale{factor, factor, factor};
     if (!SameBits(t->localScale(), scale)) t->setLocalScale(scale);
 }
